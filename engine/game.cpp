@@ -1,0 +1,163 @@
+#include "game.h"
+
+#include <cstdio>
+
+#include "computer_turn.h"
+#include "evaluation.h"
+#include "flip_scanner.h"
+#include "game_setup.h"
+#include "search.h"
+#include "texts.h"
+
+namespace morvo {
+
+namespace {
+
+std::string formatCount(const char* format, int count) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, count);
+  return text;
+}
+
+bool boardIsSettled(const GameRecord& rec) {
+  return rec.computerDiscs + rec.humanDiscs == kBoardSquares || rec.computerDiscs == 0 ||
+         rec.humanDiscs == 0;
+}
+
+}  // namespace
+
+void computeHints(GameRecord& rec) {
+  for (int& flag : rec.hint) flag = 0;
+  if (rec.hintsOff) return;
+  for (int row = 1; row <= 8; ++row) {
+    for (int col = 1; col <= 8; ++col) {
+      rec.probe = squareIndex(row, col);
+      if (rec.board[rec.probe] > CELL_EMPTY) continue;
+      scanMove(rec, CELL_HUMAN);
+      rec.hint[row * 9 + col] = rec.blockedDirs != 8 ? 1 : 0;
+    }
+  }
+}
+
+OthelloGame::OthelloGame(GameView& view) : view_(view) {}
+
+void OthelloGame::start() {
+  rec_.gates = levelGates(Level::Amateur);
+  resetGame(rec_);
+  showScores();
+  view_.setLabelText(Label::Level, std::string(levelName(Level::Amateur)));
+  redrawBoard();
+}
+
+void OthelloGame::applyLevel(Level level) {
+  rec_.gates = levelGates(level);
+  view_.setLabelText(Label::Level, std::string(levelName(level)));
+}
+
+void OthelloGame::onCellClicked(int row, int col) {
+  rec_.clickRow = row;
+  rec_.clickCol = col;
+  playHumanMove();
+  if (rec_.humanMoved == 1) computerTurn();
+}
+
+void OthelloGame::onPass() {
+  if (rec_.humanMustPass != 1) return;
+  applyLateGameWeights(rec_);
+  computerTurn();
+}
+
+void OthelloGame::onNewGame() {
+  resetGame(rec_);
+  redrawBoard();
+  showScores();
+  view_.setLabelText(Label::Result, kBlankResult);
+}
+
+void OthelloGame::onSwapSides() {
+  if (rec_.moveNumber >= 1) {
+    view_.showMessage(kSwapRefused);
+    return;
+  }
+  const bool starting = rec_.board[squareIndex(5, 5)] == CELL_COMPUTER;
+  const int diagonal = starting ? CELL_HUMAN : CELL_COMPUTER;
+  rec_.board[squareIndex(4, 4)] = diagonal;
+  rec_.board[squareIndex(5, 5)] = diagonal;
+  rec_.board[squareIndex(4, 5)] = opponentOf(diagonal);
+  rec_.board[squareIndex(5, 4)] = opponentOf(diagonal);
+  redrawBoard();
+  computerTurn();
+}
+
+void OthelloGame::playHumanMove() {
+  rec_.humanMoved = 0;
+  const int square = squareIndex(rec_.clickRow, rec_.clickCol);
+  if (rec_.board[square] > CELL_EMPTY) return;
+  rec_.probe = square;
+  scanMove(rec_, CELL_HUMAN);
+  if (rec_.flipNext == 1) return;
+  const int n = rec_.flipNext - 1;
+  rec_.flipNext = n;
+  rec_.humanMoved = 1;
+  rec_.computerDiscs -= n;
+  rec_.humanDiscs += n + 1;
+  rec_.board[square] = CELL_HUMAN;
+  for (int k = 1; k <= n; ++k) rec_.board[rec_.flips[k]] = CELL_HUMAN;
+  rec_.hintsOff = 1;
+  redrawBoard();
+  rec_.hintsOff = 0;
+  rec_.moveNumber += 1;
+  rec_.humanMustPass = 0;
+}
+
+bool OthelloGame::gameIsOver() const {
+  return (rec_.humanMustPass == 1 && rec_.computerPassed == 1) || boardIsSettled(rec_);
+}
+
+void OthelloGame::computerTurn() {
+  showScores();
+  selectEvalMode(rec_);
+  if (gameIsOver()) {
+    showResult();
+    return;
+  }
+  prepareSearch(rec_);
+  rec_.computerPassed = 0;
+  searchBestMove(rec_);
+  if (rec_.chosenSquare == 0) {
+    if (rec_.humanMustPass == 1) {
+      showResult();
+      return;
+    }
+    rec_.computerPassed = 1;
+    updateHumanMustPass(rec_);
+    return;
+  }
+  playChosenMove(rec_);
+  redrawBoard();
+  showScores();
+  if (boardIsSettled(rec_)) {
+    showResult();
+    return;
+  }
+  updateHumanMustPass(rec_);
+}
+
+void OthelloGame::redrawBoard() {
+  computeHints(rec_);
+  view_.showBoard(rec_);
+}
+
+void OthelloGame::showScores() {
+  view_.setLabelText(Label::ComputerScore, formatCount(kComputerScoreFormat, rec_.computerDiscs));
+  view_.setLabelText(Label::HumanScore, formatCount(kHumanScoreFormat, rec_.humanDiscs));
+}
+
+void OthelloGame::showResult() {
+  const char* text = rec_.computerDiscs > rec_.humanDiscs   ? kComputerWins
+                     : rec_.computerDiscs < rec_.humanDiscs ? kHumanWins
+                                                            : kTie;
+  view_.setLabelText(Label::Result, text);
+}
+
+}  // namespace morvo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game_record.h"
+#include "game_view.h"
+#include "levels.h"
+
+namespace morvo {
+
+// The game as the player drives it: one command per tap or menu item. Each
+// command decides on the record and reports what is to be seen to the view.
+class OthelloGame {
+ public:
+  explicit OthelloGame(GameView& view);
+
+  // Start-up: level Amateur, a new game, the labels and the board with hints.
+  void start();
+
+  void onCellClicked(int row, int col);
+  void onPass();
+  void onNewGame();
+  void onSwapSides();
+  void onLevelAmateur() { applyLevel(Level::Amateur); }
+  void onLevelExpert() { applyLevel(Level::Expert); }
+  void onLevelMaster() { applyLevel(Level::Master); }
+  void onLevelGrandMaster() { applyLevel(Level::GrandMaster); }
+  void applyLevel(Level level);
+
+  const GameRecord& record() const { return rec_; }
+
+ private:
+  void playHumanMove();
+  void computerTurn();
+  void redrawBoard();
+  void showScores();
+  void showResult();
+  bool gameIsOver() const;
+
+  GameRecord rec_{};
+  GameView& view_;
+};
+
+// Steps 1 and 2 of a redraw: rec.hint marks each empty square on which the
+// human has a legal move, or nothing while rec.hintsOff is 1.
+void computeHints(GameRecord& rec);
+
+}  // namespace morvo

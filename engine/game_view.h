@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "game_record.h"
+
+namespace morvo {
+
+enum class Label { ComputerScore, HumanScore, Result, Level };
+
+// What the game needs of whatever shows it: a window, or a text session.
+// The game decides; the view only shows.
+class GameView {
+ public:
+  virtual ~GameView() = default;
+  virtual void setLabelText(Label label, const std::string& text) = 0;
+  // Shows every cell: its disc, or for an empty square its rec.hint flag.
+  virtual void showBoard(const GameRecord& rec) = 0;
+  // A modal message with an information icon; returns when it is closed.
+  virtual void showMessage(const std::string& text) = 0;
+};
+
+}  // namespace morvo

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace morvo {
+
+// The texts the game shows, exactly as the player sees them.
+inline constexpr const char* kComputerScoreFormat = "Morvo: %d";
+inline constexpr const char* kHumanScoreFormat = "You: %d";
+inline constexpr const char* kBlankResult = "               ";  // 15 spaces
+inline constexpr const char* kComputerWins = "Morvo wins";
+inline constexpr const char* kHumanWins = "You win";
+inline constexpr const char* kTie = "Its a tie";
+inline constexpr const char* kSwapRefused = "Click on New Game first...";
+
+}  // namespace morvo

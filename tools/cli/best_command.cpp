@@ -1,0 +1,77 @@
+#include "best_command.h"
+
+#include <chrono>
+#include <optional>
+
+#include "command_input.h"
+#include "engine/computer_turn.h"
+#include "engine/position_text.h"
+#include "engine/search.h"
+
+namespace morvo::cli {
+
+namespace {
+
+struct BestOptions {
+  Level level = Level::Amateur;
+  bool reference = false;
+  bool stats = false;
+};
+
+std::optional<BestOptions> parseOptions(std::span<const std::string_view> args, std::ostream& err) {
+  BestOptions options;
+  bool haveLevel = false;
+  for (std::string_view arg : args) {
+    if (arg == "--reference") {
+      options.reference = true;
+    } else if (arg == "--stats") {
+      options.stats = true;
+    } else if (auto level = levelFromKeyword(arg); level && !haveLevel) {
+      options.level = *level;
+      haveLevel = true;
+    } else {
+      err << "morvo-cli best: unknown level or option '" << arg
+          << "' (levels: amateur, expert, master, grandmaster)\n";
+      return std::nullopt;
+    }
+  }
+  if (!haveLevel) {
+    err << "morvo-cli best: missing LEVEL (amateur, expert, master or grandmaster)\n";
+    return std::nullopt;
+  }
+  return options;
+}
+
+}  // namespace
+
+int runBest(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+            std::ostream& err) {
+  const std::optional<BestOptions> options = parseOptions(args, err);
+  if (!options) return kBadInput;
+  CommandInput input(in);
+  std::string line;
+  while (input.next(line)) {
+    GameRecord rec{};
+    if (!readBoard(line, rec)) {
+      reportBadLine(err, input.lineNumber(), "not a board of 64 characters X, O and -", line);
+      return kBadInput;
+    }
+    setUpSearchPosition(rec, options->level);
+    if (rec.moveNumber < 0) {
+      reportBadLine(err, input.lineNumber(), "a board with fewer than 4 discs", line);
+      return kBadInput;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    searchBestMove(rec);
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - started);
+    out << (rec.chosenSquare == 0 ? std::string("pass") : squareName(rec.chosenSquare));
+    if (options->stats) {
+      out << ' ' << rec.stats.scanCalls << ' ' << rec.stats.evalCalls << ' ' << micros.count();
+    }
+    out << std::endl;
+  }
+  return 0;
+}
+
+}  // namespace morvo::cli

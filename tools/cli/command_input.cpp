@@ -1,0 +1,38 @@
+#include "command_input.h"
+
+namespace morvo::cli {
+
+namespace {
+
+constexpr std::string_view kBlank = " \t\r\n\v\f";
+constexpr std::size_t kQuotedLength = 80;
+
+std::string printable(std::string_view text) {
+  std::string out;
+  for (char c : text.substr(0, kQuotedLength)) {
+    const auto byte = static_cast<unsigned char>(c);
+    out += byte >= 0x20 && byte < 0x7f ? c : '?';
+  }
+  if (text.size() > kQuotedLength) out += "...";
+  return out;
+}
+
+}  // namespace
+
+bool CommandInput::next(std::string& line) {
+  while (std::getline(in_, line)) {
+    ++lineNumber_;
+    const std::size_t first = line.find_first_not_of(kBlank);
+    if (first == std::string::npos || line[first] == '#') continue;
+    line.erase(0, first);
+    line.erase(line.find_last_not_of(kBlank) + 1);
+    return true;
+  }
+  return false;
+}
+
+void reportBadLine(std::ostream& err, int lineNumber, std::string_view what, std::string_view text) {
+  err << "morvo-cli: line " << lineNumber << ": " << what << ": '" << printable(text) << "'\n";
+}
+
+}  // namespace morvo::cli

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace morvo::cli {
+
+// Exit status of a command given input it cannot use.
+inline constexpr int kBadInput = 2;
+
+// Reads the lines of a command's input, skipping blank lines and lines whose
+// first non-blank character is '#', and counting every line read.
+class CommandInput {
+ public:
+  explicit CommandInput(std::istream& in) : in_(in) {}
+
+  // The next line that is neither blank nor a comment, without leading and
+  // trailing white space; false at the end of the input.
+  bool next(std::string& line);
+  int lineNumber() const { return lineNumber_; }
+
+ private:
+  std::istream& in_;
+  int lineNumber_ = 0;
+};
+
+// "morvo-cli: line N: WHAT: 'TEXT'", with TEXT shortened and made printable.
+void reportBadLine(std::ostream& err, int lineNumber, std::string_view what, std::string_view text);
+
+}  // namespace morvo::cli

@@ -1,0 +1,63 @@
+// morvo-cli: the computer player and the game's commands on the command line.
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "best_command.h"
+#include "command_input.h"
+#include "session_command.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: morvo-cli COMMAND [ARGS]\n"
+    "\n"
+    "commands:\n"
+    "  best LEVEL [--reference] [--stats]\n"
+    "      For each position on standard input (64 characters, row 1 first;\n"
+    "      X dark/human, O light/computer, - empty), print the computer's move\n"
+    "      (such as d3) or 'pass'. LEVEL: amateur, expert, master, grandmaster.\n"
+    "      --stats adds the search's scans, evaluations and microseconds.\n"
+    "      --reference uses the straightforward form of the search.\n"
+    "  session\n"
+    "      Play through the game's commands read from standard input, one a line:\n"
+    "      a square (a1..h8), pass, new, swap, level LEVEL. Prints the window's\n"
+    "      state after start-up and after every command.\n"
+    "\n"
+    "options:\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n"
+    "\n"
+    "Blank lines and lines starting with # are skipped. Bad input is reported\n"
+    "on standard error with its line number, and the exit status is 2.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    std::cerr << "morvo-cli: missing command\n\n" << kUsage;
+    return morvo::cli::kBadInput;
+  }
+  const std::string_view command = args.front();
+  const std::span<const std::string_view> rest(args.begin() + 1, args.end());
+  if (command == "--help" || command == "-h") {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (command == "--version") {
+    std::cout << "morvo-cli " << MORVO_VERSION << '\n';
+    return 0;
+  }
+  if (command == "best") return morvo::cli::runBest(rest, std::cin, std::cout, std::cerr);
+  if (command == "session" && rest.empty()) {
+    return morvo::cli::runSession(std::cin, std::cout, std::cerr);
+  }
+  if (command == "session") {
+    std::cerr << "morvo-cli session: unexpected argument '" << rest.front() << "'\n";
+    return morvo::cli::kBadInput;
+  }
+  std::cerr << "morvo-cli: unknown command '" << command << "'\n\n" << kUsage;
+  return morvo::cli::kBadInput;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+namespace morvo::cli {
+
+// morvo-cli session: plays through the game's own commands, one per input
+// line (a square such as "d3" taps that cell; "pass", "new", "swap",
+// "level NAME"), printing the window's state after start-up and after each
+// command, preceded by "message: TEXT" when a command opened the message box.
+int runSession(std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace morvo::cli
