@@ -36,7 +36,11 @@ std::string_view levelName(Level level);
 std::string_view levelKeyword(Level level);
 std::optional<Level> levelFromKeyword(std::string_view keyword);
 
-// Gate of the ply whose deepest-ply test it is (plies 5 to 15).
-int deepestPlyGate(const LevelGates& gates, int ply);
+// Ply `ply` (1 to 16) of a search at `moveNumber` answers no moves: plies 1
+// to 4 never, ply 16 always, the others while moveNumber <= their gate.
+bool isDeepestPly(const LevelGates& gates, int moveNumber, int ply);
+
+// Moves of `ply` are scored with the static evaluation (plies 4 to 11 only).
+bool plyUsesEvaluation(const LevelGates& gates, int moveNumber, int ply);
 
 }  // namespace morvo

@@ -19,25 +19,11 @@ bool isEarly(const GameRecord& rec) { return rec.moveNumber < kEarlyGameBefore; 
 bool isEndgame(const GameRecord& rec) { return rec.moveNumber > rec.gates.midgameLastMove; }
 
 bool isDeepest(const GameRecord& rec, int ply) {
-  return ply == kMaxPly || (ply >= 5 && rec.moveNumber <= deepestPlyGate(rec.gates, ply));
-}
-
-int evaluationGate(const LevelGates& gates, int ply) {
-  switch (ply) {
-    case 4: return gates.ply5LastMove;
-    case 5: return gates.ply6LastMove;
-    case 6: return gates.ply7LastMove;
-    case 7: return gates.ply8LastMove;
-    case 8: return gates.ply9LastMove;
-    case 9: return gates.ply10LastMove;
-    case 10:
-    case 11: return gates.midgameLastMove;
-    default: return -1;
-  }
+  return isDeepestPly(rec.gates, rec.moveNumber, ply);
 }
 
 bool usesEvaluation(const GameRecord& rec, int ply) {
-  return rec.moveNumber <= evaluationGate(rec.gates, ply);
+  return plyUsesEvaluation(rec.gates, rec.moveNumber, ply);
 }
 
 // Own score of a move that turns n discs, before any evaluation.

@@ -1,0 +1,121 @@
+// Times the computer's search, per level and stage of the game, on positions
+// from seeded random games, and prints one table per level.
+//
+//   morvo-bench-search [--games N] [--seed S] [--level LEVEL]... [--stage-limit SECONDS]
+//
+// A stage whose positions take longer than --stage-limit in total stops early;
+// the table says how many positions it measured.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench_positions.h"
+#include "engine/computer_turn.h"
+#include "engine/position_text.h"
+#include "engine/search.h"
+
+namespace {
+
+using morvo::Level;
+
+struct Options {
+  int games = 20;
+  unsigned seed = 1;
+  double stageLimitSeconds = 60;
+  std::vector<Level> levels;
+};
+
+struct StageResult {
+  std::vector<double> seconds;
+  long long scans = 0;
+  long long evals = 0;
+};
+
+int stageOf(int moveNumber) { return std::min(moveNumber / 10, 5); }
+
+[[noreturn]] void usage(std::string_view bad) {
+  std::fprintf(stderr,
+               "morvo-bench-search: bad argument '%.*s'\n"
+               "usage: morvo-bench-search [--games N] [--seed S] [--level LEVEL]... "
+               "[--stage-limit SECONDS]\n",
+               static_cast<int>(bad.size()), bad.data());
+  std::exit(2);
+}
+
+Options parseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (i + 1 >= argc) usage(arg);
+    const char* value = argv[++i];
+    if (arg == "--games") {
+      options.games = std::atoi(value);
+    } else if (arg == "--seed") {
+      options.seed = static_cast<unsigned>(std::atoi(value));
+    } else if (arg == "--stage-limit") {
+      options.stageLimitSeconds = std::atof(value);
+    } else if (const auto level = morvo::levelFromKeyword(value); arg == "--level" && level) {
+      options.levels.push_back(*level);
+    } else {
+      usage(value);
+    }
+  }
+  if (options.levels.empty()) options.levels.assign(std::begin(morvo::kAllLevels), std::end(morvo::kAllLevels));
+  return options;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void measureLevel(Level level, const std::vector<std::string>& positions, double stageLimit) {
+  StageResult stages[6];
+  double stageTotal[6] = {};
+  for (const std::string& board : positions) {
+    morvo::GameRecord rec{};
+    morvo::readBoard(board, rec);
+    morvo::setUpSearchPosition(rec, level);
+    const int stage = stageOf(rec.moveNumber);
+    if (stageTotal[stage] > stageLimit) continue;
+    const auto started = std::chrono::steady_clock::now();
+    morvo::searchBestMove(rec);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    stageTotal[stage] += seconds;
+    stages[stage].seconds.push_back(seconds);
+    stages[stage].scans += rec.stats.scanCalls;
+    stages[stage].evals += rec.stats.evalCalls;
+  }
+  std::printf("\n%s\n", std::string(morvo::levelName(level)).c_str());
+  std::printf("%-8s %9s %12s %12s %14s %14s\n", "moves", "positions", "median ms", "worst ms",
+              "scans/s", "evals/s");
+  for (int stage = 0; stage < 6; ++stage) {
+    const StageResult& r = stages[stage];
+    if (r.seconds.empty()) continue;
+    const double worst = *std::max_element(r.seconds.begin(), r.seconds.end());
+    const double busy = stageTotal[stage] > 0 ? stageTotal[stage] : 1e-9;
+    const std::string moves = stage < 5 ? std::to_string(stage * 10) + "-" + std::to_string(stage * 10 + 9)
+                                        : std::string("50-59");
+    std::printf("%-8s %9zu %12.2f %12.2f %14.0f %14.0f\n", moves.c_str(), r.seconds.size(),
+                median(r.seconds) * 1e3, worst * 1e3, static_cast<double>(r.scans) / busy,
+                static_cast<double>(r.evals) / busy);
+    std::fflush(stdout);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = parseOptions(argc, argv);
+  const std::vector<std::string> positions = morvo::bench::randomGamePositions(options.seed, options.games);
+  std::printf("%zu positions from %d seeded random games (seed %u)\n", positions.size(), options.games,
+              options.seed);
+  for (Level level : options.levels) measureLevel(level, positions, options.stageLimitSeconds);
+  return 0;
+}

@@ -1,0 +1,83 @@
+#include "seeded_games.h"
+
+#include "engine/flip_scanner.h"
+#include "engine/position_text.h"
+#include "engine/texts.h"
+
+namespace morvo::test {
+
+namespace {
+
+std::vector<int> humanMoves(const OthelloGame& game) {
+  GameRecord rec = game.record();
+  std::vector<int> moves;
+  for (int row = 1; row <= 8; ++row) {
+    for (int col = 1; col <= 8; ++col) {
+      rec.probe = squareIndex(row, col);
+      if (rec.board[rec.probe] != CELL_EMPTY) continue;
+      scanMove(rec, CELL_HUMAN);
+      if (rec.flipNext > 1) moves.push_back(rec.probe);
+    }
+  }
+  return moves;
+}
+
+bool resultShown(const RecordingView& view) {
+  const auto result = view.labels.find(Label::Result);
+  if (result == view.labels.end()) return false;
+  return result->second == kComputerWins || result->second == kHumanWins || result->second == kTie;
+}
+
+}  // namespace
+
+void RecordingView::showBoard(const GameRecord& rec) {
+  ++redraws;
+  cells = boardText(rec);
+  if (rec.hintsOff == 1) humanMovesShown.push_back(cells);
+  for (int row = 1; row <= 8; ++row) {
+    for (int col = 1; col <= 8; ++col) {
+      if (rec.board[squareIndex(row, col)] == CELL_EMPTY && rec.hint[row * 9 + col] == 1) {
+        cells[(row - 1) * 8 + (col - 1)] = '+';
+      }
+    }
+  }
+}
+
+bool RandomHuman::playOne(OthelloGame& game, const RecordingView& view) {
+  if (resultShown(view)) return false;
+  const std::vector<int> moves = humanMoves(game);
+  if (moves.empty()) {
+    game.onPass();
+    return true;
+  }
+  const int square = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random_)];
+  game.onCellClicked(squareRow(square), squareCol(square));
+  return true;
+}
+
+int playRandomGame(OthelloGame& game, const RecordingView& view, unsigned seed,
+                   const std::function<void(const OthelloGame&)>& afterCommand) {
+  RandomHuman human(seed);
+  int commands = 0;
+  while (human.playOne(game, view)) {
+    ++commands;
+    afterCommand(game);
+  }
+  return commands;
+}
+
+std::vector<std::string> computerPositions(Level level, unsigned seed, int games) {
+  std::vector<std::string> positions;
+  for (int g = 0; g < games; ++g) {
+    RecordingView view;
+    OthelloGame game(view);
+    game.start();
+    game.applyLevel(level);
+    if (g % 2 == 1) game.onSwapSides();
+    playRandomGame(game, view, seed + static_cast<unsigned>(g), [](const OthelloGame&) {});
+    positions.insert(positions.end(), view.humanMovesShown.begin(), view.humanMovesShown.end());
+  }
+  return positions;
+}
+
+}  // namespace morvo::test
