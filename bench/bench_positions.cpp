@@ -43,7 +43,8 @@ std::vector<std::string> randomGamePositions(unsigned seed, int games) {
       const std::vector<int> moves = legalMoves(rec, mover);
       if (!moves.empty()) {
         positions.push_back(asComputerToMove(rec, mover));
-        const int square = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];
+        const int square =
+            moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];
         const int n = tryMove(rec, square, mover);
         playMove(rec, square, mover, rec.flips, n);
       }

@@ -65,7 +65,8 @@ Options parseOptions(int argc, char** argv) {
       usage(value);
     }
   }
-  if (options.levels.empty()) options.levels.assign(std::begin(morvo::kAllLevels), std::end(morvo::kAllLevels));
+  if (options.levels.empty())
+    options.levels.assign(std::begin(morvo::kAllLevels), std::end(morvo::kAllLevels));
   return options;
 }
 
@@ -100,8 +101,9 @@ void measureLevel(Level level, const std::vector<std::string>& positions, double
     if (r.seconds.empty()) continue;
     const double worst = *std::max_element(r.seconds.begin(), r.seconds.end());
     const double busy = stageTotal[stage] > 0 ? stageTotal[stage] : 1e-9;
-    const std::string moves = stage < 5 ? std::to_string(stage * 10) + "-" + std::to_string(stage * 10 + 9)
-                                        : std::string("50-59");
+    const std::string moves =
+        stage < 5 ? std::to_string(stage * 10) + "-" + std::to_string(stage * 10 + 9)
+                  : std::string("50-59");
     std::printf("%-8s %9zu %12.2f %12.2f %14.0f %14.0f\n", moves.c_str(), r.seconds.size(),
                 median(r.seconds) * 1e3, worst * 1e3, static_cast<double>(r.scans) / busy,
                 static_cast<double>(r.evals) / busy);
@@ -113,9 +115,10 @@ void measureLevel(Level level, const std::vector<std::string>& positions, double
 
 int main(int argc, char** argv) {
   const Options options = parseOptions(argc, argv);
-  const std::vector<std::string> positions = morvo::bench::randomGamePositions(options.seed, options.games);
-  std::printf("%zu positions from %d seeded random games (seed %u)\n", positions.size(), options.games,
-              options.seed);
+  const std::vector<std::string> positions =
+      morvo::bench::randomGamePositions(options.seed, options.games);
+  std::printf("%zu positions from %d seeded random games (seed %u)\n", positions.size(),
+              options.games, options.seed);
   for (Level level : options.levels) measureLevel(level, positions, options.stageLimitSeconds);
   return 0;
 }

@@ -55,20 +55,21 @@ inline constexpr int kEvalModeAdjacency = 2;
 inline constexpr int kEvalModeMobility = 3;
 
 // Move-number thresholds of the stages of a game.
-inline constexpr int kEarlyGameBefore = 20;      // scores count turned discs before this move
-inline constexpr int kPly3PassCostBefore = 30;   // a computer pass at ply 3 costs before this move
-inline constexpr int kLateGameFrom = 40;         // late weights and evaluation mode 3 from here
-inline constexpr int kLateMoveOrderAfter = 40;   // candidates follow lateMoveOrder after this move
+inline constexpr int kEarlyGameBefore = 20;     // scores count turned discs before this move
+inline constexpr int kPly3PassCostBefore = 30;  // a computer pass at ply 3 costs before this move
+inline constexpr int kLateGameFrom = 40;        // late weights and evaluation mode 3 from here
+inline constexpr int kLateMoveOrderAfter = 40;  // candidates follow lateMoveOrder after this move
 
 // Search sentinels and scores.
-inline constexpr int kNoScore = -200;     // no score or no best value yet; counts as 0
-inline constexpr int kNoRootMove = -2000; // starting best value of the computer's own moves
+inline constexpr int kNoScore = -200;      // no score or no best value yet; counts as 0
+inline constexpr int kNoRootMove = -2000;  // starting best value of the computer's own moves
 inline constexpr int kPly3PassScore = -150;
 
 // Sizes of the fixed lists.
 inline constexpr int kMaxPly = 16;
 inline constexpr int kOrderedPlies = 6;
 inline constexpr int kMaxCandidates = 60;
-inline constexpr int kMaxFlips = 32;  // a move turns at most 18 discs; failed runs scribble a few more
+inline constexpr int kMaxFlips =
+    32;  // a move turns at most 18 discs; failed runs scribble a few more
 
 }  // namespace morvo

@@ -31,7 +31,8 @@ std::string boardText(const GameRecord& rec) {
 }
 
 std::string squareName(int square) {
-  return {static_cast<char>('a' + squareCol(square) - 1), static_cast<char>('0' + squareRow(square))};
+  return {static_cast<char>('a' + squareCol(square) - 1),
+          static_cast<char>('0' + squareRow(square))};
 }
 
 std::optional<int> squareFromName(std::string_view name) {

@@ -1,8 +1,9 @@
+#include "engine/evaluation.h"
+
 #include <gtest/gtest.h>
 
 #include "board_fixtures.h"
 #include "engine/computer_turn.h"
-#include "engine/evaluation.h"
 #include "engine/game_setup.h"
 
 namespace morvo {

@@ -1,9 +1,10 @@
+#include "engine/flip_scanner.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "board_fixtures.h"
-#include "engine/flip_scanner.h"
 #include "engine/game_setup.h"
 #include "engine/move_play.h"
 #include "engine/position_text.h"
@@ -53,9 +54,9 @@ TEST(ScanMove, ListsDirectionsInTableOrderNearestFirst) {
       "-------O");
   rec.probe = test::square("d4");
   scanMove(rec, CELL_HUMAN);
-  EXPECT_EQ(turned(rec), (std::vector<int>{test::square("e4"), test::square("f4"),
-                                           test::square("d5"), test::square("c3"),
-                                           test::square("b2")}));
+  EXPECT_EQ(turned(rec),
+            (std::vector<int>{test::square("e4"), test::square("f4"), test::square("d5"),
+                              test::square("c3"), test::square("b2")}));
   EXPECT_EQ(rec.blockedDirs, 5);
 }
 
@@ -72,8 +73,8 @@ TEST(ScanMove, CornerHasFiveDirectionsBlockedAtOnce) {
   rec.probe = test::square("a1");
   scanMove(rec, CELL_HUMAN);
   EXPECT_EQ(rec.blockedDirs, 5);
-  EXPECT_EQ(turned(rec), (std::vector<int>{test::square("b1"), test::square("b2"),
-                                           test::square("a2")}));
+  EXPECT_EQ(turned(rec),
+            (std::vector<int>{test::square("b1"), test::square("b2"), test::square("a2")}));
 }
 
 struct MustPassCase {
@@ -94,7 +95,8 @@ TEST_P(UpdateHumanMustPass, DecidesWhetherTheHumanHasAMove) {
 INSTANTIATE_TEST_SUITE_P(
     Positions, UpdateHumanMustPass,
     testing::Values(
-        MustPassCase{"start", "---------------------------OX------XO---------------------------", 0},
+        MustPassCase{"start", "---------------------------OX------XO---------------------------",
+                     0},
         MustPassCase{"full", "OOOOOOOOXXXXXXXXOOOOOOOOXXXXXXXXOOOOOOOOXXXXXXXXOOOOOOOOXXXXXXXX", 1},
         MustPassCase{"noHumanDisc",
                      "---------------------------OO------OO---------------------------", 1},

@@ -1,8 +1,9 @@
+#include "engine/game_setup.h"
+
 #include <gtest/gtest.h>
 
 #include "board_fixtures.h"
 #include "engine/evaluation.h"
-#include "engine/game_setup.h"
 #include "engine/position_text.h"
 
 namespace morvo {
@@ -44,8 +45,8 @@ TEST(ResetGame, SetsUpTheStartingPositionWeightsAndCounters) {
 }
 
 TEST(ResetGame, InTheMiddleOfAGameRestoresTheStartAndKeepsTheLevel) {
-  GameRecord rec = test::recordWithBoard(
-      "OOOOOOOOXXXXXXXXOOOOOOOOXXXXXXXXOOOOOOOOXXXX---------------XXXXX");
+  GameRecord rec =
+      test::recordWithBoard("OOOOOOOOXXXXXXXXOOOOOOOOXXXXXXXXOOOOOOOOXXXX---------------XXXXX");
   rec.gates = levelGates(Level::GrandMaster);
   rec.computerPassed = 1;
   rec.humanMustPass = 1;

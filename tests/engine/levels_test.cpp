@@ -1,8 +1,8 @@
+#include "engine/levels.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "engine/levels.h"
 
 namespace morvo {
 namespace {
@@ -17,18 +17,18 @@ struct StageRow {
 
 // What the gates of each level give, stage by stage.
 constexpr StageRow kStages[] = {
-    {Level::Amateur, 0, 0, 5, "4,5"},       {Level::Amateur, 1, 29, 6, "5,6"},
-    {Level::Amateur, 30, 39, 7, "6,7"},     {Level::Amateur, 40, 43, 8, "7,8"},
-    {Level::Amateur, 44, 45, 9, "8,9"},     {Level::Amateur, 46, 46, 10, "9,10"},
-    {Level::Amateur, 47, 60, 14, ""},       {Level::Expert, 0, 0, 5, "4,5"},
-    {Level::Expert, 1, 1, 6, "5,6"},        {Level::Expert, 2, 32, 7, "6,7"},
-    {Level::Expert, 33, 39, 8, "7,8"},      {Level::Expert, 40, 44, 9, "8,9"},
-    {Level::Expert, 45, 45, 10, "9,10"},    {Level::Expert, 46, 60, 15, ""},
-    {Level::Master, 0, 0, 5, "4,5"},        {Level::Master, 1, 1, 6, "5,6"},
-    {Level::Master, 2, 35, 8, "7,8"},       {Level::Master, 36, 43, 9, "8,9"},
-    {Level::Master, 44, 45, 10, "9,10"},    {Level::Master, 46, 60, 15, ""},
-    {Level::GrandMaster, 0, 0, 5, "4,5"},   {Level::GrandMaster, 1, 1, 6, "5,6"},
-    {Level::GrandMaster, 2, 35, 9, "8,9"},  {Level::GrandMaster, 36, 44, 10, "9,10"},
+    {Level::Amateur, 0, 0, 5, "4,5"},      {Level::Amateur, 1, 29, 6, "5,6"},
+    {Level::Amateur, 30, 39, 7, "6,7"},    {Level::Amateur, 40, 43, 8, "7,8"},
+    {Level::Amateur, 44, 45, 9, "8,9"},    {Level::Amateur, 46, 46, 10, "9,10"},
+    {Level::Amateur, 47, 60, 14, ""},      {Level::Expert, 0, 0, 5, "4,5"},
+    {Level::Expert, 1, 1, 6, "5,6"},       {Level::Expert, 2, 32, 7, "6,7"},
+    {Level::Expert, 33, 39, 8, "7,8"},     {Level::Expert, 40, 44, 9, "8,9"},
+    {Level::Expert, 45, 45, 10, "9,10"},   {Level::Expert, 46, 60, 15, ""},
+    {Level::Master, 0, 0, 5, "4,5"},       {Level::Master, 1, 1, 6, "5,6"},
+    {Level::Master, 2, 35, 8, "7,8"},      {Level::Master, 36, 43, 9, "8,9"},
+    {Level::Master, 44, 45, 10, "9,10"},   {Level::Master, 46, 60, 15, ""},
+    {Level::GrandMaster, 0, 0, 5, "4,5"},  {Level::GrandMaster, 1, 1, 6, "5,6"},
+    {Level::GrandMaster, 2, 35, 9, "8,9"}, {Level::GrandMaster, 36, 44, 10, "9,10"},
     {Level::GrandMaster, 45, 60, 16, ""},
 };
 

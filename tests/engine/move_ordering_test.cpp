@@ -1,3 +1,5 @@
+#include "engine/move_ordering.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "board_fixtures.h"
-#include "engine/move_ordering.h"
 #include "engine/position_text.h"
 
 namespace morvo {

@@ -1,3 +1,5 @@
+#include "engine/search.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "engine/move_ordering.h"
 #include "engine/move_play.h"
 #include "engine/position_text.h"
-#include "engine/search.h"
 #include "seeded_games.h"
 
 namespace morvo {

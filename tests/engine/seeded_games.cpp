@@ -50,7 +50,8 @@ bool RandomHuman::playOne(OthelloGame& game, const RecordingView& view) {
     game.onPass();
     return true;
   }
-  const int square = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random_)];
+  const int square =
+      moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random_)];
   game.onCellClicked(squareRow(square), squareCol(square));
   return true;
 }

@@ -14,7 +14,8 @@ void expectConsistentRecord(const GameRecord& rec) {
   ASSERT_EQ(counted.humanDiscs, rec.humanDiscs);
   ASSERT_EQ(rec.computerDiscs + rec.humanDiscs, rec.moveNumber + 4);
   for (int i = 0; i <= 9; ++i) {
-    for (int square : {squareIndex(0, i), squareIndex(9, i), squareIndex(i, 0), squareIndex(i, 9)}) {
+    for (int square :
+         {squareIndex(0, i), squareIndex(9, i), squareIndex(i, 0), squareIndex(i, 9)}) {
       ASSERT_EQ(rec.board[square], CELL_BORDER);
     }
   }
@@ -46,7 +47,9 @@ TEST_P(WholeGames, PlayToTheEndThroughTheCommands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FastLevels, WholeGames, testing::Values(Level::Amateur, Level::Expert),
-                         [](const auto& paramInfo) { return std::string(levelKeyword(paramInfo.param)); });
+                         [](const auto& paramInfo) {
+                           return std::string(levelKeyword(paramInfo.param));
+                         });
 
 }  // namespace
 }  // namespace morvo

@@ -31,7 +31,8 @@ bool CommandInput::next(std::string& line) {
   return false;
 }
 
-void reportBadLine(std::ostream& err, int lineNumber, std::string_view what, std::string_view text) {
+void reportBadLine(std::ostream& err, int lineNumber, std::string_view what,
+                   std::string_view text) {
   err << "morvo-cli: line " << lineNumber << ": " << what << ": '" << printable(text) << "'\n";
 }
 

@@ -1,0 +1,94 @@
+#include "tools/cli/best_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvo::cli {
+namespace {
+
+constexpr const char* kStart = "---------------------------XO------OX---------------------------";
+constexpr const char* kComputerMustPass =
+    "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX-XXXXXX-O";
+
+struct BestRun {
+  int status;
+  std::vector<std::string> lines;
+  std::string err;
+};
+
+BestRun runWith(std::vector<std::string_view> args, const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  BestRun run{runBest(args, in, out, err), {}, err.str()};
+  std::istringstream printed(out.str());
+  for (std::string line; std::getline(printed, line);) run.lines.push_back(line);
+  return run;
+}
+
+TEST(Best, AnswersEachPositionOnItsOwnLine) {
+  const std::string input = std::string("# positions\n\n") + kStart + "  trailing words\n" +
+                            kComputerMustPass + "\n" + kStart;
+  const BestRun run = runWith({"amateur"}, input);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 3u);
+  EXPECT_EQ(run.lines[1], "pass");
+  EXPECT_EQ(run.lines[0], run.lines[2]);
+  EXPECT_EQ(run.lines[0].size(), 2u);
+  EXPECT_EQ(runWith({"amateur", "--reference"}, input).lines, run.lines);
+}
+
+TEST(Best, StatsFollowTheSquare) {
+  const BestRun run = runWith({"--stats", "expert"}, std::string(kStart) + "\n");
+  ASSERT_EQ(run.lines.size(), 1u);
+  std::istringstream fields(run.lines[0]);
+  std::string square;
+  long long scans = -1, evals = -1, micros = -1;
+  fields >> square >> scans >> evals >> micros;
+  EXPECT_EQ(square, runWith({"expert"}, kStart).lines.at(0));
+  EXPECT_GT(scans, 0);
+  EXPECT_GT(evals, 0);
+  EXPECT_GE(micros, 0);
+  EXPECT_TRUE(fields.eof());
+}
+
+struct BadBestCase {
+  const char* name;
+  std::vector<std::string_view> args;
+  std::string input;
+  const char* expectedInError;
+  std::size_t answered;
+};
+
+class BadBestInput : public testing::TestWithParam<BadBestCase> {};
+
+TEST_P(BadBestInput, IsReportedAndStopsWithStatus2) {
+  const BadBestCase& c = GetParam();
+  const BestRun run = runWith(c.args, c.input);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.lines.size(), c.answered);
+  EXPECT_NE(run.err.find(c.expectedInError), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadBestInput,
+    testing::Values(
+        BadBestCase{"shortLine", {"amateur"}, std::string(kStart) + "\nXO-\n", "line 2", 1},
+        BadBestCase{"badCharacter", {"amateur"}, std::string(kStart, 63) + "x\n", "line 1", 0},
+        BadBestCase{"fewerThanFourDiscs",
+                    {"master"},
+                    "\n" + std::string(61, '-') + "XOX\n",
+                    "line 2: a board with fewer than 4 discs",
+                    0},
+        BadBestCase{"unknownLevel", {"novice"}, kStart, "novice", 0},
+        BadBestCase{"missingLevel", {"--stats"}, kStart, "missing LEVEL", 0},
+        BadBestCase{"longLine", {"amateur"}, std::string(100000, 'Z'), "...", 0}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+}  // namespace
+}  // namespace morvo::cli

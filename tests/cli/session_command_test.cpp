@@ -1,0 +1,88 @@
+#include "tools/cli/session_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvo::cli {
+namespace {
+
+constexpr const char* kStartLine =
+    "-------------------+------+OX------XO+------+-------------------|Morvo: 2|You: 2||Amateur";
+
+struct SessionRun {
+  int status;
+  std::vector<std::string> lines;
+  std::string err;
+};
+
+SessionRun runWith(const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  SessionRun run{runSession(in, out, err), {}, err.str()};
+  std::istringstream printed(out.str());
+  for (std::string line; std::getline(printed, line);) run.lines.push_back(line);
+  return run;
+}
+
+TEST(Session, PrintsTheStartThenOneStateLinePerCommand) {
+  const SessionRun run = runWith("# a comment\n\nd3\nc3\n");
+  ASSERT_EQ(run.status, 0);
+  ASSERT_EQ(run.lines.size(), 3u);
+  EXPECT_EQ(run.lines[0], kStartLine);
+  EXPECT_EQ(run.lines[1].substr(0, 64),
+            std::string("-------------------X-------XX-----OOO----+++++------------------"));
+  EXPECT_EQ(run.lines[1].substr(64), "|Morvo: 3|You: 3||Amateur");
+  EXPECT_EQ(run.lines[2], run.lines[1]) << "c3 is not a legal move there";
+}
+
+TEST(Session, ShowsTheMessageBoxBeforeTheStateLine) {
+  const SessionRun run = runWith("d3\nswap\n");
+  ASSERT_EQ(run.lines.size(), 4u);
+  EXPECT_EQ(run.lines[2], "message: Click on New Game first...");
+  EXPECT_EQ(run.lines[3], run.lines[1]);
+}
+
+TEST(Session, MenuCommands) {
+  const SessionRun run = runWith("d3\nlevel grandmaster\nnew\nswap\npass\n");
+  ASSERT_EQ(run.status, 0);
+  ASSERT_EQ(run.lines.size(), 6u);
+  EXPECT_TRUE(run.lines[2].ends_with("|Grand Master"));
+  EXPECT_EQ(run.lines[3],
+            "-------------------+------+OX------XO+------+-------------------"
+            "|Morvo: 2|You: 2|               |Grand Master");
+  EXPECT_TRUE(run.lines[4].ends_with("|Morvo: 4|You: 1|               |Grand Master"));
+  EXPECT_EQ(run.lines[5], run.lines[4]) << "Pass does nothing while the human can move";
+}
+
+struct BadSessionCase {
+  const char* name;
+  std::string_view input;
+  const char* badLine;
+};
+
+class BadSessionInput : public testing::TestWithParam<BadSessionCase> {};
+
+TEST_P(BadSessionInput, IsReportedWithItsLineNumberAfterTheEarlierAnswers) {
+  const SessionRun run = runWith(std::string(GetParam().input));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.lines.size(), 2u) << "start-up and the command before the bad one";
+  EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(GetParam().badLine), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, BadSessionInput,
+    testing::Values(BadSessionCase{"unknownCommand", "d3\n# note\nresign\n", "resign"},
+                    BadSessionCase{"offTheBoard", "d3\n\ni9\n", "i9"},
+                    BadSessionCase{"unknownLevel", "new\n\nlevel novice\nd3\n", "level novice"},
+                    BadSessionCase{"nulByte", std::string_view("d3\n\nd\0003\n", 8), "d?3"}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+}  // namespace
+}  // namespace morvo::cli
