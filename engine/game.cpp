@@ -1,11 +1,15 @@
 #include "game.h"
 
+#include <algorithm>
+#include <array>
+#include <cassert>
 #include <cstdio>
 
 #include "computer_turn.h"
 #include "evaluation.h"
 #include "flip_scanner.h"
 #include "game_setup.h"
+#include "position_text.h"
 #include "search.h"
 #include "texts.h"
 
@@ -17,6 +21,13 @@ std::string formatCount(const char* format, int count) {
   char text[32];
   std::snprintf(text, sizeof text, format, count);
   return text;
+}
+
+[[maybe_unused]] bool discCountersMatchBoard(const GameRecord& rec) {
+  GameRecord counted = rec;
+  countDiscs(counted);
+  return counted.computerDiscs == rec.computerDiscs && counted.humanDiscs == rec.humanDiscs &&
+         counted.moveNumber == rec.moveNumber;
 }
 
 bool boardIsSettled(const GameRecord& rec) {
@@ -108,6 +119,7 @@ void OthelloGame::playHumanMove() {
   rec_.hintsOff = 0;
   rec_.moveNumber += 1;
   rec_.humanMustPass = 0;
+  assert(discCountersMatchBoard(rec_));
 }
 
 bool OthelloGame::gameIsOver() const {
@@ -123,7 +135,9 @@ void OthelloGame::computerTurn() {
   }
   prepareSearch(rec_);
   rec_.computerPassed = 0;
+  [[maybe_unused]] const std::array<int, kMailboxSize> boardBefore = std::to_array(rec_.board);
   searchBestMove(rec_);
+  assert(std::ranges::equal(rec_.board, boardBefore));
   if (rec_.chosenSquare == 0) {
     if (rec_.humanMustPass == 1) {
       showResult();
@@ -134,6 +148,7 @@ void OthelloGame::computerTurn() {
     return;
   }
   playChosenMove(rec_);
+  assert(discCountersMatchBoard(rec_));
   redrawBoard();
   showScores();
   if (boardIsSettled(rec_)) {
