@@ -67,17 +67,17 @@ TEST(OrderByTwoPly, AMoveWithoutAReplyKeepsItsOwnScore) {
       "--------"
       "--------"
       "--------"
-      "--------"
-      "-------O",
+      "-------O"
+      "------OO",
       Level::Amateur);
   const std::string before = boardText(rec);
   OrderList list{};
   orderByTwoPly(rec, CELL_COMPUTER, list);
   ASSERT_EQ(list.count, 1);
   EXPECT_EQ(list.entries[1].square, test::square("a1"));
-  // weight 30; the human's evaluation: 12 empty squares beside light discs,
-  // less 30 for the light disc on b1 beside the occupied corner; one disc turned.
-  EXPECT_EQ(list.entries[1].score, 30 - (12 - 30) - 1);
+  // weight 30; the human's evaluation: 16 light discs beside empty squares,
+  // less 30 for each of b1, g8 and h7 beside an occupied corner; one disc turned.
+  EXPECT_EQ(list.entries[1].score, 30 - (16 - 90) - 1);
   EXPECT_EQ(boardText(rec), before);
 }
 
