@@ -16,7 +16,9 @@ namespace morvo {
 // bottom simply falls off the 64 bits.
 using Bitboard = std::uint64_t;
 
-constexpr int bitOfSquare(int square) { return (squareRow(square) - 1) * 8 + squareCol(square) - 1; }
+constexpr int bitOfSquare(int square) {
+  return (squareRow(square) - 1) * 8 + squareCol(square) - 1;
+}
 constexpr int squareOfBit(int bit) { return squareIndex(bit / 8 + 1, bit % 8 + 1); }
 constexpr Bitboard bitAt(int bit) { return Bitboard{1} << bit; }
 constexpr Bitboard squareBit(int square) { return bitAt(bitOfSquare(square)); }
@@ -69,7 +71,8 @@ constexpr RayTable makeRays() {
   for (int d = 0; d < 8; ++d) {
     for (int bit = 0; bit < 64; ++bit) {
       Bitboard ray = 0;
-      for (Bitboard x = shifted(bitAt(bit), kBitDirections[d]); x; x = shifted(x, kBitDirections[d])) {
+      for (Bitboard x = shifted(bitAt(bit), kBitDirections[d]); x;
+           x = shifted(x, kBitDirections[d])) {
         ray |= x;
       }
       rays[d][bit] = ray;

@@ -11,15 +11,23 @@ bool isDeepestPly(const GameRecord& rec, int ply) {
 // The move-number gate up to which a ply scores its moves with the evaluation.
 int evaluationGateOf(const LevelGates& gates, int ply) {
   switch (ply) {
-    case 4: return gates.ply5LastMove;
-    case 5: return gates.ply6LastMove;
-    case 6: return gates.ply7LastMove;
-    case 7: return gates.ply8LastMove;
-    case 8: return gates.ply9LastMove;
-    case 9: return gates.ply10LastMove;
+    case 4:
+      return gates.ply5LastMove;
+    case 5:
+      return gates.ply6LastMove;
+    case 6:
+      return gates.ply7LastMove;
+    case 7:
+      return gates.ply8LastMove;
+    case 8:
+      return gates.ply9LastMove;
+    case 9:
+      return gates.ply10LastMove;
     case 10:
-    case 11: return gates.midgameLastMove;
-    default: return -1;
+    case 11:
+      return gates.midgameLastMove;
+    default:
+      return -1;
   }
 }
 
@@ -76,12 +84,14 @@ int evaluateBits(const FastRules& rules, Bitboard side, Bitboard other) {
   const Bitboard emptyCandidates = rules.candidates & ~occupied;
   const int cornerDiscs = bitCount(other & cSquaresBesideOccupiedCorners(occupied));
   if (rules.evalMode == kEvalModeMobility) {
-    const int mobility = bitCount(legalMoves(side, other) & emptyCandidates & rules.countedInMobility);
+    const int mobility =
+        bitCount(legalMoves(side, other) & emptyCandidates & rules.countedInMobility);
     return mobility - (rules.mobilityCornerTerm ? kMode3CornerPenalty * cornerDiscs : 0);
   }
   if (rules.evalMode == kEvalModeAdjacency) {
     int adjacent = 0;
-    for (const BitDirection& d : kBitDirections) adjacent += bitCount(shifted(other, d) & emptyCandidates);
+    for (const BitDirection& d : kBitDirections)
+      adjacent += bitCount(shifted(other, d) & emptyCandidates);
     return adjacent - kMode2CornerPenalty * cornerDiscs;
   }
   return 0;

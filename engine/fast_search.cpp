@@ -118,8 +118,7 @@ class Searcher {
     for (; moves; moves &= moves - 1) {
       const int bit = lowestBit(moves);
       const Bitboard turned = flips(bit, mover, opponent);
-      const int value =
-          ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned);
+      const int value = ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned);
       if (value >= upper) return upper;
       best = std::max(best, value);
     }

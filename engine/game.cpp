@@ -6,7 +6,7 @@
 #include "evaluation.h"
 #include "flip_scanner.h"
 #include "game_setup.h"
-#include "search.h"
+#include "fast_search.h"
 #include "texts.h"
 
 namespace morvo {
@@ -123,7 +123,7 @@ void OthelloGame::computerTurn() {
   }
   prepareSearch(rec_);
   rec_.computerPassed = 0;
-  searchBestMove(rec_);
+  fastSearchBestMove(rec_);
   if (rec_.chosenSquare == 0) {
     if (rec_.humanMustPass == 1) {
       showResult();

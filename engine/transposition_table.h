@@ -24,8 +24,9 @@ class TranspositionTable {
  public:
   static constexpr int kUnbounded = 30000;
 
-  explicit TranspositionTable(int log2Entries) : entries_(std::size_t{1} << log2Entries, empty()),
-                                                  mask_((std::size_t{1} << log2Entries) - 1) {}
+  explicit TranspositionTable(int log2Entries)
+      : entries_(std::size_t{1} << log2Entries, empty()),
+        mask_((std::size_t{1} << log2Entries) - 1) {}
 
   const TableEntry* find(Bitboard mover, Bitboard opponent, int ply) const {
     const TableEntry& e = entries_[indexOf(mover, opponent, ply)];
@@ -39,8 +40,12 @@ class TranspositionTable {
       if (lower > e.lower) e.lower = static_cast<std::int16_t>(lower);
       if (upper < e.upper) e.upper = static_cast<std::int16_t>(upper);
     } else {
-      e = {mover, opponent, static_cast<std::int16_t>(lower), static_cast<std::int16_t>(upper),
-           static_cast<std::int8_t>(ply), static_cast<std::int8_t>(-1)};
+      e = {mover,
+           opponent,
+           static_cast<std::int16_t>(lower),
+           static_cast<std::int16_t>(upper),
+           static_cast<std::int8_t>(ply),
+           static_cast<std::int8_t>(-1)};
     }
     if (bestBit >= 0) e.bestBit = static_cast<std::int8_t>(bestBit);
   }

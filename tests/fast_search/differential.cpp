@@ -28,7 +28,8 @@ std::string moveText(const GameRecord& rec) {
 
 std::string valuesText(const std::vector<PlyOneValue>& values) {
   std::string text;
-  for (const PlyOneValue& v : values) text += ' ' + squareName(v.square) + ':' + std::to_string(v.value);
+  for (const PlyOneValue& v : values)
+    text += ' ' + squareName(v.square) + ':' + std::to_string(v.value);
   return text;
 }
 
@@ -56,17 +57,19 @@ std::string differencesBetweenForms(const SeededPosition& position) {
   std::ostringstream out;
   const std::string expected = moveText(reference);
   for (const GameRecord* rec : {&fast, &fastWithValues, &referenceWithValues}) {
-    if (moveText(*rec) != expected) out << " move: expected " << expected << ", got " << moveText(*rec) << ';';
+    if (moveText(*rec) != expected)
+      out << " move: expected " << expected << ", got " << moveText(*rec) << ';';
   }
   if (!sameValues(values, expectedValues)) {
-    out << " values: expected" << valuesText(expectedValues) << ", got" << valuesText(values) << ';';
+    out << " values: expected" << valuesText(expectedValues) << ", got" << valuesText(values)
+        << ';';
   }
   if (boardText(fast) != position.board || boardText(fastWithValues) != position.board) {
     out << " board changed;";
   }
   if (out.str().empty()) return {};
-  return std::string(levelKeyword(position.level)) + " move " + std::to_string(position.moveNumber) +
-         ' ' + position.board + ':' + out.str();
+  return std::string(levelKeyword(position.level)) + " move " +
+         std::to_string(position.moveNumber) + ' ' + position.board + ':' + out.str();
 }
 
 }  // namespace morvo
