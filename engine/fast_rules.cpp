@@ -49,6 +49,8 @@ PlyRule ruleOfPly(const GameRecord& rec, int ply) {
   return rule;
 }
 
+}  // namespace
+
 Bitboard cSquaresBesideOccupiedCorners(Bitboard occupied) {
   Bitboard cSquares = 0;
   for (const CornerSquares& c : kCorners) {
@@ -57,8 +59,6 @@ Bitboard cSquaresBesideOccupiedCorners(Bitboard occupied) {
   }
   return cSquares;
 }
-
-}  // namespace
 
 FastRules fastRulesOf(const GameRecord& rec) {
   FastRules rules{};

@@ -49,6 +49,9 @@ struct FastRules {
 
 FastRules fastRulesOf(const GameRecord& rec);
 
+// The C-squares beside the corners that `occupied` holds.
+Bitboard cSquaresBesideOccupiedCorners(Bitboard occupied);
+
 // The static evaluation for the side holding `side`, `other` the opponent.
 int evaluateBits(const FastRules& rules, Bitboard side, Bitboard other);
 

@@ -4,6 +4,7 @@
 
 #include "fast_root_order.h"
 #include "fast_rules.h"
+#include "leaf_bound.h"
 #include "transposition_table.h"
 
 namespace morvo {
@@ -39,6 +40,7 @@ namespace {
 
 constexpr int kInfinity = 20000;
 constexpr int kMaxMoves = 34;
+constexpr int kNotPlayed = -kInfinity;  // own score of a move not played yet
 constexpr int kTableLog2Entries = 18;
 
 struct Move {
@@ -103,6 +105,7 @@ class Searcher {
   }
 
   int discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper) {
+    if (upper <= 2) return upper;  // a legal move gains at least two discs
     int best = lower;
     for (; moves; moves &= moves - 1) {
       const int value = bitCount(flips(lowestBit(moves), mover, opponent)) + 1;
@@ -114,6 +117,9 @@ class Searcher {
 
   int deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                   int upper) {
+    if (rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeAdjacency) {
+      return boundedDeepestBest(ply, moves, mover, opponent, lower, upper);
+    }
     int best = lower;
     for (; moves; moves &= moves - 1) {
       const int bit = lowestBit(moves);
@@ -125,11 +131,50 @@ class Searcher {
     return best;
   }
 
-  int orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
-                   Move* list) {
+  // The deepest ply under the adjacency evaluation: moves in the order of
+  // their score bounds, and none played once its bound cannot beat the best.
+  int boundedDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
+                         int upper) {
+    const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent);
+    Move list[kMaxMoves];
     int count = 0;
     for (; moves; moves &= moves - 1) {
       const int bit = lowestBit(moves);
+      const int bound = ownScoreBound(rules_, before, ply, bit, mover, opponent);
+      if (bound > lower) list[count++] = {bit, 0, 0, bound};
+    }
+    std::sort(list, list + count, [](const Move& a, const Move& b) { return a.key > b.key; });
+    int best = lower;
+    for (int i = 0; i < count && list[i].key > best; ++i) {
+      const int bit = list[i].bit;
+      const Bitboard turned = flips(bit, mover, opponent);
+      const int value = ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned);
+      if (value >= upper) return upper;
+      best = std::max(best, value);
+    }
+    return best;
+  }
+
+  // Above the deepest ply under the adjacency evaluation most nodes need one
+  // good move: ordering by the score bound spares playing the others.
+  bool ordersByBound(int ply) const {
+    return rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeAdjacency &&
+           rules_.plies[ply + 1].deepest;
+  }
+
+  int orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
+                   Move* list) {
+    int count = 0;
+    const bool byBound = ordersByBound(ply);
+    const AdjacencyBound before =
+        byBound ? adjacencyBoundOf(rules_, mover, opponent) : AdjacencyBound{};
+    for (; moves; moves &= moves - 1) {
+      const int bit = lowestBit(moves);
+      if (byBound) {
+        const int bound = ownScoreBound(rules_, before, ply, bit, mover, opponent);
+        list[count++] = {bit, 0, kNotPlayed, bit == tableBit ? bound + kInfinity : bound};
+        continue;
+      }
       const Bitboard turned = flips(bit, mover, opponent);
       const Bitboard after = mover | turned | bitAt(bit);
       const int own = ownScore(ply, bit, turned, after, opponent & ~turned);
@@ -141,9 +186,29 @@ class Searcher {
     return count;
   }
 
+  // The value of `move` within (best, upper). After the first move a null
+  // window first asks whether it beats best at all, which most moves do not.
+  int moveValue(int ply, Move& move, Bitboard mover, Bitboard opponent, int best, int upper,
+                bool nullWindowFirst) {
+    if (move.own == kNotPlayed) {
+      move.flips = flips(move.bit, mover, opponent);
+      move.own = ownScore(ply, move.bit, move.flips, mover | move.flips | bitAt(move.bit),
+                          opponent & ~move.flips);
+    }
+    const Bitboard after = mover | move.flips | bitAt(move.bit);
+    const Bitboard opponentAfter = opponent & ~move.flips;
+    const int own = move.own;
+    if (nullWindowFirst && upper - best > 1) {
+      const int reply = collapsedBest(ply + 1, opponentAfter, after, own - best - 1, own - best);
+      if (reply >= own - best) return best;
+    }
+    return own - collapsedBest(ply + 1, opponentAfter, after, own - upper, own - best);
+  }
+
   int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                    int upper) {
-    const TableEntry* entry = table_.find(mover, opponent, ply);
+    const bool tabled = ply < rules_.deepestPly - 1;
+    const TableEntry* entry = tabled ? table_.find(mover, opponent, ply) : nullptr;
     int tableBit = -1;
     if (entry) {
       if (entry->lower >= upper) return upper;
@@ -156,13 +221,11 @@ class Searcher {
     int best = lower;
     int bestBit = -1;
     for (int i = 0; i < count; ++i) {
-      const Move& move = list[i];
-      const Bitboard after = mover | move.flips | bitAt(move.bit);
-      const Bitboard opponentAfter = opponent & ~move.flips;
-      const int value = move.own - collapsedBest(ply + 1, opponentAfter, after, move.own - upper,
-                                                 move.own - best);
+      Move& move = list[i];
+      const int value = moveValue(ply, move, mover, opponent, best, upper, i > 0);
       if (value >= upper) {
-        table_.store(mover, opponent, ply, upper, TranspositionTable::kUnbounded, move.bit);
+        if (tabled)
+          table_.store(mover, opponent, ply, upper, TranspositionTable::kUnbounded, move.bit);
         return upper;
       }
       if (value > best) {
@@ -171,7 +234,7 @@ class Searcher {
       }
     }
     const int lowerBound = best > lower ? best : -TranspositionTable::kUnbounded;
-    table_.store(mover, opponent, ply, lowerBound, best, bestBit);
+    if (tabled) table_.store(mover, opponent, ply, lowerBound, best, bestBit);
     return best;
   }
 
