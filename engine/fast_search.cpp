@@ -41,6 +41,8 @@ namespace {
 constexpr int kInfinity = 20000;
 constexpr int kMaxMoves = 34;
 constexpr int kNotPlayed = -kInfinity;  // own score of a move not played yet
+// Plies this near the deepest order their moves by own score alone.
+constexpr int kCheaplyOrderedPlies = 1;
 constexpr int kTableLog2Entries = 18;
 
 struct Move {
@@ -178,7 +180,9 @@ class Searcher {
       const Bitboard turned = flips(bit, mover, opponent);
       const Bitboard after = mover | turned | bitAt(bit);
       const int own = ownScore(ply, bit, turned, after, opponent & ~turned);
-      int key = rules_.plies[ply].evaluates ? own : own - evaluate(opponent & ~turned, after);
+      int key = rules_.plies[ply].evaluates || ply + kCheaplyOrderedPlies >= rules_.deepestPly
+                    ? own
+                    : own - evaluate(opponent & ~turned, after);
       if (bit == tableBit) key += kInfinity;
       list[count++] = {bit, turned, own, key};
     }
