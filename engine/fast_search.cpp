@@ -43,7 +43,7 @@ constexpr int kMaxMoves = 34;
 constexpr int kNotPlayed = -kInfinity;  // own score of a move not played yet
 // Plies this near the deepest order their moves by own score alone.
 constexpr int kCheaplyOrderedPlies = 1;
-constexpr int kTableLog2Entries = 18;
+constexpr int kTableLog2Entries = 20;
 
 struct Move {
   int bit;
@@ -265,7 +265,9 @@ void fastSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values) {
   const BitPosition position = bitPositionOf(rec);
   rec.stats = {};
   rec.chosenSquare = 0;
-  TranspositionTable table(kTableLog2Entries);
+  // One table per thread, kept from search to search to spare allocating it.
+  thread_local TranspositionTable table(kTableLog2Entries);
+  table.beginSearch();
   Searcher searcher(rules, table);
   const std::vector<RootMove> order = orderRootMoves(rec, rules, position, searcher.counters);
   int rootBest = kNoRootMove;
