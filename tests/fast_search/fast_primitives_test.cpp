@@ -9,6 +9,7 @@
 #include "engine/evaluation.h"
 #include "engine/fast_rules.h"
 #include "engine/flip_scanner.h"
+#include "engine/leaf_bound.h"
 #include "engine/position_text.h"
 #include "tools/seeded_games/seeded_games.h"
 
@@ -77,6 +78,33 @@ TEST(FastPrimitives, EvaluationAgreesWithTheMailboxEvaluation) {
       }
     }
   }
+}
+
+TEST(FastPrimitives, ScoreBoundIsNeverBelowTheScoreOfThePlayedMove) {
+  int tight = 0;
+  for (const SeededPosition& position : samplePositions()) {
+    GameRecord rec = recordOf(position);
+    rec.evalMode = kEvalModeAdjacency;
+    const FastRules rules = fastRulesOf(rec);
+    constexpr int kPly = 8;  // a ply that may be scored with the evaluation
+    for (int side : {CELL_COMPUTER, CELL_HUMAN}) {
+      const Bitboard mover = discsOf(rec, side);
+      const Bitboard opponent = discsOf(rec, opponentOf(side));
+      const AdjacencyBound before = adjacencyBoundOf(rules, mover, opponent);
+      for (Bitboard moves = legalMoves(mover, opponent) & rules.candidates; moves;
+           moves &= moves - 1) {
+        const int bit = lowestBit(moves);
+        const Bitboard turned = flipsOf(bit, mover, opponent);
+        const int score = rules.evaluatedScore(
+            kPly, bit, bitCount(turned),
+            evaluateBits(rules, opponent & ~turned, mover | turned | bitAt(bit)));
+        const int bound = ownScoreBound(rules, before, kPly, bit, mover, opponent);
+        ASSERT_GE(bound, score) << position.board << " side " << side << " at bit " << bit;
+        tight += bound == score;
+      }
+    }
+  }
+  EXPECT_GT(tight, 0);  // the bound is reached, so it is not loose by construction
 }
 
 TEST(FastPrimitives, MobilityHonoursTheWeightOfTheStartingXSquares) {
