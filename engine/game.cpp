@@ -7,10 +7,10 @@
 
 #include "computer_turn.h"
 #include "evaluation.h"
+#include "fast_search.h"
 #include "flip_scanner.h"
 #include "game_setup.h"
 #include "position_text.h"
-#include "search.h"
 #include "texts.h"
 
 namespace morvo {
@@ -136,7 +136,7 @@ void OthelloGame::computerTurn() {
   prepareSearch(rec_);
   rec_.computerPassed = 0;
   [[maybe_unused]] const std::array<int, kMailboxSize> boardBefore = std::to_array(rec_.board);
-  searchBestMove(rec_);
+  fastSearchBestMove(rec_);
   assert(std::ranges::equal(rec_.board, boardBefore));
   if (rec_.chosenSquare == 0) {
     if (rec_.humanMustPass == 1) {

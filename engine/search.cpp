@@ -146,9 +146,10 @@ void searchPly(GameRecord& rec, int ply) {
   if (!moved) passPly(rec, ply);
 }
 
-}  // namespace
-
-void searchBestMove(GameRecord& rec) {
+// The ply-1 walk. With `values` every ply 2 is searched without the bound of
+// the ply-1 moves before it; that only lets cut-short values become exact, so
+// the move chosen is the same.
+void searchRoot(GameRecord& rec, std::vector<PlyOneValue>* values) {
   rec.stats = {};
   rec.rootBest = kNoRootMove;
   rec.chosenSquare = 0;
@@ -163,9 +164,13 @@ void searchBestMove(GameRecord& rec) {
     rec.plyFlipCount[1] = n;
     std::copy(rec.flips + 1, rec.flips + 1 + n, flips + 1);
     playMove(rec, square, CELL_COMPUTER, flips, n);
+    const int rootBest = rec.rootBest;
+    if (values) rec.rootBest = kNoRootMove;
     searchPly(rec, 2);
+    rec.rootBest = rootBest;
     takeBackMove(rec, square, CELL_COMPUTER, flips, n);
     const int value = rec.plyScore[1] - collapsed(rec.plyBest[2]);
+    if (values) values->push_back({square, value});
     if (value > rec.rootBest) {
       rec.rootBest = value;
       rec.chosenSquare = square;
@@ -173,6 +178,16 @@ void searchBestMove(GameRecord& rec) {
       std::copy(flips + 1, flips + 1 + n, rec.chosenFlips + 1);
     }
   }
+}
+
+}  // namespace
+
+void searchBestMove(GameRecord& rec) { searchRoot(rec, nullptr); }
+
+std::vector<PlyOneValue> referencePlyOneValues(GameRecord& rec) {
+  std::vector<PlyOneValue> values;
+  searchRoot(rec, &values);
+  return values;
 }
 
 }  // namespace morvo

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "game_record.h"
 
 namespace morvo {
+
+// A legal ply-1 move and its value: own score minus the collapsed best value
+// of ply 2.
+struct PlyOneValue {
+  int square;
+  int value;
+};
 
 // Chooses the computer's move: the straightforward, literal form of the
 // search, which defines the behaviour that any faster form must reproduce.
@@ -35,5 +44,10 @@ namespace morvo {
 // chosenFlipCount, chosenFlips. The board is unchanged. rec.stats counts the
 // scans and evaluations of this search.
 void searchBestMove(GameRecord& rec);
+
+// searchBestMove that also lists every legal ply-1 move's value in ply-1
+// order, each ply 2 searched without the bound of the other ply-1 moves (so
+// the values are exact, not cut short). The chosen move is the same.
+std::vector<PlyOneValue> referencePlyOneValues(GameRecord& rec);
 
 }  // namespace morvo

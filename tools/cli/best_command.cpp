@@ -5,6 +5,7 @@
 
 #include "command_input.h"
 #include "engine/computer_turn.h"
+#include "engine/fast_search.h"
 #include "engine/position_text.h"
 #include "engine/search.h"
 
@@ -16,6 +17,7 @@ struct BestOptions {
   Level level = Level::Amateur;
   bool reference = false;
   bool stats = false;
+  bool values = false;
 };
 
 std::optional<BestOptions> parseOptions(std::span<const std::string_view> args, std::ostream& err) {
@@ -26,6 +28,8 @@ std::optional<BestOptions> parseOptions(std::span<const std::string_view> args, 
       options.reference = true;
     } else if (arg == "--stats") {
       options.stats = true;
+    } else if (arg == "--values") {
+      options.values = true;
     } else if (auto level = levelFromKeyword(arg); level && !haveLevel) {
       options.level = *level;
       haveLevel = true;
@@ -40,6 +44,18 @@ std::optional<BestOptions> parseOptions(std::span<const std::string_view> args, 
     return std::nullopt;
   }
   return options;
+}
+
+// Runs the form of the search the options ask for; the values only when asked.
+std::vector<PlyOneValue> search(GameRecord& rec, const BestOptions& options) {
+  std::vector<PlyOneValue> values;
+  if (options.reference && options.values) return referencePlyOneValues(rec);
+  if (options.reference) {
+    searchBestMove(rec);
+  } else {
+    fastSearchBestMove(rec, options.values ? &values : nullptr);
+  }
+  return values;
 }
 
 }  // namespace
@@ -64,10 +80,11 @@ int runBest(std::span<const std::string_view> args, std::istream& in, std::ostre
     }
     setUpSearchPosition(rec, options->level);
     const auto started = std::chrono::steady_clock::now();
-    searchBestMove(rec);
+    const std::vector<PlyOneValue> values = search(rec, *options);
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - started);
     out << (rec.chosenSquare == 0 ? std::string("pass") : squareName(rec.chosenSquare));
+    for (const PlyOneValue& v : values) out << ' ' << squareName(v.square) << ':' << v.value;
     if (options->stats) {
       out << ' ' << rec.stats.scanCalls << ' ' << rec.stats.evalCalls << ' ' << micros.count();
     }

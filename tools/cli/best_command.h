@@ -7,9 +7,12 @@
 
 namespace morvo::cli {
 
-// morvo-cli best LEVEL [--reference] [--stats]: the computer's choice for
-// each position of the input, one line each: the square ("d3") or "pass";
-// with --stats followed by the search's scans, evaluations and microseconds.
+// morvo-cli best LEVEL [--reference] [--values] [--stats]: the computer's
+// choice for each position of the input, one line each: the square ("d3") or
+// "pass"; with --values followed by every legal ply-1 move with its exact
+// value in ply-1 order ("d3:12"); with --stats by the search's scans (flip
+// computations of the fast form), evaluations and microseconds. The fast form
+// of the search unless --reference.
 int runBest(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
             std::ostream& err);
 

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "constants.h"
+
+namespace morvo {
+
+// Bitboards for the fast search: one bit per playable square, bit
+// (row - 1) * 8 + (col - 1), so row 1 is the low byte and a step of one column
+// is one bit, a step of one row eight bits.
+//
+// The mailbox's border ring has no counterpart here: a shift that would carry
+// a disc over the left or right edge is masked, and one over the top or
+// bottom simply falls off the 64 bits.
+using Bitboard = std::uint64_t;
+
+constexpr int bitOfSquare(int square) {
+  return (squareRow(square) - 1) * 8 + squareCol(square) - 1;
+}
+constexpr int squareOfBit(int bit) { return squareIndex(bit / 8 + 1, bit % 8 + 1); }
+constexpr Bitboard bitAt(int bit) { return Bitboard{1} << bit; }
+constexpr Bitboard squareBit(int square) { return bitAt(bitOfSquare(square)); }
+
+// Counts bits without the popcnt instruction, which a portable x86-64 build
+// may not assume; the compiler's builtin would become a library call.
+constexpr int bitCount(Bitboard x) {
+  x -= (x >> 1) & 0x5555555555555555ULL;
+  x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+  return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
+constexpr int lowestBit(Bitboard x) { return __builtin_ctzll(x); }
+constexpr int highestBit(Bitboard x) { return 63 - __builtin_clzll(x); }
+
+// One direction of the mailbox's table as a bit shift: positive shifts move
+// towards higher bits. The mask clears the column a disc would wrap into.
+struct BitDirection {
+  int shift;
+  Bitboard keep;
+};
+
+inline constexpr Bitboard kNotColumn1 = 0xfefefefefefefefeULL;
+inline constexpr Bitboard kNotColumn8 = 0x7f7f7f7f7f7f7f7fULL;
+
+constexpr BitDirection bitDirection(int step) {
+  const int rowChange = (step + 11) / 10 - 1;
+  const int colChange = step - 10 * rowChange;
+  const Bitboard keep = colChange > 0 ? kNotColumn1 : colChange < 0 ? kNotColumn8 : ~Bitboard{0};
+  return {rowChange * 8 + colChange, keep};
+}
+
+// The eight directions in the order of kDirections.
+inline constexpr std::array<BitDirection, 8> kBitDirections = {
+    bitDirection(kDirections[0]), bitDirection(kDirections[1]), bitDirection(kDirections[2]),
+    bitDirection(kDirections[3]), bitDirection(kDirections[4]), bitDirection(kDirections[5]),
+    bitDirection(kDirections[6]), bitDirection(kDirections[7])};
+
+constexpr Bitboard shifted(Bitboard x, BitDirection d) {
+  return (d.shift > 0 ? x << d.shift : x >> -d.shift) & d.keep;
+}
+
+// The squares of every direction from every square, nearest first in bit
+// order for positive shifts, in reverse bit order for negative ones.
+using RayTable = std::array<std::array<Bitboard, 64>, 8>;
+
+constexpr RayTable makeRays() {
+  RayTable rays{};
+  for (int d = 0; d < 8; ++d) {
+    for (int bit = 0; bit < 64; ++bit) {
+      Bitboard ray = 0;
+      for (Bitboard x = shifted(bitAt(bit), kBitDirections[d]); x;
+           x = shifted(x, kBitDirections[d])) {
+        ray |= x;
+      }
+      rays[d][bit] = ray;
+    }
+  }
+  return rays;
+}
+
+inline constexpr RayTable kRays = makeRays();
+
+// The discs that `mover` turns by playing on the empty square `bit`. In each
+// direction the first square that is not an opponent's disc ends the run; the
+// run is captured when that square holds the mover's disc. That square is the
+// lowest set bit of (ray & ~opponent) for a positive shift and the highest for
+// a negative one, so each direction costs one bit scan and no loop.
+constexpr Bitboard flipsOf(int bit, Bitboard mover, Bitboard opponent) {
+  Bitboard flips = 0;
+  for (int d = 0; d < 8; ++d) {
+    const Bitboard ray = kRays[d][bit];
+    const Bitboard stops = ray & ~opponent;
+    if (stops == 0) continue;
+    if (kBitDirections[d].shift > 0) {
+      const Bitboard first = stops & (~stops + 1);
+      if (first & mover) flips |= (first - 1) & ray;
+    } else {
+      const Bitboard first = bitAt(highestBit(stops));
+      if (first & mover) flips |= ray & ~((first << 1) - 1);
+    }
+  }
+  return flips;
+}
+
+// The empty squares on which `mover` turns at least one disc, by filling
+// along each direction over the opponent's discs (at most six in a row).
+constexpr Bitboard legalMoves(Bitboard mover, Bitboard opponent) {
+  const Bitboard empty = ~(mover | opponent);
+  Bitboard moves = 0;
+  for (const BitDirection& d : kBitDirections) {
+    Bitboard run = shifted(mover, d) & opponent;
+    for (int i = 0; i < 5; ++i) run |= shifted(run, d) & opponent;
+    moves |= shifted(run, d) & empty;
+  }
+  return moves;
+}
+
+}  // namespace morvo

@@ -1,0 +1,68 @@
+#include "fast_root_order.h"
+
+#include <algorithm>
+
+namespace morvo {
+
+namespace {
+
+struct Side {
+  Bitboard mover;
+  Bitboard opponent;
+};
+
+// The position after `mover` plays `bit`, turning `flips`.
+Side played(const Side& before, int bit, Bitboard flips) {
+  return {before.mover | flips | bitAt(bit), before.opponent & ~flips};
+}
+
+// weight - evaluation of the side to reply, minus the turned discs early.
+int scoreOfMove(const FastRules& rules, const Side& after, int bit, Bitboard flips,
+                SearchCounters& counters) {
+  ++counters.evaluations;
+  const int evaluation = evaluateBits(rules, after.opponent, after.mover);
+  return rules.weight[bit] - evaluation - (rules.early ? bitCount(flips) : 0);
+}
+
+int bestReplyScore(const GameRecord& rec, const FastRules& rules, const Side& position, int own,
+                   int bound, SearchCounters& counters) {
+  const Side replying{position.opponent, position.mover};
+  int best = kNoScore;
+  for (int j = 1; j <= rec.candidateCount; ++j) {
+    const int bit = bitOfSquare(rec.candidates[j]);
+    if ((position.mover | position.opponent) & bitAt(bit)) continue;
+    const Bitboard flips = flipsOf(bit, replying.mover, replying.opponent);
+    ++counters.flipComputations;
+    if (flips == 0) continue;
+    const int reply = scoreOfMove(rules, played(replying, bit, flips), bit, flips, counters);
+    best = std::max(best, reply);
+    if (own - reply < bound) break;
+  }
+  return best == kNoScore ? 0 : best;
+}
+
+}  // namespace
+
+std::vector<RootMove> orderRootMoves(const GameRecord& rec, const FastRules& rules,
+                                     const BitPosition& position, SearchCounters& counters) {
+  const Side computer{position.computer, position.human};
+  std::vector<RootMove> moves;
+  int bound = kNoScore;
+  for (int i = 1; i <= rec.candidateCount; ++i) {
+    const int bit = bitOfSquare(rec.candidates[i]);
+    if ((computer.mover | computer.opponent) & bitAt(bit)) continue;
+    const Bitboard flips = flipsOf(bit, computer.mover, computer.opponent);
+    ++counters.flipComputations;
+    if (flips == 0) continue;
+    const Side after = played(computer, bit, flips);
+    const int own = scoreOfMove(rules, after, bit, flips, counters);
+    const int score = own - bestReplyScore(rec, rules, after, own, bound, counters);
+    bound = std::max(bound, score);
+    moves.push_back({bit, flips, score});
+  }
+  std::stable_sort(moves.begin(), moves.end(),
+                   [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
+  return moves;
+}
+
+}  // namespace morvo

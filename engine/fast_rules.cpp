@@ -1,0 +1,110 @@
+#include "fast_rules.h"
+
+namespace morvo {
+
+namespace {
+
+bool isDeepestPly(const GameRecord& rec, int ply) {
+  return ply == kMaxPly || (ply >= 5 && rec.moveNumber <= deepestPlyGate(rec.gates, ply));
+}
+
+// The move-number gate up to which a ply scores its moves with the evaluation.
+int evaluationGateOf(const LevelGates& gates, int ply) {
+  switch (ply) {
+    case 4:
+      return gates.ply5LastMove;
+    case 5:
+      return gates.ply6LastMove;
+    case 6:
+      return gates.ply7LastMove;
+    case 7:
+      return gates.ply8LastMove;
+    case 8:
+      return gates.ply9LastMove;
+    case 9:
+      return gates.ply10LastMove;
+    case 10:
+    case 11:
+      return gates.midgameLastMove;
+    default:
+      return -1;
+  }
+}
+
+PlyRule ruleOfPly(const GameRecord& rec, int ply) {
+  const bool early = rec.moveNumber < kEarlyGameBefore;
+  const bool endgame = rec.moveNumber > rec.gates.midgameLastMove;
+  PlyRule rule{};
+  rule.deepest = isDeepestPly(rec, ply);
+  rule.countsDiscs = ply >= 12 && rule.deepest;
+  rule.evaluates = rec.moveNumber <= evaluationGateOf(rec.gates, ply);
+  if (ply >= 10 || endgame) {
+    rule.gainFactor = 1;
+  } else {
+    rule.weightFactor = 1;
+    rule.gainFactor = ply <= 4 && early ? -1 : 0;
+  }
+  rule.evaluatedTurnedFactor = ply <= 9 && early ? 1 : 0;
+  rule.passScore = ply == 3 && rec.moveNumber < kPly3PassCostBefore ? kPly3PassScore : 0;
+  return rule;
+}
+
+}  // namespace
+
+Bitboard cSquaresBesideOccupiedCorners(Bitboard occupied) {
+  Bitboard cSquares = 0;
+  for (const CornerSquares& c : kCorners) {
+    if ((occupied & squareBit(c.corner)) == 0) continue;
+    cSquares |= squareBit(c.cSquares[0]) | squareBit(c.cSquares[1]);
+  }
+  return cSquares;
+}
+
+FastRules fastRulesOf(const GameRecord& rec) {
+  FastRules rules{};
+  rules.deepestPly = kMaxPly;
+  for (int ply = 1; ply <= kMaxPly; ++ply) {
+    rules.plies[ply] = ruleOfPly(rec, ply);
+    if (rules.plies[ply].deepest && ply < rules.deepestPly) rules.deepestPly = ply;
+  }
+  for (int bit = 0; bit < 64; ++bit) rules.weight[bit] = rec.weight[squareOfBit(bit)];
+  for (int i = 1; i <= rec.candidateCount; ++i) {
+    const int square = rec.candidates[i];
+    rules.candidates |= squareBit(square);
+    if (rec.weight[square] >= kLowestCountedWeight) rules.countedInMobility |= squareBit(square);
+  }
+  rules.evalMode = rec.evalMode;
+  rules.mobilityCornerTerm = rec.moveNumber <= rec.gates.midgameLastMove;
+  rules.early = rec.moveNumber < kEarlyGameBefore;
+  return rules;
+}
+
+int evaluateBits(const FastRules& rules, Bitboard side, Bitboard other) {
+  const Bitboard occupied = side | other;
+  const Bitboard emptyCandidates = rules.candidates & ~occupied;
+  const int cornerDiscs = bitCount(other & cSquaresBesideOccupiedCorners(occupied));
+  if (rules.evalMode == kEvalModeMobility) {
+    const int mobility =
+        bitCount(legalMoves(side, other) & emptyCandidates & rules.countedInMobility);
+    return mobility - (rules.mobilityCornerTerm ? kMode3CornerPenalty * cornerDiscs : 0);
+  }
+  if (rules.evalMode == kEvalModeAdjacency) {
+    int adjacent = 0;
+    for (const BitDirection& d : kBitDirections)
+      adjacent += bitCount(shifted(other, d) & emptyCandidates);
+    return adjacent - kMode2CornerPenalty * cornerDiscs;
+  }
+  return 0;
+}
+
+BitPosition bitPositionOf(const GameRecord& rec) {
+  BitPosition position{};
+  for (int bit = 0; bit < 64; ++bit) {
+    const int value = rec.board[squareOfBit(bit)];
+    if (value == CELL_COMPUTER) position.computer |= bitAt(bit);
+    if (value == CELL_HUMAN) position.human |= bitAt(bit);
+  }
+  return position;
+}
+
+}  // namespace morvo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "bitboard.h"
+#include "game_record.h"
+
+namespace morvo {
+
+// Everything of a computer turn that the fast search reads, taken once from
+// the record: the ply table resolved against moveNumber and the level, the
+// weights by bit, and the masks of the evaluation.
+//
+// Only squares of the candidate list are ever played or evaluated; the turn
+// fills it with the squares that are empty when it begins, so during a search
+// "empty candidate" and "empty square" are the same, but the masks keep the
+// list's exact meaning for any record.
+struct PlyRule {
+  bool deepest;      // the moves of this ply are not answered
+  bool countsDiscs;  // deepest from ply 12 on: every legal move is worth n + 1
+  bool evaluates;    // own score is weight - evaluation of the opponent
+  // Own score without the evaluation: weightFactor * weight + gainFactor * (n + 1).
+  int weightFactor;
+  int gainFactor;
+  // With the evaluation, n is subtracted this many times.
+  int evaluatedTurnedFactor;
+  int passScore;
+};
+
+struct FastRules {
+  std::array<PlyRule, kMaxPly + 2> plies;  // index = ply, 1..16
+  int deepestPly;                          // first deepest ply: the nominal depth
+  std::array<int, 64> weight;
+  Bitboard candidates;
+  Bitboard countedInMobility;  // candidates whose weight lets mode 3 count them
+  int evalMode;
+  bool mobilityCornerTerm;  // mode 3 subtracts its corner term
+  bool early;
+
+  int plainScore(int ply, int bit, int turned) const {
+    const PlyRule& rule = plies[ply];
+    return rule.weightFactor * weight[bit] + rule.gainFactor * (turned + 1);
+  }
+  int evaluatedScore(int ply, int bit, int turned, int evaluation) const {
+    return weight[bit] - evaluation - plies[ply].evaluatedTurnedFactor * turned;
+  }
+};
+
+FastRules fastRulesOf(const GameRecord& rec);
+
+// The C-squares beside the corners that `occupied` holds.
+Bitboard cSquaresBesideOccupiedCorners(Bitboard occupied);
+
+// The static evaluation for the side holding `side`, `other` the opponent.
+int evaluateBits(const FastRules& rules, Bitboard side, Bitboard other);
+
+// The work of a fast search: discs-turned computations (one per square tried)
+// and static evaluations.
+struct SearchCounters {
+  std::int64_t flipComputations = 0;
+  std::int64_t evaluations = 0;
+};
+
+// The computer's and the human's discs of the record's board.
+struct BitPosition {
+  Bitboard computer;
+  Bitboard human;
+};
+BitPosition bitPositionOf(const GameRecord& rec);
+
+}  // namespace morvo

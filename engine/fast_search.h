@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "game_record.h"
+#include "search.h"
+
+namespace morvo {
+
+// Chooses the computer's move exactly as searchBestMove does, far faster.
+// The result goes to the same fields (chosenSquare, chosenFlipCount and
+// chosenFlips in the scanner's order); the board is not changed. rec.stats
+// counts this search's own work: flip computations and evaluations.
+//
+// With `values`, also every legal ply-1 move's exact value, in ply-1 order:
+// own score minus the collapsed best value of ply 2, each searched without
+// the bound of the other ply-1 moves.
+void fastSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values = nullptr);
+
+}  // namespace morvo

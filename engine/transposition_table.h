@@ -1,0 +1,83 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "bitboard.h"
+
+namespace morvo {
+
+// Bounds on the best value of a ply, keyed by the position and the ply (the
+// ply fixes the side to move and how moves are scored, so the same discs at
+// another ply are another entry). Within one search a ply's best value is a
+// function of these alone, which is what makes the table exact.
+struct TableEntry {
+  Bitboard mover;
+  Bitboard opponent;
+  std::int16_t lower;
+  std::int16_t upper;
+  std::int8_t ply;
+  std::int8_t bestBit;       // -1: none
+  std::uint16_t generation;  // the search that stored it
+};
+
+class TranspositionTable {
+ public:
+  static constexpr int kUnbounded = 30000;
+
+  explicit TranspositionTable(int log2Entries)
+      : entries_(std::size_t{1} << log2Entries, empty()),
+        mask_((std::size_t{1} << log2Entries) - 1) {}
+
+  const TableEntry* find(Bitboard mover, Bitboard opponent, int ply) const {
+    const TableEntry& e = entries_[indexOf(mover, opponent, ply)];
+    return holds(e, mover, opponent, ply) ? &e : nullptr;
+  }
+
+  // Forgets every entry: the values of one computer turn mean nothing in the
+  // next. Entries of earlier searches are only marked stale, not cleared.
+  void beginSearch() {
+    if (++generation_ != 0) return;
+    std::fill(entries_.begin(), entries_.end(), empty());
+    generation_ = 1;
+  }
+
+  // Records that the best value lies in [lower, upper] (kUnbounded: no bound).
+  void store(Bitboard mover, Bitboard opponent, int ply, int lower, int upper, int bestBit) {
+    TableEntry& e = entries_[indexOf(mover, opponent, ply)];
+    if (holds(e, mover, opponent, ply)) {
+      if (lower > e.lower) e.lower = static_cast<std::int16_t>(lower);
+      if (upper < e.upper) e.upper = static_cast<std::int16_t>(upper);
+    } else {
+      e = {mover,
+           opponent,
+           static_cast<std::int16_t>(lower),
+           static_cast<std::int16_t>(upper),
+           static_cast<std::int8_t>(ply),
+           static_cast<std::int8_t>(-1),
+           generation_};
+    }
+    if (bestBit >= 0) e.bestBit = static_cast<std::int8_t>(bestBit);
+  }
+
+ private:
+  static TableEntry empty() { return {0, 0, -kUnbounded, kUnbounded, -1, -1, 0}; }
+
+  bool holds(const TableEntry& e, Bitboard mover, Bitboard opponent, int ply) const {
+    return e.generation == generation_ && e.ply == ply && e.mover == mover &&
+           e.opponent == opponent;
+  }
+
+  std::size_t indexOf(Bitboard mover, Bitboard opponent, int ply) const {
+    const std::uint64_t h = (mover * 0x9e3779b97f4a7c15ULL) ^ (opponent * 0xc2b2ae3d27d4eb4fULL) ^
+                            (static_cast<std::uint64_t>(ply) * 0x165667b19e3779f9ULL);
+    return static_cast<std::size_t>(h >> 20) & mask_;
+  }
+
+  std::vector<TableEntry> entries_;
+  std::size_t mask_;
+  std::uint16_t generation_ = 1;
+};
+
+}  // namespace morvo
