@@ -4,40 +4,13 @@ namespace morvo {
 
 namespace {
 
-bool isDeepestPly(const GameRecord& rec, int ply) {
-  return ply == kMaxPly || (ply >= 5 && rec.moveNumber <= deepestPlyGate(rec.gates, ply));
-}
-
-// The move-number gate up to which a ply scores its moves with the evaluation.
-int evaluationGateOf(const LevelGates& gates, int ply) {
-  switch (ply) {
-    case 4:
-      return gates.ply5LastMove;
-    case 5:
-      return gates.ply6LastMove;
-    case 6:
-      return gates.ply7LastMove;
-    case 7:
-      return gates.ply8LastMove;
-    case 8:
-      return gates.ply9LastMove;
-    case 9:
-      return gates.ply10LastMove;
-    case 10:
-    case 11:
-      return gates.midgameLastMove;
-    default:
-      return -1;
-  }
-}
-
 PlyRule ruleOfPly(const GameRecord& rec, int ply) {
   const bool early = rec.moveNumber < kEarlyGameBefore;
   const bool endgame = rec.moveNumber > rec.gates.midgameLastMove;
   PlyRule rule{};
-  rule.deepest = isDeepestPly(rec, ply);
+  rule.deepest = isDeepestPly(rec.gates, rec.moveNumber, ply);
   rule.countsDiscs = ply >= 12 && rule.deepest;
-  rule.evaluates = rec.moveNumber <= evaluationGateOf(rec.gates, ply);
+  rule.evaluates = plyUsesEvaluation(rec.gates, rec.moveNumber, ply);
   if (ply >= 10 || endgame) {
     rule.gainFactor = 1;
   } else {
