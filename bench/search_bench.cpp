@@ -1,7 +1,9 @@
-// Times the computer's search, per level and stage of the game, on positions
-// from seeded random games, and prints one table per level.
+// Times the computer's search, per level and stage of the game, on the
+// positions of seeded games played at that level, and prints one table per
+// level: time per move, scans and evaluations per second.
 //
-//   morvo-bench-search [--games N] [--seed S] [--level LEVEL]... [--stage-limit SECONDS]
+//   morvo-bench-search [--games N] [--seed S] [--level LEVEL]... [--form reference|fast]
+//                      [--stage-limit SECONDS]
 //
 // A stage whose positions take longer than --stage-limit in total stops early;
 // the table says how many positions it measured.
@@ -14,18 +16,20 @@
 #include <string_view>
 #include <vector>
 
-#include "bench_positions.h"
 #include "engine/computer_turn.h"
+#include "engine/fast_search.h"
 #include "engine/position_text.h"
 #include "engine/search.h"
+#include "tools/seeded_games/seeded_games.h"
 
 namespace {
 
 using morvo::Level;
 
 struct Options {
-  int games = 20;
+  int games = 4;
   unsigned seed = 1;
+  bool fast = false;
   double stageLimitSeconds = 60;
   std::vector<Level> levels;
 };
@@ -42,7 +46,7 @@ int stageOf(int moveNumber) { return std::min(moveNumber / 10, 5); }
   std::fprintf(stderr,
                "morvo-bench-search: bad argument '%.*s'\n"
                "usage: morvo-bench-search [--games N] [--seed S] [--level LEVEL]... "
-               "[--stage-limit SECONDS]\n",
+               "[--form reference|fast] [--stage-limit SECONDS]\n",
                static_cast<int>(bad.size()), bad.data());
   std::exit(2);
 }
@@ -57,6 +61,9 @@ Options parseOptions(int argc, char** argv) {
       options.games = std::atoi(value);
     } else if (arg == "--seed") {
       options.seed = static_cast<unsigned>(std::atoi(value));
+    } else if (arg == "--form" &&
+               (value == std::string_view("reference") || value == std::string_view("fast"))) {
+      options.fast = value == std::string_view("fast");
     } else if (arg == "--stage-limit") {
       options.stageLimitSeconds = std::atof(value);
     } else if (const auto level = morvo::levelFromKeyword(value); arg == "--level" && level) {
@@ -75,17 +82,32 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-void measureLevel(Level level, const std::vector<std::string>& positions, double stageLimit) {
+std::vector<morvo::SeededPosition> positionsOf(Level level, const Options& options) {
+  std::vector<morvo::SeededPosition> positions;
+  for (int game = 0; game < options.games; ++game) {
+    const auto played =
+        morvo::seededGamePositions(level, options.seed + static_cast<unsigned>(game));
+    positions.insert(positions.end(), played.begin(), played.end());
+  }
+  return positions;
+}
+
+void measureLevel(Level level, const Options& options) {
   StageResult stages[6];
   double stageTotal[6] = {};
-  for (const std::string& board : positions) {
+  const std::vector<morvo::SeededPosition> positions = positionsOf(level, options);
+  for (const morvo::SeededPosition& position : positions) {
     morvo::GameRecord rec{};
-    morvo::readBoard(board, rec);
+    morvo::readBoard(position.board, rec);
     morvo::setUpSearchPosition(rec, level);
     const int stage = stageOf(rec.moveNumber);
-    if (stageTotal[stage] > stageLimit) continue;
+    if (stageTotal[stage] > options.stageLimitSeconds) continue;
     const auto started = std::chrono::steady_clock::now();
-    morvo::searchBestMove(rec);
+    if (options.fast) {
+      morvo::fastSearchBestMove(rec);
+    } else {
+      morvo::searchBestMove(rec);
+    }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     stageTotal[stage] += seconds;
@@ -93,7 +115,9 @@ void measureLevel(Level level, const std::vector<std::string>& positions, double
     stages[stage].scans += rec.stats.scanCalls;
     stages[stage].evals += rec.stats.evalCalls;
   }
-  std::printf("\n%s\n", std::string(morvo::levelName(level)).c_str());
+  std::printf("\n%s, %s search, %zu positions from %d seeded games\n",
+              std::string(morvo::levelName(level)).c_str(), options.fast ? "fast" : "reference",
+              positions.size(), options.games);
   std::printf("%-8s %9s %12s %12s %14s %14s\n", "moves", "positions", "median ms", "worst ms",
               "scans/s", "evals/s");
   for (int stage = 0; stage < 6; ++stage) {
@@ -115,10 +139,6 @@ void measureLevel(Level level, const std::vector<std::string>& positions, double
 
 int main(int argc, char** argv) {
   const Options options = parseOptions(argc, argv);
-  const std::vector<std::string> positions =
-      morvo::bench::randomGamePositions(options.seed, options.games);
-  std::printf("%zu positions from %d seeded random games (seed %u)\n", positions.size(),
-              options.games, options.seed);
-  for (Level level : options.levels) measureLevel(level, positions, options.stageLimitSeconds);
+  for (Level level : options.levels) measureLevel(level, options);
   return 0;
 }
