@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "command_run.h"
+
 namespace morvo::cli {
 namespace {
 
@@ -14,26 +16,16 @@ constexpr const char* kStart = "---------------------------XO------OX-----------
 constexpr const char* kComputerMustPass =
     "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX-XXXXXX-O";
 
-struct BestRun {
-  int status;
-  std::vector<std::string> lines;
-  std::string err;
-};
-
-BestRun runWith(std::vector<std::string_view> args, const std::string& input) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  BestRun run{runBest(args, in, out, err), {}, err.str()};
-  std::istringstream printed(out.str());
-  for (std::string line; std::getline(printed, line);) run.lines.push_back(line);
-  return run;
+CommandRun runWith(std::vector<std::string_view> args, const std::string& input) {
+  return runCommand([&](std::istream& in, std::ostream& out,
+                        std::ostream& err) { return runBest(args, in, out, err); },
+                    input);
 }
 
 TEST(Best, AnswersEachPositionOnItsOwnLine) {
   const std::string input = std::string("# positions\n\n") + kStart + "  trailing words\n" +
                             kComputerMustPass + "\n" + kStart;
-  const BestRun run = runWith({"amateur"}, input);
+  const CommandRun run = runWith({"amateur"}, input);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.lines.size(), 3u);
   EXPECT_EQ(run.lines[1], "pass");
@@ -43,7 +35,7 @@ TEST(Best, AnswersEachPositionOnItsOwnLine) {
 }
 
 TEST(Best, StatsFollowTheSquare) {
-  const BestRun run = runWith({"--stats", "expert"}, std::string(kStart) + "\n");
+  const CommandRun run = runWith({"--stats", "expert"}, std::string(kStart) + "\n");
   ASSERT_EQ(run.lines.size(), 1u);
   std::istringstream fields(run.lines[0]);
   std::string square;
@@ -68,7 +60,7 @@ class BadBestInput : public testing::TestWithParam<BadBestCase> {};
 
 TEST_P(BadBestInput, IsReportedAndStopsWithStatus2) {
   const BadBestCase& c = GetParam();
-  const BestRun run = runWith(c.args, c.input);
+  const CommandRun run = runWith(c.args, c.input);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.lines.size(), c.answered);
   EXPECT_NE(run.err.find(c.expectedInError), std::string::npos) << run.err;

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "command_run.h"
 
 namespace morvo::cli {
 namespace {
@@ -13,24 +14,10 @@ namespace {
 constexpr const char* kStartLine =
     "-------------------+------+OX------XO+------+-------------------|Morvo: 2|You: 2||Amateur";
 
-struct SessionRun {
-  int status;
-  std::vector<std::string> lines;
-  std::string err;
-};
-
-SessionRun runWith(const std::string& input) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  SessionRun run{runSession(in, out, err), {}, err.str()};
-  std::istringstream printed(out.str());
-  for (std::string line; std::getline(printed, line);) run.lines.push_back(line);
-  return run;
-}
+CommandRun runWith(const std::string& input) { return runCommand(runSession, input); }
 
 TEST(Session, PrintsTheStartThenOneStateLinePerCommand) {
-  const SessionRun run = runWith("# a comment\n\nd3\nc3\n");
+  const CommandRun run = runWith("# a comment\n\nd3\nc3\n");
   ASSERT_EQ(run.status, 0);
   ASSERT_EQ(run.lines.size(), 3u);
   EXPECT_EQ(run.lines[0], kStartLine);
@@ -41,14 +28,14 @@ TEST(Session, PrintsTheStartThenOneStateLinePerCommand) {
 }
 
 TEST(Session, ShowsTheMessageBoxBeforeTheStateLine) {
-  const SessionRun run = runWith("d3\nswap\n");
+  const CommandRun run = runWith("d3\nswap\n");
   ASSERT_EQ(run.lines.size(), 4u);
   EXPECT_EQ(run.lines[2], "message: Click on New Game first...");
   EXPECT_EQ(run.lines[3], run.lines[1]);
 }
 
 TEST(Session, MenuCommands) {
-  const SessionRun run = runWith("d3\nlevel grandmaster\nnew\nswap\npass\n");
+  const CommandRun run = runWith("d3\nlevel grandmaster\nnew\nswap\npass\n");
   ASSERT_EQ(run.status, 0);
   ASSERT_EQ(run.lines.size(), 6u);
   EXPECT_TRUE(run.lines[2].ends_with("|Grand Master"));
@@ -68,7 +55,7 @@ struct BadSessionCase {
 class BadSessionInput : public testing::TestWithParam<BadSessionCase> {};
 
 TEST_P(BadSessionInput, IsReportedWithItsLineNumberAfterTheEarlierAnswers) {
-  const SessionRun run = runWith(std::string(GetParam().input));
+  const CommandRun run = runWith(std::string(GetParam().input));
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.lines.size(), 2u) << "start-up and the command before the bad one";
   EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
