@@ -48,6 +48,30 @@ TEST(Best, StatsFollowTheSquare) {
   EXPECT_TRUE(fields.eof());
 }
 
+TEST(Best, ValuesListEveryPlyOneMoveAfterTheChoice) {
+  const std::string input = std::string(kStart) + "\n" + kComputerMustPass + "\n";
+  const CommandRun run = runWith({"grandmaster", "--values"}, input);
+  ASSERT_EQ(run.lines.size(), 2u);
+  EXPECT_EQ(run.lines[1], "pass");
+  std::istringstream fields(run.lines[0]);
+  std::string chosen, entry, firstBest;
+  fields >> chosen;
+  int best = -1000000, entries = 0;
+  while (fields >> entry) {
+    const std::size_t colon = entry.find(':');
+    ASSERT_EQ(colon, 2u) << entry;
+    const int value = std::stoi(entry.substr(colon + 1));
+    if (value > best) {
+      best = value;
+      firstBest = entry.substr(0, colon);
+    }
+    ++entries;
+  }
+  EXPECT_EQ(entries, 4) << "the four legal moves of the start";
+  EXPECT_EQ(chosen, firstBest) << run.lines[0];
+  EXPECT_EQ(runWith({"grandmaster", "--values", "--reference"}, input).lines, run.lines);
+}
+
 struct BadBestCase {
   const char* name;
   std::vector<std::string_view> args;
