@@ -50,4 +50,4 @@ inline constexpr int IDS_GAME = 32780;
 inline constexpr int IDS_LEVEL = 32783;
 inline constexpr int IDS_INFO = 32791;
 
-} // namespace morvo
+}  // namespace morvo

@@ -11,4 +11,4 @@ namespace morvo::resgen {
 // of 256 entries (unused ones black), rows bottom-up padded to four bytes.
 std::vector<std::uint8_t> bmpFile(const IndexedImage &image);
 
-} // namespace morvo::resgen
+}  // namespace morvo::resgen

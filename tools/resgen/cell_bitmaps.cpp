@@ -74,19 +74,17 @@ void drawDisc(IndexedImage &image, DiscBounds bounds, Shade shade) {
       const double py = y + 0.5;
       const double dx = (px - centreX) / radiusX;
       const double dy = (py - centreY) / radiusY;
-      if (dx * dx + dy * dy <= 1.0)
-        image.set(x, y, shade(px, py));
+      if (dx * dx + dy * dy <= 1.0) image.set(x, y, shade(px, py));
     }
   }
 }
 
-} // namespace
+}  // namespace
 
 IndexedImage darkCell() {
   IndexedImage image = framedField(kDiscFrame, kDarkField);
   drawDisc(image, kDarkDisc, [](double x, double y) {
-    return mix(kDarkDiscShadow, kDarkDiscLit,
-               lightAt(x, y, kDarkLitY, 11.0, 6));
+    return mix(kDarkDiscShadow, kDarkDiscLit, lightAt(x, y, kDarkLitY, 11.0, 6));
   });
   return image;
 }
@@ -111,4 +109,4 @@ IndexedImage hintCell() {
   return image;
 }
 
-} // namespace morvo::resgen
+}  // namespace morvo::resgen

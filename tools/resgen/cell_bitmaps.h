@@ -9,9 +9,9 @@ namespace morvo::resgen {
 // frames of neighbours make single grid lines.
 inline constexpr int kCellSize = 29;
 
-IndexedImage darkCell();  // the human's disc
-IndexedImage lightCell(); // the computer's disc
+IndexedImage darkCell();   // the human's disc
+IndexedImage lightCell();  // the computer's disc
 IndexedImage emptyCell();
-IndexedImage hintCell(); // an empty square on which the human may move
+IndexedImage hintCell();  // an empty square on which the human may move
 
-} // namespace morvo::resgen
+}  // namespace morvo::resgen

@@ -11,21 +11,19 @@ void writeInfoHeader(ByteBuffer &out, const InfoHeader &header) {
   out.le32(kInfoHeaderSize);
   out.le32(static_cast<std::uint32_t>(header.width));
   out.le32(static_cast<std::uint32_t>(header.height));
-  out.le16(1); // planes
+  out.le16(1);  // planes
   out.le16(static_cast<unsigned>(header.bitsPerPixel));
-  out.le32(0); // uncompressed
+  out.le32(0);  // uncompressed
   out.le32(header.imageBytes);
-  out.le32(0); // no resolution given
+  out.le32(0);  // no resolution given
   out.le32(0);
   out.le32(header.colorsUsed);
-  out.le32(0); // all colours important
+  out.le32(0);  // all colours important
 }
 
-void writePalette(ByteBuffer &out, const std::vector<Rgb> &palette,
-                  int entries) {
+void writePalette(ByteBuffer &out, const std::vector<Rgb> &palette, int entries) {
   for (int i = 0; i < entries; ++i) {
-    const Rgb color =
-        i < static_cast<int>(palette.size()) ? palette[i] : Rgb{0, 0, 0};
+    const Rgb color = i < static_cast<int>(palette.size()) ? palette[i] : Rgb{0, 0, 0};
     out.u8(color.b);
     out.u8(color.g);
     out.u8(color.r);
@@ -33,4 +31,4 @@ void writePalette(ByteBuffer &out, const std::vector<Rgb> &palette,
   }
 }
 
-} // namespace morvo::resgen
+}  // namespace morvo::resgen

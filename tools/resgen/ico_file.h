@@ -11,4 +11,4 @@ namespace morvo::resgen {
 // palette, with its transparency mask. Transparent pixels are stored black.
 std::vector<std::uint8_t> icoFile(const std::vector<IndexedImage> &images);
 
-} // namespace morvo::resgen
+}  // namespace morvo::resgen

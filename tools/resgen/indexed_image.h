@@ -15,7 +15,7 @@ struct Rgb {
 // A palette picture, row 0 at the top, with a transparency flag per pixel
 // for the icon masks. Setting a colour that is not yet in the palette adds it.
 class IndexedImage {
-public:
+ public:
   IndexedImage(int width, int height, std::vector<Rgb> palette, Rgb fill);
 
   int width() const { return width_; }
@@ -28,7 +28,7 @@ public:
   void set(int x, int y, Rgb color);
   void setTransparent(int x, int y);
 
-private:
+ private:
   int offset(int x, int y) const { return y * width_ + x; }
   std::uint8_t paletteIndex(Rgb color);
 
@@ -39,4 +39,4 @@ private:
   std::vector<bool> transparent_;
 };
 
-} // namespace morvo::resgen
+}  // namespace morvo::resgen

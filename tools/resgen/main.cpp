@@ -25,7 +25,7 @@ constexpr const char *kUsage =
     "into OUTPUT_FOLDER (the project's res/ folder).\n";
 
 struct OutputFile {
-  std::string path; // under the output folder
+  std::string path;  // under the output folder
   std::vector<std::uint8_t> bytes;
 };
 
@@ -34,16 +34,11 @@ std::vector<OutputFile> outputFiles() {
   const IndexedImage big = bigIcon();
   const IndexedImage small = smallIcon();
   return {
-      {"bitmaps/dark.bmp", bmpFile(darkCell())},
-      {"bitmaps/empty.bmp", bmpFile(emptyCell())},
-      {"bitmaps/light.bmp", bmpFile(lightCell())},
-      {"bitmaps/hint.bmp", bmpFile(hintCell())},
-      {"icons/morvo.ico", icoFile({big, small})},
-      {"icons/morvo-16.png", pngFile(small, 1)},
-      {"icons/morvo-32.png", pngFile(big, 1)},
-      {"icons/morvo-64.png", pngFile(big, 2)},
-      {"icons/morvo-128.png", pngFile(big, 4)},
-      {"rcdata/main_menu_bar.bin", mainMenuBarData()},
+      {"bitmaps/dark.bmp", bmpFile(darkCell())},   {"bitmaps/empty.bmp", bmpFile(emptyCell())},
+      {"bitmaps/light.bmp", bmpFile(lightCell())}, {"bitmaps/hint.bmp", bmpFile(hintCell())},
+      {"icons/morvo.ico", icoFile({big, small})},  {"icons/morvo-16.png", pngFile(small, 1)},
+      {"icons/morvo-32.png", pngFile(big, 1)},     {"icons/morvo-64.png", pngFile(big, 2)},
+      {"icons/morvo-128.png", pngFile(big, 4)},    {"rcdata/main_menu_bar.bin", mainMenuBarData()},
   };
 }
 
@@ -63,12 +58,11 @@ bool writeFile(const fs::path &target, const std::vector<std::uint8_t> &bytes) {
     }
   }
   fs::rename(temporary, target, error);
-  if (error)
-    fs::remove(temporary, error);
+  if (error) fs::remove(temporary, error);
   return !error;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv) {
   if (argc == 2 && std::string(argv[1]) == "--help") {
@@ -76,8 +70,7 @@ int main(int argc, char **argv) {
     return 0;
   }
   if (argc != 2) {
-    std::cerr << "morvo-resgen: expected one argument, the output folder\n"
-              << kUsage;
+    std::cerr << "morvo-resgen: expected one argument, the output folder\n" << kUsage;
     return 2;
   }
   const fs::path folder = argv[1];

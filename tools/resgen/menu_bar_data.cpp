@@ -23,7 +23,7 @@ constexpr Button kButtons[] = {
     {ID_MENUBAR_INFO, IDS_INFO},
 };
 
-} // namespace
+}  // namespace
 
 std::vector<std::uint8_t> mainMenuBarData() {
   ByteBuffer out;
@@ -42,4 +42,4 @@ std::vector<std::uint8_t> mainMenuBarData() {
   return out.bytes();
 }
 
-} // namespace morvo::resgen
+}  // namespace morvo::resgen

@@ -11,4 +11,4 @@ namespace morvo::resgen {
 // of the popup it opens.
 std::vector<std::uint8_t> mainMenuBarData();
 
-} // namespace morvo::resgen
+}  // namespace morvo::resgen

@@ -11,8 +11,7 @@ namespace morvo::resgen {
 
 namespace {
 
-constexpr std::uint8_t kSignature[] = {0x89, 'P',  'N',  'G',
-                                       '\r', '\n', 0x1A, '\n'};
+constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::size_t kMaxStoredBlock = 65535;
 
 // Adds `bytes` to a running CRC-32 (start with 0).
@@ -21,15 +20,13 @@ std::uint32_t crc32(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
     std::array<std::uint32_t, 256> t{};
     for (std::uint32_t n = 0; n < 256; ++n) {
       std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k)
-        c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
       t[n] = c;
     }
     return t;
   }();
   crc ^= 0xFFFFFFFFu;
-  for (std::uint8_t byte : bytes)
-    crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+  for (std::uint8_t byte : bytes) crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
   return crc ^ 0xFFFFFFFFu;
 }
 
@@ -43,15 +40,12 @@ std::uint32_t adler32(const std::vector<std::uint8_t> &bytes) {
   return (b << 16) | a;
 }
 
-void writeChunk(ByteBuffer &out, std::string_view type,
-                const std::vector<std::uint8_t> &data) {
+void writeChunk(ByteBuffer &out, std::string_view type, const std::vector<std::uint8_t> &data) {
   const auto typeBytes = std::as_bytes(std::span(type));
   const std::span<const std::uint8_t> typeSpan(
-      reinterpret_cast<const std::uint8_t *>(typeBytes.data()),
-      typeBytes.size());
+      reinterpret_cast<const std::uint8_t *>(typeBytes.data()), typeBytes.size());
   out.be32(static_cast<std::uint32_t>(data.size()));
-  for (std::uint8_t byte : typeSpan)
-    out.u8(byte);
+  for (std::uint8_t byte : typeSpan) out.u8(byte);
   out.append(data);
   out.be32(crc32(crc32(0, typeSpan), data));
 }
@@ -95,25 +89,24 @@ std::vector<std::uint8_t> scanlines(const IndexedImage &image, int scale) {
   return out.bytes();
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::uint8_t> pngFile(const IndexedImage &image, int scale) {
   ByteBuffer header;
   header.be32(static_cast<std::uint32_t>(image.width() * scale));
   header.be32(static_cast<std::uint32_t>(image.height() * scale));
-  header.u8(8); // bits per channel
-  header.u8(6); // RGBA
-  header.u8(0); // deflate
-  header.u8(0); // adaptive filtering
-  header.u8(0); // not interlaced
+  header.u8(8);  // bits per channel
+  header.u8(6);  // RGBA
+  header.u8(0);  // deflate
+  header.u8(0);  // adaptive filtering
+  header.u8(0);  // not interlaced
 
   ByteBuffer out;
-  for (std::uint8_t byte : kSignature)
-    out.u8(byte);
+  for (std::uint8_t byte : kSignature) out.u8(byte);
   writeChunk(out, "IHDR", header.bytes());
   writeChunk(out, "IDAT", zlibStored(scanlines(image, scale)));
   writeChunk(out, "IEND", {});
   return out.bytes();
 }
 
-} // namespace morvo::resgen
+}  // namespace morvo::resgen

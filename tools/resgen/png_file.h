@@ -12,4 +12,4 @@ namespace morvo::resgen {
 // stored uncompressed: these pictures are tiny.
 std::vector<std::uint8_t> pngFile(const IndexedImage &image, int scale);
 
-} // namespace morvo::resgen
+}  // namespace morvo::resgen
