@@ -27,13 +27,6 @@ class COthelloDlg : public CDialog, public GameView {
 
   const OthelloGame& game() const { return game_; }
 
-  // The cell control of row and column 1 to 8, and the bitmaps it may show.
-  const CStatic& cell(int row, int col) const { return cells_[cellIndex(row, col)]; }
-  const QPixmap& darkBitmap() const { return darkBitmap_; }
-  const QPixmap& lightBitmap() const { return lightBitmap_; }
-  const QPixmap& emptyBitmap() const { return emptyBitmap_; }
-  const QPixmap& hintBitmap() const { return hintBitmap_; }
-
  protected:
   CommandMap commandMap() const override;
   void bindControls(const CDataExchange& exchange) override;

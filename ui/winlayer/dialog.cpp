@@ -41,7 +41,7 @@ CDialog::CDialog(int templateId) : templateId_(templateId) {}
 CDialog::~CDialog() = default;
 
 int CDialog::doModal() {
-  create();
+  build();
   const int result = window_->exec();
   window_.reset();
   client_ = nullptr;
@@ -50,6 +50,11 @@ int CDialog::doModal() {
 }
 
 void CDialog::create() {
+  build();
+  window_->show();
+}
+
+void CDialog::build() {
   const DialogTemplate dialog = loadDialogTemplate(templateId_).value_or(DialogTemplate{});
   zoom_ = windowZoom();
   window_ = std::make_unique<DialogWindow>(QApplication::activeModalWidget(),
@@ -68,7 +73,7 @@ void CDialog::create() {
   createControls(dialog, baseUnits);
   initDialog();
   fitClientToControls(dialog, baseUnits);
-  showCentred();
+  placeWindow();
 }
 
 void CDialog::endDialog(int result) {
@@ -133,7 +138,9 @@ void CDialog::informationBox(const QString& text) {
 void CDialog::createControls(const DialogTemplate& dialog, QSize baseUnits) {
   for (const ControlTemplate& control : dialog.controls) {
     QWidget* widget = createControl(control, baseUnits);
-    if (control.id != -1) controls_.insert(control.id, widget);
+    if (control.id == -1) continue;
+    widget->setObjectName(QString::number(control.id));
+    controls_.insert(control.id, widget);
   }
 }
 
@@ -177,14 +184,12 @@ void CDialog::fitClientToControls(const DialogTemplate& dialog, QSize baseUnits)
   client_->setFixedSize(bounds.right() + 1, bounds.bottom() + 1);
 }
 
-void CDialog::showCentred() {
+void CDialog::placeWindow() {
   window_->adjustSize();
-  if (centre_) {
-    const QScreen* screen = window_->screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
-    window_->move(available.center() - window_->rect().center());
-  }
-  window_->show();
+  if (!centre_) return;
+  const QScreen* screen = window_->screen();
+  const QRect available = screen ? screen->availableGeometry() : QRect();
+  window_->move(available.center() - window_->rect().center());
 }
 
 }  // namespace morvo

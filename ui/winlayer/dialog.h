@@ -42,7 +42,8 @@ class CDialog {
   void onCommand(int id);
 
   // The top-level window and the client area below its menu bar, which
-  // holds the controls; null while the dialog has no window.
+  // holds the controls, each named by its id; null while the dialog has no
+  // window.
   QWidget* window() const;
   QWidget* client() const { return client_; }
 
@@ -70,7 +71,9 @@ class CDialog {
   void createControls(const DialogTemplate& dialog, QSize baseUnits);
   QWidget* createControl(const ControlTemplate& control, QSize baseUnits);
   void fitClientToControls(const DialogTemplate& dialog, QSize baseUnits);
-  void showCentred();
+  // Makes the window with the template's controls and runs initDialog.
+  void build();
+  void placeWindow();
 
   int templateId_;
   std::unique_ptr<DialogWindow> window_;
