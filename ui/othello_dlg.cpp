@@ -98,26 +98,25 @@ void COthelloDlg::placeControls() {
   }
 }
 
+// Painted at once, like the board (see showBoard).
 void COthelloDlg::setLabelText(Label label, const std::string& text) {
-  const QString shown = QString::fromStdString(text);
-  switch (label) {
-    case Label::ComputerScore:
-      computerScoreLabel_.setWindowText(shown);
-      break;
-    case Label::HumanScore:
-      humanScoreLabel_.setWindowText(shown);
-      break;
-    case Label::Result:
-      resultLabel_.setWindowText(shown);
-      break;
-    case Label::Level:
-      levelLabel_.setWindowText(shown);
-      break;
-  }
+  labelControl(label).setWindowText(QString::fromStdString(text));
+  updateWindow();
 }
 
-// The engine shows the human's move and then searches for the computer's
-// reply within the same tap, so the new position is painted right away.
+CStatic& COthelloDlg::labelControl(Label label) {
+  switch (label) {
+    case Label::ComputerScore: return computerScoreLabel_;
+    case Label::HumanScore: return humanScoreLabel_;
+    case Label::Result: return resultLabel_;
+    case Label::Level: break;
+  }
+  return levelLabel_;
+}
+
+// The engine shows the human's move and its scores and then searches for
+// the computer's reply within the same tap, so labels and board are painted
+// right away.
 void COthelloDlg::showBoard(const GameRecord& rec) {
   for (int row = 1; row <= 8; ++row) {
     for (int col = 1; col <= 8; ++col) {
@@ -138,12 +137,9 @@ void COthelloDlg::onAbout() {
 
 const QPixmap& COthelloDlg::cellImage(const GameRecord& rec, int row, int col) const {
   switch (rec.board[squareIndex(row, col)]) {
-    case CELL_COMPUTER:
-      return lightBitmap_;
-    case CELL_HUMAN:
-      return darkBitmap_;
-    default:
-      return rec.hint[row * 9 + col] == 1 ? hintBitmap_ : emptyBitmap_;
+    case CELL_COMPUTER: return lightBitmap_;
+    case CELL_HUMAN: return darkBitmap_;
+    default: return rec.hint[row * 9 + col] == 1 ? hintBitmap_ : emptyBitmap_;
   }
 }
 

@@ -47,6 +47,7 @@ class COthelloDlg : public CDialog, public GameView {
   void onAbout();
 
   void placeControls();
+  CStatic& labelControl(Label label);
   const QPixmap& cellImage(const GameRecord& rec, int row, int col) const;
 
   // The dispatch table: each cell's click, the Pass button and the seven

@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandLineCase{{"--scale=-1"}, false, false, 0, "'-1'"},
                     CommandLineCase{{"--scale"}, false, false, 0, "--scale needs a value"},
                     CommandLineCase{{"--frobnicate"}, false, false, 0, "'--frobnicate'"}),
-    [](const testing::TestParamInfo<CommandLineCase>& param) { return std::to_string(param.index); });
+    [](const testing::TestParamInfo<CommandLineCase>& param) {
+      return std::to_string(param.index);
+    });
 
 TEST(CommandLines, TheUsageNamesEveryOption) {
   const std::string usage = usageText();

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <QLabel>
 #include <QObject>
-#include <map>
+#include <QString>
+#include <utility>
 #include <vector>
 
 #include "othello_layout.h"
@@ -65,40 +67,70 @@ TEST(Taps, ClicksByPositionLandOnTheCellUnderThePointer) {
   EXPECT_EQ(shown.record().clickCol, 7);
 }
 
-// Records what each watched cell showed whenever it was painted.
+// Records, in order, every paint of the watched cells and labels, with
+// what each showed: a label its text, a cell the name of its bitmap.
 class PaintLog : public QObject {
  public:
-  void watch(PictureControl* cell) { cell->installEventFilter(this); }
-  const std::vector<QImage>& paintsOf(PictureControl* cell) { return paints_[cell]; }
+  struct Paint {
+    QObject* control;
+    QString shown;
+  };
+
+  void watch(QObject* control) { control->installEventFilter(this); }
+  const std::vector<Paint>& paints() const { return paints_; }
+  // The position of the first paint of `control` showing `shown`, or -1.
+  int find(QObject* control, const QString& shown) const {
+    for (std::size_t i = 0; i < paints_.size(); ++i) {
+      if (paints_[i].control == control && paints_[i].shown == shown) return static_cast<int>(i);
+    }
+    return -1;
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      auto* cell = static_cast<PictureControl*>(watched);
-      paints_[cell].push_back(cell->picture().toImage());
-    }
+    if (event->type() == QEvent::Paint) paints_.push_back({watched, shownBy(watched)});
     return false;
   }
 
  private:
-  std::map<PictureControl*, std::vector<QImage>> paints_;
+  static QString shownBy(QObject* control) {
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+    const QImage image = static_cast<PictureControl*>(control)->picture().toImage();
+    const std::pair<int, const char*> bitmaps[] = {
+        {IDB_DARK, "dark"}, {IDB_LIGHT, "light"}, {IDB_EMPTY, "empty"}, {IDB_HINT, "hint"}};
+    for (const auto& [id, name] : bitmaps) {
+      if (image == bitmapImage(id)) return name;
+    }
+    return "?";
+  }
+
+  std::vector<Paint> paints_;
 };
 
+// The tap's handler plays the human's move, shows it, searches and shows
+// the computer's reply; the human's move must be on the screen before the
+// search, not only once the handler returns.
 TEST(Taps, TheHumansMoveIsPaintedBeforeTheComputerReplies) {
   ShownDialog shown;
   PaintLog log;
   for (int row = 1; row <= 8; ++row) {
     for (int col = 1; col <= 8; ++col) log.watch(shown.cell(row, col));
   }
+  QLabel* humanScore = shown.label(IDC_HUMAN_SCORE);
+  log.watch(humanScore);
   shown.tap(3, 4);  // returns after the computer's reply
   const int reply = shown.record().chosenSquare;
   ASSERT_EQ(shown.record().board[reply], CELL_COMPUTER);
-  // The square of the reply was painted empty, without a hint dot, while
-  // the computer was still to move, and then with its disc.
-  const std::vector<QImage>& paints = log.paintsOf(shown.cell(squareRow(reply), squareCol(reply)));
-  ASSERT_GE(paints.size(), 2u);
-  EXPECT_EQ(paints.front(), bitmapImage(IDB_EMPTY));
-  EXPECT_EQ(paints.back(), bitmapImage(IDB_LIGHT));
+  PictureControl* replyCell = shown.cell(squareRow(reply), squareCol(reply));
+  const int replyShown = log.find(replyCell, "light");
+  ASSERT_NE(replyShown, -1);
+  // The square of the reply was painted empty, without a hint dot, while the
+  // computer was still to move; so was the human's new disc and its score.
+  EXPECT_NE(log.find(replyCell, "empty"), -1);
+  EXPECT_LT(log.find(replyCell, "empty"), replyShown);
+  EXPECT_LT(log.find(shown.cell(3, 4), "dark"), replyShown);
+  EXPECT_NE(log.find(humanScore, "You: 4"), -1);
+  EXPECT_LT(log.find(humanScore, "You: 4"), replyShown);
 }
 
 }  // namespace

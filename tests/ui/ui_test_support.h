@@ -6,9 +6,15 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 
 #include "othello_dlg.h"
 #include "winlayer/picture_control.h"
+
+// Shows a QString as its text in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace morvo::test {
 
