@@ -38,12 +38,12 @@ QPixmap iconPicture(const QIcon& icon, int size) {
 
 CDialog::CDialog(int templateId) : templateId_(templateId) {}
 
-CDialog::~CDialog() = default;
+CDialog::~CDialog() { delete window_; }
 
 int CDialog::doModal() {
   build();
   const int result = window_->exec();
-  window_.reset();
+  delete window_;
   client_ = nullptr;
   controls_.clear();
   return result;
@@ -57,14 +57,16 @@ void CDialog::create() {
 void CDialog::build() {
   const DialogTemplate dialog = loadDialogTemplate(templateId_).value_or(DialogTemplate{});
   zoom_ = windowZoom();
-  window_ = std::make_unique<DialogWindow>(QApplication::activeModalWidget(),
-                                           [this](int id) { onCommand(id); });
+  delete window_;
+  windowIcon_ = QIcon();
+  controls_.clear();
+  window_ = new DialogWindow(QApplication::activeModalWidget(), [this](int id) { onCommand(id); });
   window_->setWindowTitle(dialog.caption);
-  auto* layout = new QVBoxLayout(window_.get());
+  auto* layout = new QVBoxLayout(window_.data());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  client_ = new QWidget(window_.get());
+  client_ = new QWidget(window_.data());
   layout->addWidget(client_);
 
   const QFont font = dialogFont(dialog.fontPoints);
@@ -90,7 +92,7 @@ void CDialog::onCommand(int id) {
   if (id == IDOK) endDialog(IDOK);
 }
 
-QWidget* CDialog::window() const { return window_.get(); }
+QWidget* CDialog::window() const { return window_; }
 
 bool CDialog::initDialog() {
   bindControls(CDataExchange(controls_, zoom_));
@@ -110,7 +112,7 @@ void CDialog::insertMenuBar(int menuId) {
   const std::optional<CommandBarDefinition> bar = loadCommandBar(menuId);
   const std::optional<MenuResource> menu = bar ? loadMenu(bar->menuId) : std::nullopt;
   if (!menu || !window_) return;
-  auto* menuBar = new QMenuBar(window_.get());
+  auto* menuBar = new QMenuBar(window_.data());
   for (const CommandBarButton& button : bar->buttons) {
     if (button.popupIndex >= static_cast<int>(menu->popups.size())) continue;
     QMenu* popup = menuBar->addMenu(loadString(button.captionStringId));
@@ -118,7 +120,7 @@ void CDialog::insertMenuBar(int menuId) {
       QAction* action = popup->addAction(item.text);
       action->setObjectName(item.name);
       action->setData(item.commandId);
-      QObject::connect(action, &QAction::triggered, window_.get(),
+      QObject::connect(action, &QAction::triggered, window_.data(),
                        [this, id = item.commandId] { onCommand(id); });
     }
   }
@@ -131,7 +133,7 @@ void CDialog::updateWindow() {
 
 void CDialog::informationBox(const QString& text) {
   const QString title = window_ ? window_->windowTitle() : QString();
-  QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, window_.get());
+  QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, window_.data());
   box.exec();
 }
 

@@ -3,17 +3,16 @@
 #include <QFont>
 #include <QHash>
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <memory>
 
 #include "command_map.h"
 #include "data_exchange.h"
 #include "dialog_template.h"
+#include "dialog_window.h"
 
 namespace morvo {
-
-class DialogWindow;
 
 // A dialog built on a template resource. Its window exists from create() (or
 // the start of doModal()) until the modal run ends or the dialog is
@@ -76,7 +75,8 @@ class CDialog {
   void placeWindow();
 
   int templateId_;
-  std::unique_ptr<DialogWindow> window_;
+  // Deleted by the dialog, or with its owner if that goes first.
+  QPointer<DialogWindow> window_;
   QWidget* client_ = nullptr;
   QHash<int, QWidget*> controls_;
   QIcon windowIcon_;
