@@ -164,7 +164,11 @@ TEST(CommandBar, Definition134OpensTheThreePopups) {
   const int commands[] = {ID_MENUBAR_GAME, ID_MENUBAR_LEVEL, ID_MENUBAR_INFO};
   const int captions[] = {IDS_GAME, IDS_LEVEL, IDS_INFO};
   const char* texts[] = {"Game", "Level", "Info"};
+  const std::optional<MenuResource> menu = loadMenu(bar->menuId);
+  ASSERT_TRUE(menu);
+  ASSERT_EQ(menu->popups.size(), 3u);
   for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(menu->popups[i].text, texts[i]);
     const CommandBarButton& button = bar->buttons[i];
     EXPECT_EQ(button.imageIndex, 0xFFFE);
     EXPECT_EQ(button.commandId, commands[i]);

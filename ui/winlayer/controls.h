@@ -13,7 +13,6 @@ namespace morvo {
 class CWnd {
  public:
   void attach(QWidget* widget, int zoom);
-  QWidget* widget() const { return widget_; }
 
   // Places the control on the rectangle (x, y, width, height) in pixels of
   // the dialog's layout, and asks for it to be repainted.

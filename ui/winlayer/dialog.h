@@ -48,7 +48,7 @@ class CDialog {
 
  protected:
   virtual CommandMap commandMap() const { return {}; }
-  virtual void bindControls(const CDataExchange& exchange) { static_cast<void>(exchange); }
+  virtual void bindControls(const CDataExchange&) {}
   // Called once the window and its controls exist, before it is shown. The
   // base binds the controls; a derived dialog calls it first.
   virtual bool initDialog();
@@ -60,8 +60,8 @@ class CDialog {
   // Puts the menu `menuId` on the window, with the popups that the command
   // bar definition of the same id shows, under the captions it names.
   void insertMenuBar(int menuId);
-  // Paints at once what has changed, instead of on the next return to the
-  // event loop.
+  // Paints the client area now, instead of on the next return to the event
+  // loop.
   void updateWindow();
   // A modal message with the information icon and an OK button.
   void informationBox(const QString& text);
