@@ -1,0 +1,20 @@
+# Runs morvo-resgen into WORK_DIR and compares every file it writes with the
+# one committed under RES_DIR.
+file(REMOVE_RECURSE ${WORK_DIR})
+execute_process(COMMAND ${RESGEN} ${WORK_DIR} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "morvo-resgen failed with status ${status}")
+endif()
+file(GLOB_RECURSE made RELATIVE ${WORK_DIR} ${WORK_DIR}/*)
+list(LENGTH made count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "morvo-resgen wrote nothing")
+endif()
+foreach(path IN LISTS made)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/${path} ${RES_DIR}/${path}
+    RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "res/${path} differs from what morvo-resgen makes; run morvo-resgen res")
+  endif()
+endforeach()
+message(STATUS "${count} files match")

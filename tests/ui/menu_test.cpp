@@ -1,0 +1,122 @@
+// The menu bar: its popups and items, and every command reaching the game.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/levels.h"
+#include "res/resource.h"
+#include "ui_test_support.h"
+
+namespace morvo::test {
+namespace {
+
+QMenuBar* menuBarOf(ShownDialog& shown) { return shown.dialog().window()->findChild<QMenuBar*>(); }
+
+QAction* commandAction(ShownDialog& shown, const char* name) {
+  return shown.dialog().window()->findChild<QAction*>(name);
+}
+
+TEST(Menu, ThreePopupsWithTheirItemsInOrder) {
+  ShownDialog shown;
+  QMenuBar* bar = menuBarOf(shown);
+  ASSERT_NE(bar, nullptr);
+  struct Item {
+    const char* text;
+    int command;
+  };
+  struct Popup {
+    const char* title;
+    std::vector<Item> items;
+  };
+  const std::vector<Popup> expected = {
+      {"Game", {{"New Game", ID_GAME_NEWGAME}, {"Swap sides", ID_GAME_SWAPSIDES}}},
+      {"Level",
+       {{"Amateur", ID_LEVEL_AMATEUR},
+        {"Expert", ID_LEVEL_EXPERT},
+        {"Master", ID_LEVEL_MASTER},
+        {"Grand Master", ID_LEVEL_GRANDMASTER}}},
+      {"Info", {{"About", ID_INFO_ABOUT}}},
+  };
+  const QList<QAction*> popups = bar->actions();
+  ASSERT_EQ(popups.size(), static_cast<qsizetype>(expected.size()));
+  for (std::size_t p = 0; p < expected.size(); ++p) {
+    EXPECT_EQ(popups[p]->text(), expected[p].title);
+    const QList<QAction*> items = popups[p]->menu()->actions();
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[p].items.size()));
+    for (std::size_t i = 0; i < expected[p].items.size(); ++i) {
+      EXPECT_EQ(items[i]->text(), expected[p].items[i].text);
+      EXPECT_EQ(items[i]->data().toInt(), expected[p].items[i].command);
+      EXPECT_FALSE(items[i]->isCheckable());
+      EXPECT_TRUE(items[i]->isEnabled());
+      EXPECT_FALSE(items[i]->isSeparator());
+    }
+  }
+}
+
+TEST(Menu, NewGameStartsAgainAndBlanksTheResult) {
+  ShownDialog shown;
+  commandAction(shown, "ID_LEVEL_EXPERT")->trigger();
+  shown.tap(3, 4);
+  ASSERT_EQ(shown.record().moveNumber, 2);
+  commandAction(shown, "ID_GAME_NEWGAME")->trigger();
+  EXPECT_EQ(shown.record().moveNumber, 0);
+  EXPECT_EQ(shown.record().humanDiscs, 2);
+  EXPECT_EQ(shown.label(IDC_RESULT)->text(), QString(15, QLatin1Char(' ')));
+  EXPECT_EQ(shown.label(IDC_COMPUTER_SCORE)->text(), "Morvo: 2");
+  EXPECT_EQ(shown.label(IDC_LEVEL)->text(), "Expert");
+  EXPECT_EQ(shown.cell(3, 4)->picture().toImage(), bitmapImage(IDB_HINT));
+}
+
+TEST(Menu, SwapSidesLetsTheComputerOpen) {
+  ShownDialog shown;
+  commandAction(shown, "ID_GAME_SWAPSIDES")->trigger();
+  EXPECT_EQ(shown.record().moveNumber, 1);
+  EXPECT_EQ(shown.record().computerDiscs, 4);
+  EXPECT_EQ(shown.record().humanDiscs, 1);
+  EXPECT_EQ(shown.label(IDC_COMPUTER_SCORE)->text(), "Morvo: 4");
+}
+
+TEST(Menu, EachLevelCommandSetsItsLevel) {
+  struct Case {
+    const char* action;
+    Level level;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"ID_LEVEL_EXPERT", Level::Expert, "Expert"},
+      {"ID_LEVEL_MASTER", Level::Master, "Master"},
+      {"ID_LEVEL_GRANDMASTER", Level::GrandMaster, "Grand Master"},
+      {"ID_LEVEL_AMATEUR", Level::Amateur, "Amateur"},
+  };
+  ShownDialog shown;
+  for (const Case& c : cases) {
+    commandAction(shown, c.action)->trigger();
+    EXPECT_EQ(shown.label(IDC_LEVEL)->text(), c.label);
+    const LevelGates expected = levelGates(c.level);
+    for (int ply = 5; ply <= 15; ++ply) {
+      EXPECT_EQ(deepestPlyGate(shown.record().gates, ply), deepestPlyGate(expected, ply))
+          << c.action << ", ply " << ply;
+    }
+  }
+}
+
+TEST(Menu, AboutOpensTheAboutBox) {
+  ShownDialog shown;
+  QString caption;
+  const bool opened = handleModal([&] { commandAction(shown, "ID_INFO_ABOUT")->trigger(); },
+                                  [&](QWidget* box) {
+                                    caption = box->windowTitle();
+                                    box->close();
+                                  });
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(caption, "Dialog");
+}
+
+}  // namespace
+}  // namespace morvo::test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace morvo {
+
+// What the command line of the game asks for.
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  int zoom = 0;       // 0: fit the window to the screen
+  std::string error;  // set when an argument is wrong; names it
+};
+
+inline constexpr int kMaxZoom = 10;
+
+// Reads the arguments after the program name: --help, --version and
+// --scale N (or --scale=N) with N from 1 to kMaxZoom.
+CommandLine parseCommandLine(std::span<const std::string_view> args);
+
+// The text that --help prints.
+std::string usageText();
+
+}  // namespace morvo

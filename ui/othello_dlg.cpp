@@ -1,0 +1,146 @@
+#include "othello_dlg.h"
+
+#include <QString>
+#include <algorithm>
+
+#include "about_dlg.h"
+#include "othello_layout.h"
+#include "res/resource.h"
+#include "winlayer/resources.h"
+
+namespace morvo {
+
+namespace {
+
+template <std::size_t First, std::size_t Second>
+constexpr std::array<CommandEntry, First + Second> joined(
+    const std::array<CommandEntry, First>& first, const std::array<CommandEntry, Second>& second) {
+  std::array<CommandEntry, First + Second> all{};
+  std::copy(first.begin(), first.end(), all.begin());
+  std::copy(second.begin(), second.end(), all.begin() + First);
+  return all;
+}
+
+}  // namespace
+
+template <int Id>
+void COthelloDlg::onCellCommand() {
+  onCellClicked((Id - IDC_CELL_FIRST) / 8 + 1, (Id - IDC_CELL_FIRST) % 8 + 1);
+}
+
+template <std::size_t... Cells>
+constexpr std::array<CommandEntry, sizeof...(Cells)> COthelloDlg::cellCommands(
+    std::index_sequence<Cells...>) {
+  return {
+      {{IDC_CELL_FIRST + static_cast<int>(Cells),
+        commandHandler(&COthelloDlg::onCellCommand<IDC_CELL_FIRST + static_cast<int>(Cells)>)}...}};
+}
+
+const std::array<CommandEntry, COthelloDlg::kCommandCount> COthelloDlg::kCommands =
+    joined(cellCommands(std::make_index_sequence<64>{}),
+           std::array<CommandEntry, 8>{{
+               {IDC_PASS, commandHandler(&COthelloDlg::onPass)},
+               {ID_GAME_NEWGAME, commandHandler(&COthelloDlg::onNewGame)},
+               {ID_GAME_SWAPSIDES, commandHandler(&COthelloDlg::onSwapSides)},
+               {ID_LEVEL_AMATEUR, commandHandler(&COthelloDlg::onLevelAmateur)},
+               {ID_LEVEL_EXPERT, commandHandler(&COthelloDlg::onLevelExpert)},
+               {ID_LEVEL_MASTER, commandHandler(&COthelloDlg::onLevelMaster)},
+               {ID_LEVEL_GRANDMASTER, commandHandler(&COthelloDlg::onLevelGrandMaster)},
+               {ID_INFO_ABOUT, commandHandler(&COthelloDlg::onAbout)},
+           }});
+
+COthelloDlg::COthelloDlg()
+    : CDialog(IDD_MAIN_DIALOG),
+      darkBitmap_(loadBitmap(IDB_DARK)),
+      lightBitmap_(loadBitmap(IDB_LIGHT)),
+      emptyBitmap_(loadBitmap(IDB_EMPTY)),
+      hintBitmap_(loadBitmap(IDB_HINT)) {
+  appIcon_ = loadIcon(IDR_MAINFRAME);
+}
+
+COthelloDlg::~COthelloDlg() = default;
+
+CommandMap COthelloDlg::commandMap() const { return kCommands; }
+
+void COthelloDlg::bindControls(const CDataExchange& exchange) {
+  exchange.bind(IDC_PASS, passButton_);
+  exchange.bind(IDC_LEVEL, levelLabel_);
+  exchange.bind(IDC_RESULT, resultLabel_);
+  exchange.bind(IDC_HUMAN_SCORE, humanScoreLabel_);
+  exchange.bind(IDC_COMPUTER_SCORE, computerScoreLabel_);
+  for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
+    exchange.bind(IDC_CELL_FIRST + i, cells_[i]);
+  }
+}
+
+bool COthelloDlg::initDialog() {
+  CDialog::initDialog();
+  setIcon(appIcon_, true);
+  setIcon(appIcon_, false);
+  centerWindow();
+  placeControls();
+  game_.start();
+  insertMenuBar(IDR_MAINMENU);
+  return true;
+}
+
+void COthelloDlg::placeControls() {
+  const auto place = [](CWnd& control, const QRect& rect) {
+    control.moveWindow(rect.x(), rect.y(), rect.width(), rect.height());
+  };
+  place(computerScoreLabel_, layout::kComputerScore);
+  place(humanScoreLabel_, layout::kHumanScore);
+  place(resultLabel_, layout::kResult);
+  place(levelLabel_, layout::kLevel);
+  place(passButton_, layout::kPass);
+  for (int row = 1; row <= 8; ++row) {
+    for (int col = 1; col <= 8; ++col) place(cells_[cellIndex(row, col)], layout::cell(row, col));
+  }
+}
+
+// Painted at once, like the board (see showBoard).
+void COthelloDlg::setLabelText(Label label, const std::string& text) {
+  labelControl(label).setWindowText(QString::fromStdString(text));
+  updateWindow();
+}
+
+CStatic& COthelloDlg::labelControl(Label label) {
+  switch (label) {
+    case Label::ComputerScore: return computerScoreLabel_;
+    case Label::HumanScore: return humanScoreLabel_;
+    case Label::Result: return resultLabel_;
+    case Label::Level: break;
+  }
+  return levelLabel_;
+}
+
+// The engine shows the human's move and its scores and then searches for
+// the computer's reply within the same tap, so labels and board are painted
+// right away.
+void COthelloDlg::showBoard(const GameRecord& rec) {
+  for (int row = 1; row <= 8; ++row) {
+    for (int col = 1; col <= 8; ++col) {
+      cells_[cellIndex(row, col)].setBitmap(cellImage(rec, row, col));
+    }
+  }
+  updateWindow();
+}
+
+void COthelloDlg::showMessage(const std::string& text) {
+  informationBox(QString::fromStdString(text));
+}
+
+void COthelloDlg::onAbout() {
+  CAboutDlg about;
+  about.doModal();
+}
+
+const QPixmap& COthelloDlg::cellImage(const GameRecord& rec, int row, int col) const {
+  switch (rec.board[squareIndex(row, col)]) {
+    case CELL_COMPUTER: return lightBitmap_;
+    case CELL_HUMAN: return darkBitmap_;
+    default: return rec.hint[row * 9 + col] == 1 ? hintBitmap_ : emptyBitmap_;
+  }
+}
+
+}  // namespace morvo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/game.h"
+#include "engine/game_view.h"
+#include "winlayer/controls.h"
+#include "winlayer/dialog.h"
+
+namespace morvo {
+
+// The main dialog: the board of 64 picture cells, the Pass button and the
+// four labels, with the game menu. The game itself decides every command;
+// the dialog forwards taps and menu commands to it and shows what it reports.
+class COthelloDlg : public CDialog, public GameView {
+ public:
+  COthelloDlg();
+  ~COthelloDlg() override;
+
+  void setLabelText(Label label, const std::string& text) override;
+  void showBoard(const GameRecord& rec) override;
+  void showMessage(const std::string& text) override;
+
+  const OthelloGame& game() const { return game_; }
+
+ protected:
+  CommandMap commandMap() const override;
+  void bindControls(const CDataExchange& exchange) override;
+  bool initDialog() override;
+
+ private:
+  static int cellIndex(int row, int col) { return 8 * (row - 1) + (col - 1); }
+  template <int Id>
+  void onCellCommand();
+  void onCellClicked(int row, int col) { game_.onCellClicked(row, col); }
+  void onPass() { game_.onPass(); }
+  void onNewGame() { game_.onNewGame(); }
+  void onSwapSides() { game_.onSwapSides(); }
+  void onLevelAmateur() { game_.onLevelAmateur(); }
+  void onLevelExpert() { game_.onLevelExpert(); }
+  void onLevelMaster() { game_.onLevelMaster(); }
+  void onLevelGrandMaster() { game_.onLevelGrandMaster(); }
+  void onAbout();
+
+  void placeControls();
+  CStatic& labelControl(Label label);
+  const QPixmap& cellImage(const GameRecord& rec, int row, int col) const;
+
+  // The dispatch table: each cell's click, the Pass button and the seven
+  // menu commands.
+  static constexpr std::size_t kCommandCount = 72;
+  template <std::size_t... Cells>
+  static constexpr std::array<CommandEntry, sizeof...(Cells)> cellCommands(
+      std::index_sequence<Cells...>);
+  static const std::array<CommandEntry, kCommandCount> kCommands;
+
+  OthelloGame game_{*this};
+  CButton passButton_;
+  CStatic levelLabel_;
+  CStatic resultLabel_;
+  CStatic humanScoreLabel_;
+  CStatic computerScoreLabel_;
+  std::array<CStatic, 64> cells_;
+  QIcon appIcon_;
+  QPixmap darkBitmap_;
+  QPixmap lightBitmap_;
+  QPixmap emptyBitmap_;
+  QPixmap hintBitmap_;
+};
+
+}  // namespace morvo

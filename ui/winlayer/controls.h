@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace morvo {
+
+// A handle on one control of a dialog. It starts unattached; the dialog's
+// control binding attaches it, and operations on an unattached handle (or one
+// whose window has gone) do nothing.
+class CWnd {
+ public:
+  void attach(QWidget* widget, int zoom);
+
+  // Places the control on the rectangle (x, y, width, height) in pixels of
+  // the dialog's layout, and asks for it to be repainted.
+  void moveWindow(int x, int y, int width, int height);
+  // The text of a static text control or a button.
+  void setWindowText(const QString& text);
+
+ protected:
+  QPointer<QWidget> widget_;
+
+ private:
+  int zoom_ = 1;
+};
+
+class CButton : public CWnd {};
+
+class CStatic : public CWnd {
+ public:
+  // For a picture control: shows `bitmap`, which stays the caller's.
+  void setBitmap(const QPixmap& bitmap);
+};
+
+}  // namespace morvo

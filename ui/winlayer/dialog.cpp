@@ -1,0 +1,197 @@
+#include "dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "control_styles.h"
+#include "dialog_font.h"
+#include "dialog_window.h"
+#include "picture_control.h"
+#include "res/resource.h"
+#include "resources.h"
+#include "window_zoom.h"
+
+namespace morvo {
+
+namespace {
+
+// The size at which the platform shows an icon in a dialog.
+constexpr int kIconSize = 32;
+constexpr int kSmallIconSize = 16;
+
+QRect zoomed(const QRect& rect, int zoom) {
+  return {rect.x() * zoom, rect.y() * zoom, rect.width() * zoom, rect.height() * zoom};
+}
+
+QPixmap iconPicture(const QIcon& icon, int size) {
+  return icon.isNull() ? QPixmap() : icon.pixmap(QSize(size, size), 1.0);
+}
+
+}  // namespace
+
+CDialog::CDialog(int templateId) : templateId_(templateId) {}
+
+CDialog::~CDialog() { delete window_; }
+
+int CDialog::doModal() {
+  build();
+  const int result = window_->exec();
+  delete window_;
+  client_ = nullptr;
+  controls_.clear();
+  return result;
+}
+
+void CDialog::create() {
+  build();
+  window_->show();
+}
+
+void CDialog::build() {
+  const DialogTemplate dialog = loadDialogTemplate(templateId_).value_or(DialogTemplate{});
+  zoom_ = windowZoom();
+  delete window_;
+  windowIcon_ = QIcon();
+  controls_.clear();
+  window_ = new DialogWindow(QApplication::activeModalWidget(), [this](int id) { onCommand(id); });
+  window_->setWindowTitle(dialog.caption);
+  auto* layout = new QVBoxLayout(window_.data());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  client_ = new QWidget(window_.data());
+  layout->addWidget(client_);
+
+  const QFont font = dialogFont(dialog.fontPoints);
+  client_->setFont(zoomedFont(font, zoom_));
+  const QSize baseUnits = dialogBaseUnits(font);
+  createControls(dialog, baseUnits);
+  initDialog();
+  fitClientToControls(dialog, baseUnits);
+  placeWindow();
+}
+
+void CDialog::endDialog(int result) {
+  if (window_) window_->done(result);
+}
+
+void CDialog::onCommand(int id) {
+  for (const CommandEntry& entry : commandMap()) {
+    if (entry.id == id) {
+      (this->*entry.handler)();
+      return;
+    }
+  }
+  if (id == IDOK) endDialog(IDOK);
+}
+
+QWidget* CDialog::window() const { return window_; }
+
+bool CDialog::initDialog() {
+  bindControls(CDataExchange(controls_, zoom_));
+  return true;
+}
+
+void CDialog::setIcon(const QIcon& icon, bool bigIcon) {
+  const QPixmap picture = iconPicture(icon, bigIcon ? kIconSize : kSmallIconSize);
+  if (picture.isNull() || !window_) return;
+  windowIcon_.addPixmap(picture);
+  window_->setWindowIcon(windowIcon_);
+}
+
+void CDialog::centerWindow() { centre_ = true; }
+
+void CDialog::insertMenuBar(int menuId) {
+  const std::optional<CommandBarDefinition> bar = loadCommandBar(menuId);
+  const std::optional<MenuResource> menu = bar ? loadMenu(bar->menuId) : std::nullopt;
+  if (!menu || !window_) return;
+  auto* menuBar = new QMenuBar(window_.data());
+  for (const CommandBarButton& button : bar->buttons) {
+    if (button.popupIndex >= static_cast<int>(menu->popups.size())) continue;
+    QMenu* popup = menuBar->addMenu(loadString(button.captionStringId));
+    for (const MenuItem& item : menu->popups[button.popupIndex].items) {
+      QAction* action = popup->addAction(item.text);
+      action->setObjectName(item.name);
+      action->setData(item.commandId);
+      QObject::connect(action, &QAction::triggered, window_.data(),
+                       [this, id = item.commandId] { onCommand(id); });
+    }
+  }
+  window_->layout()->setMenuBar(menuBar);
+}
+
+void CDialog::updateWindow() {
+  if (client_) client_->repaint();
+}
+
+void CDialog::informationBox(const QString& text) {
+  const QString title = window_ ? window_->windowTitle() : QString();
+  QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, window_.data());
+  box.exec();
+}
+
+void CDialog::createControls(const DialogTemplate& dialog, QSize baseUnits) {
+  for (const ControlTemplate& control : dialog.controls) {
+    QWidget* widget = createControl(control, baseUnits);
+    if (control.id == -1) continue;
+    widget->setObjectName(QString::number(control.id));
+    controls_.insert(control.id, widget);
+  }
+}
+
+// A button, a picture (bitmap or icon) or a left-aligned text, at its
+// template position. A picture takes the size of its picture.
+QWidget* CDialog::createControl(const ControlTemplate& control, QSize baseUnits) {
+  QRect rect = unitsToPixels(control.rect, baseUnits);
+  const quint32 staticKind = control.style & SS_TYPEMASK;
+  const int id = control.id;
+  QWidget* widget = nullptr;
+  if (control.windowClass == QLatin1String("BUTTON")) {
+    auto* button = new QPushButton(control.text, client_);
+    button->setDefault((control.style & BS_DEFPUSHBUTTON) != 0);
+    QObject::connect(button, &QPushButton::clicked, button, [this, id] { onCommand(id); });
+    widget = button;
+  } else if (staticKind == SS_BITMAP || staticKind == SS_ICON) {
+    auto* picture = new PictureControl(client_, zoom_, (control.style & SS_NOTIFY) != 0);
+    picture->setPicture(staticKind == SS_BITMAP
+                            ? loadBitmap(control.imageId)
+                            : iconPicture(loadIcon(control.imageId), kIconSize));
+    rect.setSize(picture->picture().deviceIndependentSize().toSize());
+    QObject::connect(picture, &PictureControl::clicked, picture, [this, id] { onCommand(id); });
+    widget = picture;
+  } else {
+    auto* label = new QLabel(control.text, client_);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    widget = label;
+  }
+  widget->setGeometry(zoomed(rect, zoom_));
+  return widget;
+}
+
+// The client area is the template's size, grown where a control lies beyond it.
+void CDialog::fitClientToControls(const DialogTemplate& dialog, QSize baseUnits) {
+  QRect bounds = zoomed(unitsToPixels(dialog.rect, baseUnits), zoom_);
+  bounds.moveTo(0, 0);
+  for (const QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    bounds |= child->geometry();
+  }
+  client_->setFixedSize(bounds.right() + 1, bounds.bottom() + 1);
+}
+
+void CDialog::placeWindow() {
+  window_->adjustSize();
+  if (!centre_) return;
+  const QScreen* screen = window_->screen();
+  const QRect available = screen ? screen->availableGeometry() : QRect();
+  window_->move(available.center() - window_->rect().center());
+}
+
+}  // namespace morvo

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QIcon>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "command_map.h"
+#include "data_exchange.h"
+#include "dialog_template.h"
+#include "dialog_window.h"
+
+namespace morvo {
+
+// A dialog built on a template resource. Its window exists from create() (or
+// the start of doModal()) until the modal run ends or the dialog is
+// destroyed. A derived dialog binds its control members in bindControls,
+// sets itself up in initDialog and names its command handlers in commandMap.
+class CDialog {
+ public:
+  explicit CDialog(int templateId);
+  virtual ~CDialog();
+  CDialog(const CDialog&) = delete;
+  CDialog& operator=(const CDialog&) = delete;
+
+  // Runs the dialog modally: makes and shows the window, returns the code
+  // given to endDialog once it has closed, and destroys the window.
+  int doModal();
+  // Makes the window with the template's controls, runs initDialog and
+  // shows the window; returns at once. The window is owned by the modal
+  // dialog running at the time, if any.
+  void create();
+  // Ends the modal run with `result`, hiding the window.
+  void endDialog(int result);
+
+  // Sends the command `id`, as a click on control `id` or the menu command
+  // `id` does: to its handler in commandMap, or else to the defaults, where
+  // only OK does something: it ends the dialog.
+  void onCommand(int id);
+
+  // The top-level window and the client area below its menu bar, which
+  // holds the controls, each named by its id; null while the dialog has no
+  // window.
+  QWidget* window() const;
+  QWidget* client() const { return client_; }
+
+ protected:
+  virtual CommandMap commandMap() const { return {}; }
+  virtual void bindControls(const CDataExchange&) {}
+  // Called once the window and its controls exist, before it is shown. The
+  // base binds the controls; a derived dialog calls it first.
+  virtual bool initDialog();
+
+  // The window's icon for the title bar (big) or the task bar (small).
+  void setIcon(const QIcon& icon, bool bigIcon);
+  // Asks for the window to be centred on the desktop when it is shown.
+  void centerWindow();
+  // Puts the menu `menuId` on the window, with the popups that the command
+  // bar definition of the same id shows, under the captions it names.
+  void insertMenuBar(int menuId);
+  // Paints the client area now, instead of on the next return to the event
+  // loop.
+  void updateWindow();
+  // A modal message with the information icon and an OK button.
+  void informationBox(const QString& text);
+
+ private:
+  void createControls(const DialogTemplate& dialog, QSize baseUnits);
+  QWidget* createControl(const ControlTemplate& control, QSize baseUnits);
+  void fitClientToControls(const DialogTemplate& dialog, QSize baseUnits);
+  // Makes the window with the template's controls and runs initDialog.
+  void build();
+  void placeWindow();
+
+  int templateId_;
+  // Deleted by the dialog, or with its owner if that goes first.
+  QPointer<DialogWindow> window_;
+  QWidget* client_ = nullptr;
+  QHash<int, QWidget*> controls_;
+  QIcon windowIcon_;
+  int zoom_ = 1;
+  bool centre_ = false;
+};
+
+}  // namespace morvo

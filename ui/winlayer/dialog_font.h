@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include "dialog_template.h"
+
+namespace morvo {
+
+// The desktop font that stands in for every template font at zoom 1. The
+// handheld's 8-point fonts become 9 pixels of DejaVu Sans Condensed: the
+// narrowest legible size in which every label text of the game fits its
+// rectangle.
+QFont dialogFont(int points);
+
+// The same font for a dialog drawn at `zoom`.
+QFont zoomedFont(const QFont& font, int zoom);
+
+// Dialog base units of a font: its average character width over the letters
+// A-Z and a-z, and its height, in pixels.
+QSize dialogBaseUnits(const QFont& font);
+
+// Dialog units to pixels at zoom 1, rounded to the nearest pixel.
+QRect unitsToPixels(const DialogUnitRect& rect, QSize baseUnits);
+
+}  // namespace morvo

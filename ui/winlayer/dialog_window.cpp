@@ -1,0 +1,33 @@
+#include "dialog_window.h"
+
+#include <QCloseEvent>
+#include <utility>
+
+#include "res/resource.h"
+
+namespace morvo {
+
+namespace {
+
+// A window of its own on the desktop when it has no owner; a dialog above
+// its owner otherwise. Either way with a close box and no other buttons but
+// minimising the main window.
+Qt::WindowFlags framing(const QWidget* owner) {
+  const Qt::WindowFlags common =
+      Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  return owner ? Qt::Dialog | common : Qt::Window | common | Qt::WindowMinimizeButtonHint;
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(QWidget* owner, std::function<void(int)> sendCommand)
+    : QDialog(owner, framing(owner)), sendCommand_(std::move(sendCommand)) {}
+
+void DialogWindow::reject() { sendCommand_(IDCANCEL); }
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  sendCommand_(IDOK);
+}
+
+}  // namespace morvo
