@@ -20,6 +20,8 @@ struct LevelGates {
   int midgameLastMove;  // also the deepest-ply gate of ply 13
   int ply14LastMove;
   int ply15LastMove;
+
+  bool operator==(const LevelGates&) const = default;
 };
 
 enum class Level { Amateur, Expert, Master, GrandMaster };

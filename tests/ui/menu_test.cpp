@@ -98,11 +98,7 @@ TEST(Menu, EachLevelCommandSetsItsLevel) {
   for (const Case& c : cases) {
     commandAction(shown, c.action)->trigger();
     EXPECT_EQ(shown.label(IDC_LEVEL)->text(), c.label);
-    const LevelGates expected = levelGates(c.level);
-    for (int ply = 5; ply <= 15; ++ply) {
-      EXPECT_EQ(deepestPlyGate(shown.record().gates, ply), deepestPlyGate(expected, ply))
-          << c.action << ", ply " << ply;
-    }
+    EXPECT_TRUE(shown.record().gates == levelGates(c.level)) << c.action;
   }
 }
 
