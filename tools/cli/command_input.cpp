@@ -9,6 +9,8 @@ namespace {
 constexpr std::string_view kBlank = " \t\r\n\v\f";
 constexpr std::size_t kQuotedLength = 80;
 
+}  // namespace
+
 std::string printable(std::string_view text) {
   std::string out;
   for (char c : text.substr(0, kQuotedLength)) {
@@ -18,8 +20,6 @@ std::string printable(std::string_view text) {
   if (text.size() > kQuotedLength) out += "...";
   return out;
 }
-
-}  // namespace
 
 bool CommandInput::next(std::string& line) {
   LineRead read = LineRead::End;
@@ -48,7 +48,8 @@ int CommandInput::finish(std::ostream& err) const {
   return kBadInput;
 }
 
-void reportBadLine(std::ostream& err, int lineNumber, std::string_view what, std::string_view text) {
+void reportBadLine(std::ostream& err, int lineNumber, std::string_view what,
+                   std::string_view text) {
   err << "morvo-cli: line " << lineNumber << ": " << what << ": '" << printable(text) << "'\n";
 }
 

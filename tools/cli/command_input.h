@@ -33,6 +33,9 @@ class CommandInput {
   std::string longLineStart_;
 };
 
+// The start of `text` with every byte that is not printable ASCII shown as '?'.
+std::string printable(std::string_view text);
+
 // "morvo-cli: line N: WHAT: 'TEXT'", with TEXT shortened and made printable.
 void reportBadLine(std::ostream& err, int lineNumber, std::string_view what, std::string_view text);
 

@@ -22,7 +22,9 @@ void GtpBoard::clear() {
 }
 
 bool GtpBoard::isLegalMove(Colour colour, int square) const {
-  return tryMove(rec_, square, cellOf(colour)) > 0;
+  const bool playable = squareRow(square) >= 1 && squareRow(square) <= 8 &&
+                        squareCol(square) >= 1 && squareCol(square) <= 8;
+  return playable && tryMove(rec_, square, cellOf(colour)) > 0;
 }
 
 bool GtpBoard::hasLegalMove(Colour colour) const {
@@ -35,9 +37,8 @@ bool GtpBoard::hasLegalMove(Colour colour) const {
 }
 
 bool GtpBoard::play(Colour colour, int square) {
-  if (sideToMove_ != colour) return false;
+  if (sideToMove_ != colour || !isLegalMove(colour, square)) return false;
   const int flipCount = tryMove(rec_, square, cellOf(colour));
-  if (flipCount == 0) return false;
   history_.push_back(position());
   playMove(rec_, square, cellOf(colour), rec_.flips, flipCount);
   sideToMove_ = nextSideAfter(colour);

@@ -77,11 +77,12 @@ int finalDiscDifference(const GtpBoard& board) {
   return 0;
 }
 
-std::string finalScoreText(const GtpBoard& board) {
-  const int difference = finalDiscDifference(board);
-  if (difference > 0) return "B+" + std::to_string(difference);
-  if (difference < 0) return "W+" + std::to_string(-difference);
+std::string scoreText(int blackMinusWhite) {
+  if (blackMinusWhite > 0) return "B+" + std::to_string(blackMinusWhite);
+  if (blackMinusWhite < 0) return "W+" + std::to_string(-blackMinusWhite);
   return "0";
 }
+
+std::string finalScoreText(const GtpBoard& board) { return scoreText(finalDiscDifference(board)); }
 
 }  // namespace morvo::cli

@@ -23,7 +23,8 @@ std::string turnLine(const GtpBoard& board);
 std::string boardDiagram(const GtpBoard& board);
 // Black's discs minus White's, the empty squares counted for the winner.
 int finalDiscDifference(const GtpBoard& board);
-// "B+N", "W+N" or "0".
+// "B+N", "W+N" or "0" for a final disc difference, Black's minus White's.
+std::string scoreText(int blackMinusWhite);
 std::string finalScoreText(const GtpBoard& board);
 
 }  // namespace morvo::cli
