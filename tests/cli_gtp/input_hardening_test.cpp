@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"best", std::string(kStartBoard) + "\n" + std::string(30, '\0') + "\n", 2,
                  "line 2: not a board of 64 characters X, O and -: '??????", 1},
         LineCase{"best", std::string("---\0", 4) + kStartBoard, 2, "line 1: not a board", 0},
+        LineCase{"best", std::string(29, '-') + "XO" + std::string(33, '-'), 2,
+                 "line 1: a board with fewer than 4 discs", 0},
         LineCase{"session", "f5\nd3", 0, "", 3},
         LineCase{"session", "f5\n\r\n  # note\nd3\r\n", 0, "", 3},
         LineCase{"session", "f5\n" + kLongLine, 2, "line 2: line longer than 8192", 2},

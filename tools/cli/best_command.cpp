@@ -56,11 +56,13 @@ int runBest(std::span<const std::string_view> args, std::istream& in, std::ostre
       reportBadLine(err, input.lineNumber(), "not a board of 64 characters X, O and -", line);
       return kBadInput;
     }
-    setUpSearchPosition(rec, options->level);
+    // Checked before the set-up: the candidate list has room for 60 empty squares only.
+    countDiscs(rec);
     if (rec.moveNumber < 0) {
       reportBadLine(err, input.lineNumber(), "a board with fewer than 4 discs", line);
       return kBadInput;
     }
+    setUpSearchPosition(rec, options->level);
     const auto started = std::chrono::steady_clock::now();
     searchBestMove(rec);
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
