@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         Exchange{"morvo-level expert\nmorvo-level grandmaster\nmorvo-level 9\nmorvo-level\n",
                  "=\n\n=\n\n? unknown level (amateur, expert, master, grandmaster)\n\n"
                  "? syntax error\n\n"},
+        Exchange{"list_games\nset_game Othello\nset_game Go\nset_game\n",
+                 "= Othello\n\n=\n\n? unsupported game\n\n? syntax error\n\n"},
         Exchange{"showboard\n",
                  "= Next move: Black\n"
                  "    A B C D E F G H\n"
@@ -72,7 +74,7 @@ TEST(GtpCommandSet, ListsEveryCommandItKnows) {
   int count = 0;
   for (std::string name; std::getline(names, name); ++count)
     input += "known_command " + name + "\n";
-  EXPECT_EQ(count, 17);
+  EXPECT_EQ(count, 19);
   std::string allTrue;
   for (int i = 0; i < count; ++i) allTrue += "= true\n\n";
   EXPECT_EQ(runGtpOn(input).out, allTrue);

@@ -12,6 +12,7 @@ GtpReply failure(std::string text) { return {false, std::move(text)}; }
 
 const GtpReply kSyntaxError = {false, "syntax error"};
 const GtpReply kIllegalMove = {false, "illegal move"};
+constexpr const char* kGameName = "Othello";
 
 }  // namespace
 
@@ -32,6 +33,9 @@ const GtpEngine::CommandEntry GtpEngine::kCommands[] = {
     {"undo", &GtpEngine::undo},
     {"showboard", &GtpEngine::showboard},
     {"final_score", &GtpEngine::finalScore},
+    // How a controller that plays several games learns which one this engine plays.
+    {"list_games", &GtpEngine::listGames},
+    {"set_game", &GtpEngine::setGame},
     {"morvo-level", &GtpEngine::setLevel},
 };
 
@@ -120,6 +124,13 @@ GtpReply GtpEngine::undo(Arguments) { return board_.undo() ? success() : failure
 GtpReply GtpEngine::showboard(Arguments) { return success(boardDiagram(board_)); }
 
 GtpReply GtpEngine::finalScore(Arguments) { return success(finalScoreText(board_)); }
+
+GtpReply GtpEngine::listGames(Arguments) { return success(kGameName); }
+
+GtpReply GtpEngine::setGame(Arguments arguments) {
+  if (arguments.size() != 1) return kSyntaxError;
+  return arguments[0] == kGameName ? success() : failure("unsupported game");
+}
 
 GtpReply GtpEngine::setLevel(Arguments arguments) {
   if (arguments.size() != 1) return kSyntaxError;

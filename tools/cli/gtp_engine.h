@@ -52,6 +52,8 @@ class GtpEngine {
   GtpReply undo(Arguments);
   GtpReply showboard(Arguments);
   GtpReply finalScore(Arguments);
+  GtpReply listGames(Arguments);
+  GtpReply setGame(Arguments arguments);
   GtpReply setLevel(Arguments arguments);
 
   GtpBoard board_;
