@@ -4,6 +4,7 @@
 
 #include "engine/position_text.h"
 #include "gtp_session.h"
+#include "tools/cli/best_command.h"
 #include "tools/cli/gtp_engine.h"
 #include "tools/cli/gtp_text.h"
 #include "tools/cli/session_command.h"
@@ -24,13 +25,15 @@ std::string boardLine(const GtpBoard& board) {
   return text;
 }
 
-int firstLegalMove(const GtpBoard& board, Colour colour) {
+std::vector<int> legalMoves(const GtpBoard& board, Colour colour) {
+  std::vector<int> squares;
   for (int row = 1; row <= 8; ++row) {
     for (int col = 1; col <= 8; ++col) {
-      if (board.isLegalMove(colour, squareIndex(row, col))) return squareIndex(row, col);
+      if (board.isLegalMove(colour, squareIndex(row, col)))
+        squares.push_back(squareIndex(row, col));
     }
   }
-  return 0;
+  return squares;
 }
 
 // The boards that the session shows after start-up and after each command.
@@ -49,17 +52,20 @@ std::vector<std::string> sessionBoards(const std::string& input) {
   return boards;
 }
 
-// Black plays the first legal square in row order, White is the computer.
-// Through the session the player taps the same squares (and Pass when the
-// computer moves twice running); the computer must answer with the same moves.
+// Black plays a legal square picked by a fixed rule (one that leaves Black
+// without a move several times), White is the computer. Through the session
+// the player taps the same squares, and Pass where the computer moves twice
+// running; the computer must answer with the same moves.
 TEST(GtpGame, PlaysTheSameGameAsTheSession) {
   GtpEngine engine(Level::Amateur);
   std::string sessionInput;
   std::vector<std::string> expectedBoards = {boardLine(engine.board())};
   bool whiteMovedLast = false;
+  std::size_t blackMoves = 0;
   while (const std::optional<Colour> side = engine.board().sideToMove()) {
     if (*side == Colour::Black) {
-      const std::string square = squareName(firstLegalMove(engine.board(), Colour::Black));
+      const std::vector<int> legal = legalMoves(engine.board(), Colour::Black);
+      const std::string square = squareName(legal[4 * blackMoves++ % legal.size()]);
       ASSERT_EQ(engine.executeLine("play black " + square), "=\n\n");
       sessionInput += square + "\n";
       whiteMovedLast = false;
@@ -74,6 +80,7 @@ TEST(GtpGame, PlaysTheSameGameAsTheSession) {
       expectedBoards.push_back(boardLine(engine.board()));
   }
   EXPECT_EQ(engine.executeLine("showboard").substr(0, 13), "= Game ended\n");
+  EXPECT_NE(sessionInput.find("pass\n"), std::string::npos) << sessionInput;
   EXPECT_EQ(sessionBoards(sessionInput), expectedBoards) << sessionInput;
 }
 
@@ -106,6 +113,34 @@ TEST(GtpGame, PassesOnBothSidesAndUndoesBackToTheStart) {
   for (int i = 0; i < played; ++i) ASSERT_EQ(engine.executeLine("undo"), "=\n\n") << i;
   EXPECT_EQ(engine.executeLine("undo"), "? cannot undo\n\n");
   EXPECT_EQ(engine.executeLine("showboard"), startBoard);
+}
+
+// The move that best gives for the board as the computer sees it: its own
+// discs 'O', the other side's 'X'.
+std::string bestMoveFor(const GtpBoard& board, Colour colour) {
+  std::string line = boardLine(board);
+  if (colour == Colour::Black) {
+    for (char& c : line) c = c == 'X' ? 'O' : c == 'O' ? 'X' : c;
+  }
+  std::istringstream in(line + "\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  const std::string_view level = "amateur";
+  EXPECT_EQ(runBest(std::span<const std::string_view>(&level, 1), in, out, err), 0) << err.str();
+  std::string move = out.str().substr(0, out.str().find('\n'));
+  return move == "pass" ? move : vertexName(*squareFromName(move));
+}
+
+TEST(GtpGame, EitherColourPlaysTheMoveThatBestChooses) {
+  GtpEngine engine(Level::Amateur);
+  int moves = 0;
+  while (const std::optional<Colour> side = engine.board().sideToMove()) {
+    const std::string expected = bestMoveFor(engine.board(), *side);
+    ASSERT_EQ(engine.executeLine("genmove " + colourName(*side)), "= " + expected + "\n\n")
+        << "move " << moves;
+    ++moves;
+  }
+  EXPECT_GE(moves, 50);
 }
 
 TEST(GtpGame, SelfPlayEndsWithPassesAndAFinalScore) {

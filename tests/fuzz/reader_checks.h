@@ -49,8 +49,10 @@ inline std::string checkStatusAndError(const ReaderRun& run) {
 }
 
 inline std::string checkGtp(std::string_view input) {
-  const ReaderRun run = runReader(input, [](std::istream& in, std::ostream& out,
-                                            std::ostream& err) { return runGtp({}, in, out, err); });
+  const ReaderRun run =
+      runReader(input, [](std::istream& in, std::ostream& out, std::ostream& err) {
+        return runGtp({}, in, out, err);
+      });
   if (run.status != 0 || !run.err.empty()) return "gtp failed: " + run.err;
   for (std::size_t start = 0; start < run.out.size();) {
     const std::size_t end = run.out.find("\n\n", start);
@@ -76,16 +78,16 @@ inline std::string checkSession(std::string_view input) {
 }
 
 inline bool isMoveLine(std::string_view line) {
-  return line == "pass" || (line.size() == 2 && line[0] >= 'a' && line[0] <= 'h' &&
-                            line[1] >= '1' && line[1] <= '8');
+  return line == "pass" ||
+         (line.size() == 2 && line[0] >= 'a' && line[0] <= 'h' && line[1] >= '1' && line[1] <= '8');
 }
 
 inline std::string checkBest(std::string_view input) {
-  const ReaderRun run = runReader(input, [](std::istream& in, std::ostream& out,
-                                            std::ostream& err) {
-    const std::string_view level = "amateur";
-    return runBest(std::span<const std::string_view>(&level, 1), in, out, err);
-  });
+  const ReaderRun run =
+      runReader(input, [](std::istream& in, std::ostream& out, std::ostream& err) {
+        const std::string_view level = "amateur";
+        return runBest(std::span<const std::string_view>(&level, 1), in, out, err);
+      });
   if (std::string problem = checkStatusAndError(run); !problem.empty()) return problem;
   return everyLine(run.out, isMoveLine) ? "" : "bad move line in: " + run.out;
 }

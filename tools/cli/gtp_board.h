@@ -44,7 +44,6 @@ class GtpBoard {
   // The cell value on a playable square.
   int cell(int square) const { return rec_.board[square]; }
   const int* mailbox() const { return rec_.board; }
-  int movesPlayed() const { return static_cast<int>(history_.size()); }
 
  private:
   struct Position {
