@@ -90,7 +90,7 @@ int runBest(std::span<const std::string_view> args, std::istream& in, std::ostre
     }
     out << std::endl;
   }
-  return 0;
+  return input.finish(err);
 }
 
 }  // namespace morvo::cli

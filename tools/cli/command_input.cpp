@@ -1,11 +1,15 @@
 #include "command_input.h"
 
+#include "line_reader.h"
+
 namespace morvo::cli {
 
 namespace {
 
 constexpr std::string_view kBlank = " \t\r\n\v\f";
 constexpr std::size_t kQuotedLength = 80;
+
+}  // namespace
 
 std::string printable(std::string_view text) {
   std::string out;
@@ -17,18 +21,31 @@ std::string printable(std::string_view text) {
   return out;
 }
 
-}  // namespace
-
 bool CommandInput::next(std::string& line) {
-  while (std::getline(in_, line)) {
+  LineRead read = LineRead::End;
+  while ((read = readBoundedLine(in_, line)) != LineRead::End) {
     ++lineNumber_;
     const std::size_t first = line.find_first_not_of(kBlank);
-    if (first == std::string::npos || line[first] == '#') continue;
+    const bool comment = first != std::string::npos && line[first] == '#';
+    if (read == LineRead::TooLong && !comment) {
+      stoppedAtLongLine_ = true;
+      longLineStart_ = line;
+      return false;
+    }
+    if (first == std::string::npos || comment) continue;
     line.erase(0, first);
     line.erase(line.find_last_not_of(kBlank) + 1);
     return true;
   }
   return false;
+}
+
+int CommandInput::finish(std::ostream& err) const {
+  if (!stoppedAtLongLine_) return 0;
+  reportBadLine(err, lineNumber_,
+                "line longer than " + std::to_string(kMaxLineLength) + " characters",
+                longLineStart_);
+  return kBadInput;
 }
 
 void reportBadLine(std::ostream& err, int lineNumber, std::string_view what,

@@ -6,6 +6,8 @@
 
 #include "best_command.h"
 #include "command_input.h"
+#include "gtp_command.h"
+#include "match_command.h"
 #include "session_command.h"
 
 namespace {
@@ -53,6 +55,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "best") return morvo::cli::runBest(rest, std::cin, std::cout, std::cerr);
+  if (command == "gtp") return morvo::cli::runGtp(rest, std::cin, std::cout, std::cerr);
+  if (command == "match") return morvo::cli::runMatch(rest, std::cout, std::cerr);
   if (command == "session" && rest.empty()) {
     return morvo::cli::runSession(std::cin, std::cout, std::cerr);
   }

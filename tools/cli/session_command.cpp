@@ -57,7 +57,7 @@ int runSession(std::istream& in, std::ostream& out, std::ostream& err) {
     }
     printState(view, out);
   }
-  return 0;
+  return input.finish(err);
 }
 
 }  // namespace morvo::cli

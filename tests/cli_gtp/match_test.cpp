@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "tools/cli/match_command.h"
+#include "tools/cli/match_game.h"
+
+namespace morvo::cli::testing {
+namespace {
+
+struct MatchRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+MatchRun runMatchWith(std::vector<std::string_view> args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = runMatch(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+const std::string kStandIn = std::string(MORVO_CLI_PATH) + " gtp --level amateur";
+
+// The same deterministic player on both sides: the second game, with the
+// colours exchanged, repeats the first, so Morvo wins one and loses the other
+// by the same margin (or draws both).
+TEST(Match, AgainstItselfRepeatsTheGameWithColoursExchanged) {
+  const MatchRun run = runMatchWith({"--opponent", kStandIn, "--games", "2"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::vector<std::string> all;
+  for (std::string line; std::getline(lines, line);) all.push_back(line);
+  ASSERT_EQ(all.size(), 10u) << run.out;
+  EXPECT_EQ(all[0], "game 1: Morvo black, Morvo white");
+  EXPECT_EQ(all[4], "game 2: Morvo white, Morvo black");
+  EXPECT_EQ(all[1], all[5]);
+  EXPECT_GE(all[1].size(), 2u * 50);
+  EXPECT_EQ(all[2].substr(0, 10), all[6].substr(0, 10));
+  std::istringstream row(all[9]);
+  std::string level;
+  int games = 0, wins = 0, losses = 0, draws = 0, discs = 1;
+  row >> level >> games >> wins >> losses >> draws >> discs;
+  EXPECT_EQ(level, "amateur");
+  EXPECT_EQ(games, 2);
+  EXPECT_EQ(wins, losses);
+  EXPECT_EQ(wins + draws, 2 - losses);
+  EXPECT_EQ(discs, 0);
+}
+
+struct BadMatch {
+  std::vector<std::string> args;
+  int status;
+  const char* errorPart;
+};
+
+class MatchErrorTest : public ::testing::TestWithParam<BadMatch> {};
+
+TEST_P(MatchErrorTest, StopsWithAClearMessage) {
+  const std::vector<std::string_view> args(GetParam().args.begin(), GetParam().args.end());
+  const MatchRun run = runMatchWith(args);
+  EXPECT_EQ(run.status, GetParam().status);
+  EXPECT_NE(run.err.find(GetParam().errorPart), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opponents, MatchErrorTest,
+    ::testing::Values(
+        BadMatch{{"--games", "2"}, 2, "missing --opponent"},
+        BadMatch{{"--opponent", "'unclosed"}, 2, "--opponent needs a command"},
+        BadMatch{{"--opponent", kStandIn, "--games", "0"}, 2, "--games needs a number"},
+        BadMatch{{"--opponent", kStandIn, "--level", "novice"}, 2, "unknown level 'novice'"},
+        BadMatch{{"--opponent", "/nonexistent/engine -l 3"},
+                 1,
+                 "cannot start '/nonexistent/engine': No such file or directory"},
+        BadMatch{{"--opponent", "cat"}, 1, "'cat' answered 'name', which is not a GTP reply"},
+        BadMatch{{"--opponent", std::string(MORVO_CLI_PATH) + " gtp --level novice"},
+                 1,
+                 "gave no reply to 'boardsize 8'"}));
+
+// A stand-in that answers like the computer player except where `tamper`
+// gives another reply.
+class TamperedPlayer : public GtpPlayer {
+ public:
+  using Tamper = std::function<std::optional<GtpReply>(const std::string& command)>;
+  explicit TamperedPlayer(Tamper tamper) : honest_(Level::Amateur), tamper_(std::move(tamper)) {}
+  std::optional<GtpReply> send(const std::string& command) override {
+    if (std::optional<GtpReply> reply = tamper_(command)) return reply;
+    return honest_.send(command);
+  }
+  std::string problem() const override { return {}; }
+
+ private:
+  EnginePlayer honest_;
+  Tamper tamper_;
+};
+
+struct FaultCase {
+  const char* name;
+  TamperedPlayer::Tamper tamper;
+  const char* fault;
+};
+
+class RefereeFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(RefereeFaultTest, EndsTheGameWithTheFault) {
+  EnginePlayer honest(Level::Amateur);
+  TamperedPlayer tampered(GetParam().tamper);
+  const GameOutcome game = playRefereedGame({honest, "Morvo"}, {tampered, "Stand-in"});
+  ASSERT_TRUE(game.fault.has_value());
+  EXPECT_EQ(*game.fault, GetParam().fault);
+}
+
+std::optional<GtpReply> keep(const std::string&) { return std::nullopt; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RefereeFaultTest,
+    ::testing::Values(
+        FaultCase{"IllegalMove",
+                  [](const std::string& c) {
+                    return c == "genmove white" ? std::optional<GtpReply>({true, "A1"}) : keep(c);
+                  },
+                  "Stand-in played A1 as white, an illegal move"},
+        FaultCase{"PassWhileAbleToMove",
+                  [](const std::string& c) {
+                    return c == "genmove white" ? std::optional<GtpReply>({true, "PASS"}) : keep(c);
+                  },
+                  "Stand-in passed as white but can move"},
+        FaultCase{"RefusesTheOtherMove",
+                  [](const std::string& c) {
+                    return c.starts_with("play black")
+                               ? std::optional<GtpReply>({false, "illegal move"})
+                               : keep(c);
+                  },
+                  "Stand-in refused 'play black D3': illegal move"},
+        FaultCase{"TurnLineDisagrees",
+                  [](const std::string& c) {
+                    return c == "showboard" ? std::optional<GtpReply>({true, "Next move: White\n"})
+                                            : keep(c);
+                  },
+                  "Stand-in's showboard says 'Next move: White' after the start, not 'Next "
+                  "move: Black'"},
+        FaultCase{
+            "GarbledMove",
+            [](const std::string& c) {
+              return c == "genmove white" ? std::optional<GtpReply>({true, "Z\x01"}) : keep(c);
+            },
+            "Stand-in answered 'genmove white' with 'Z?'"}),
+    [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace morvo::cli::testing

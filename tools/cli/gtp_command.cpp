@@ -1,0 +1,46 @@
+#include "gtp_command.h"
+
+#include <string>
+
+#include "command_input.h"
+#include "gtp_engine.h"
+#include "level_option.h"
+#include "line_reader.h"
+
+namespace morvo::cli {
+
+namespace {
+
+std::optional<Level> parseOptions(std::span<const std::string_view> args, std::ostream& err) {
+  Level level = Level::Amateur;
+  for (std::size_t index = 0; index < args.size();) {
+    if (args[index] != "--level") {
+      err << "morvo-cli gtp: unknown option '" << args[index] << "'\n";
+      return std::nullopt;
+    }
+    const std::optional<Level> chosen = readLevelOption(args, index, "gtp", err);
+    if (!chosen) return std::nullopt;
+    level = *chosen;
+  }
+  return level;
+}
+
+}  // namespace
+
+int runGtp(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+           std::ostream& err) {
+  const std::optional<Level> level = parseOptions(args, err);
+  if (!level) return kBadInput;
+  GtpEngine engine(*level);
+  std::string line;
+  while (!engine.quitRequested()) {
+    const LineRead read = readBoundedLine(in, line);
+    if (read == LineRead::End) break;
+    out << (read == LineRead::TooLong ? formatGtpReply("", false, "command too long")
+                                      : engine.executeLine(line))
+        << std::flush;
+  }
+  return 0;
+}
+
+}  // namespace morvo::cli

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+namespace morvo::cli {
+
+// morvo-cli gtp [--level LEVEL]: the computer player as a GTP version 2
+// engine, one command per input line and one reply per command, until "quit"
+// or the end of the input.
+int runGtp(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+           std::ostream& err);
+
+}  // namespace morvo::cli

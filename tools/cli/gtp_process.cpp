@@ -1,0 +1,177 @@
+#include "gtp_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "command_input.h"
+
+extern char** environ;
+
+namespace morvo::cli {
+
+namespace {
+
+// An engine that thinks longer than this about one command has hung.
+constexpr int kReplyTimeoutSeconds = 600;
+constexpr std::size_t kMaxReplyLength = 1 << 20;
+constexpr auto kQuitGrace = std::chrono::seconds(3);
+constexpr auto kQuitPoll = std::chrono::milliseconds(20);
+
+std::string errorText(int error) { return std::strerror(error); }
+
+void closePipe(int ends[2]) {
+  close(ends[0]);
+  close(ends[1]);
+}
+
+// The reply text after "=" or "?", the id and one space.
+std::string replyText(const std::string& firstLine) {
+  std::size_t start = 1;
+  while (start < firstLine.size() && firstLine[start] >= '0' && firstLine[start] <= '9') ++start;
+  if (start < firstLine.size() && firstLine[start] == ' ') ++start;
+  return firstLine.substr(start);
+}
+
+}  // namespace
+
+std::unique_ptr<GtpProcess> GtpProcess::start(const std::vector<std::string>& words,
+                                              std::string& problem) {
+  // A child that ends early must show up as a failed write, not end us.
+  signal(SIGPIPE, SIG_IGN);
+  int toChild[2];
+  int fromChild[2];
+  if (pipe2(toChild, O_CLOEXEC) != 0) {
+    problem = "cannot make a pipe: " + errorText(errno);
+    return nullptr;
+  }
+  if (pipe2(fromChild, O_CLOEXEC) != 0) {
+    problem = "cannot make a pipe: " + errorText(errno);
+    closePipe(toChild);
+    return nullptr;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+  std::vector<char*> argv;
+  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(toChild[0]);
+  close(fromChild[1]);
+  if (error != 0) {
+    close(toChild[1]);
+    close(fromChild[0]);
+    problem = "cannot start '" + words[0] + "': " + errorText(error);
+    return nullptr;
+  }
+  return std::unique_ptr<GtpProcess>(new GtpProcess(pid, toChild[1], fromChild[0], words[0]));
+}
+
+GtpProcess::GtpProcess(pid_t pid, int toChild, int fromChild, std::string program)
+    : pid_(pid), toChild_(toChild), fromChild_(fromChild), program_(std::move(program)) {}
+
+GtpProcess::~GtpProcess() {
+  if (!broken_) send("quit");
+  close(toChild_);
+  const auto deadline = std::chrono::steady_clock::now() + kQuitGrace;
+  int status = 0;
+  while (waitpid(pid_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(kQuitPoll);
+  }
+  close(fromChild_);
+}
+
+std::optional<GtpReply> GtpProcess::send(const std::string& command) {
+  if (broken_ || !writeAll(command + "\n")) return std::nullopt;
+  return readReply();
+}
+
+bool GtpProcess::writeAll(const std::string& text) {
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = write(toChild_, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      fail("does not read its input (" + errorText(errno) + ")");
+      return false;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::optional<std::string> GtpProcess::readLine() {
+  for (;;) {
+    const std::size_t newline = pending_.find('\n');
+    if (newline != std::string::npos) {
+      std::string line = pending_.substr(0, newline);
+      pending_.erase(0, newline + 1);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return line;
+    }
+    if (pending_.size() > kMaxReplyLength) {
+      fail("wrote a line longer than " + std::to_string(kMaxReplyLength) + " bytes");
+      return std::nullopt;
+    }
+    pollfd ready{fromChild_, POLLIN, 0};
+    const int polled = poll(&ready, 1, kReplyTimeoutSeconds * 1000);
+    if (polled == 0) {
+      fail("gave no reply within " + std::to_string(kReplyTimeoutSeconds) + " seconds");
+      return std::nullopt;
+    }
+    char buffer[4096];
+    const ssize_t n = polled < 0 ? -1 : read(fromChild_, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      fail(n == 0 ? "ended its output" : "cannot be read (" + errorText(errno) + ")");
+      return std::nullopt;
+    }
+    pending_.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+std::optional<GtpReply> GtpProcess::readReply() {
+  std::optional<std::string> line;
+  do {
+    line = readLine();
+    if (!line) return std::nullopt;
+  } while (line->empty());
+  if (line->front() != '=' && line->front() != '?') {
+    fail("answered '" + printable(*line) + "', which is not a GTP reply");
+    return std::nullopt;
+  }
+  GtpReply reply{line->front() == '=', replyText(*line)};
+  while ((line = readLine()) && !line->empty()) {
+    reply.text += '\n' + *line;
+    if (reply.text.size() > kMaxReplyLength) {
+      fail("gave a reply longer than " + std::to_string(kMaxReplyLength) + " bytes");
+      return std::nullopt;
+    }
+  }
+  if (!line) return std::nullopt;
+  return reply;
+}
+
+void GtpProcess::fail(const std::string& what) {
+  if (broken_) return;
+  problem_ = "'" + program_ + "' " + what;
+  broken_ = true;
+}
+
+}  // namespace morvo::cli

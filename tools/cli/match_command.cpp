@@ -1,0 +1,165 @@
+#include "match_command.h"
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "command_input.h"
+#include "command_words.h"
+#include "gtp_process.h"
+#include "gtp_text.h"
+#include "level_option.h"
+#include "match_game.h"
+
+namespace morvo::cli {
+
+namespace {
+
+constexpr int kMatchFault = 1;
+constexpr int kMaxGames = 10000;
+
+struct MatchOptions {
+  std::vector<std::string> opponent;
+  int games = 2;
+  Level level = Level::Amateur;
+};
+
+std::optional<int> parseGames(std::string_view text) {
+  int games = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), games);
+  if (error != std::errc() || end != text.data() + text.size() || games < 1 || games > kMaxGames) {
+    return std::nullopt;
+  }
+  return games;
+}
+
+std::optional<MatchOptions> parseOptions(std::span<const std::string_view> args,
+                                         std::ostream& err) {
+  MatchOptions options;
+  for (std::size_t index = 0; index < args.size();) {
+    const std::string_view option = args[index];
+    if (option == "--level") {
+      const std::optional<Level> level = readLevelOption(args, index, "match", err);
+      if (!level) return std::nullopt;
+      options.level = *level;
+      continue;
+    }
+    if ((option != "--opponent" && option != "--games") || index + 1 >= args.size()) {
+      err << "morvo-cli match: unknown option or missing value '" << option << "'\n";
+      return std::nullopt;
+    }
+    const std::string_view value = args[index + 1];
+    index += 2;
+    if (option == "--games") {
+      const std::optional<int> games = parseGames(value);
+      if (!games) {
+        err << "morvo-cli match: --games needs a number from 1 to " << kMaxGames << ", not '"
+            << value << "'\n";
+        return std::nullopt;
+      }
+      options.games = *games;
+    } else if (auto words = splitCommandWords(value)) {
+      options.opponent = std::move(*words);
+    } else {
+      err << "morvo-cli match: --opponent needs a command, not '" << value << "'\n";
+      return std::nullopt;
+    }
+  }
+  if (options.opponent.empty()) {
+    err << "morvo-cli match: missing --opponent \"COMMAND ARGS\"\n";
+    return std::nullopt;
+  }
+  return options;
+}
+
+std::string formatted(const char* format, double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+struct Tally {
+  int wins = 0;
+  int losses = 0;
+  int draws = 0;
+  int discDifference = 0;
+  MoveTime morvo;
+  MoveTime opponent;
+
+  void add(const GameOutcome& game, bool morvoBlack) {
+    const int morvoMargin = morvoBlack ? game.blackMinusWhite : -game.blackMinusWhite;
+    wins += morvoMargin > 0;
+    losses += morvoMargin < 0;
+    draws += morvoMargin == 0;
+    discDifference += morvoMargin;
+    for (auto [total, side] : {std::pair{&morvo, morvoBlack ? game.black : game.white},
+                               std::pair{&opponent, morvoBlack ? game.white : game.black}}) {
+      total->seconds += side.seconds;
+      total->moves += side.moves;
+    }
+  }
+};
+
+std::string millisecondsPerMove(const MoveTime& time) {
+  return formatted("%.1f", time.moves == 0 ? 0.0 : 1000.0 * time.seconds / time.moves);
+}
+
+void printGame(std::ostream& out, int number, const GameOutcome& game, bool morvoBlack,
+               const std::string& opponentName) {
+  const std::string morvoColour = morvoBlack ? "black" : "white";
+  out << "game " << number << ": Morvo " << morvoColour << ", " << opponentName << ' '
+      << (morvoBlack ? "white" : "black") << '\n'
+      << (game.transcript.empty() ? "-" : game.transcript) << '\n';
+  if (game.fault) return;
+  const int morvoMargin = morvoBlack ? game.blackMinusWhite : -game.blackMinusWhite;
+  const char* result = morvoMargin > 0 ? "Morvo wins" : morvoMargin < 0 ? "Morvo loses" : "draw";
+  out << "result: " << scoreText(game.blackMinusWhite) << ", " << result << "\n\n";
+}
+
+void printTable(std::ostream& out, const MatchOptions& options, const Tally& tally) {
+  char row[200];
+  out << "level        games  wins  losses  draws  discs  Morvo ms/move  opponent ms/move\n";
+  std::snprintf(row, sizeof row, "%-11s  %5d  %4d  %6d  %5d  %+5d  %13s  %16s\n",
+                std::string(levelKeyword(options.level)).c_str(),
+                tally.wins + tally.losses + tally.draws, tally.wins, tally.losses, tally.draws,
+                tally.discDifference, millisecondsPerMove(tally.morvo).c_str(),
+                millisecondsPerMove(tally.opponent).c_str());
+  out << row;
+}
+
+}  // namespace
+
+int runMatch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+  const std::optional<MatchOptions> options = parseOptions(args, err);
+  if (!options) return kBadInput;
+  std::string problem;
+  const std::unique_ptr<GtpProcess> opponent = GtpProcess::start(options->opponent, problem);
+  if (!opponent) {
+    err << "morvo-cli match: " << problem << '\n';
+    return kMatchFault;
+  }
+  const std::optional<GtpReply> name = opponent->send("name");
+  const std::string opponentName =
+      name && name->success && !name->text.empty() ? printable(name->text) : options->opponent[0];
+  EnginePlayer morvo(options->level);
+  const MatchSide morvoSide{morvo, "Morvo"};
+  const MatchSide opponentSide{*opponent, opponentName};
+  Tally tally;
+  for (int number = 1; number <= options->games; ++number) {
+    const bool morvoBlack = number % 2 == 1;
+    const GameOutcome game = morvoBlack ? playRefereedGame(morvoSide, opponentSide)
+                                        : playRefereedGame(opponentSide, morvoSide);
+    printGame(out, number, game, morvoBlack, opponentName);
+    if (game.fault) {
+      err << "morvo-cli match: game " << number << " stopped: " << *game.fault << '\n';
+      return kMatchFault;
+    }
+    tally.add(game, morvoBlack);
+    out << std::flush;
+  }
+  printTable(out, *options, tally);
+  return 0;
+}
+
+}  // namespace morvo::cli

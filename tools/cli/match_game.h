@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "gtp_player.h"
+
+namespace morvo::cli {
+
+struct MatchSide {
+  GtpPlayer& player;
+  std::string name;
+};
+
+struct MoveTime {
+  double seconds = 0;
+  int moves = 0;
+};
+
+struct GameOutcome {
+  std::string transcript;   // "f5d6c3...", passes not written
+  int blackMinusWhite = 0;  // final discs, the empty squares to the winner
+  MoveTime black;
+  MoveTime white;
+  std::optional<std::string> fault;  // why the game could not be finished
+};
+
+// Plays one game from the standard start, each side asked for its moves with
+// genmove and told the other's with play, the game's own rules as referee:
+// every move must be legal, the other side must accept it, and both sides'
+// showboard turn lines must agree with the referee's after every move. The
+// first break of these ends the game with a fault.
+GameOutcome playRefereedGame(const MatchSide& black, const MatchSide& white);
+
+}  // namespace morvo::cli
