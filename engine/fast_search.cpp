@@ -43,6 +43,11 @@ constexpr int kMaxMoves = 34;
 constexpr int kNotPlayed = -kInfinity;  // own score of a move not played yet
 // Plies this near the deepest order their moves by own score alone.
 constexpr int kCheaplyOrderedPlies = 1;
+// With fewer empty candidates than these a node neither orders its moves by
+// the evaluation nor consults the table: its subtree is too small to repay them.
+constexpr int kEvaluationOrderedEmpties = 6;
+constexpr int kTabledEmpties = 6;
+constexpr int kMobilityOrderWeight = 8;
 constexpr int kTableLog2Entries = 20;
 
 struct Move {
@@ -77,6 +82,10 @@ class Searcher {
   Bitboard flips(int bit, Bitboard mover, Bitboard opponent) {
     ++counters.flipComputations;
     return flipsOf(bit, mover, opponent);
+  }
+
+  int emptiesOf(Bitboard mover, Bitboard opponent) const {
+    return bitCount(rules_.candidates & ~(mover | opponent));
   }
 
   int evaluate(Bitboard side, Bitboard other) {
@@ -164,10 +173,19 @@ class Searcher {
            rules_.plies[ply + 1].deepest;
   }
 
+  // The mobility evaluation counts the opponent's replies; putting the moves
+  // that leave the fewest first prunes far more than the own score does.
+  int evaluationOrderWeight() const {
+    return rules_.evalMode == kEvalModeMobility ? kMobilityOrderWeight : 1;
+  }
+
   int orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
                    Move* list) {
     int count = 0;
     const bool byBound = ordersByBound(ply);
+    const bool cheaplyOrdered = rules_.plies[ply].evaluates ||
+                                ply + kCheaplyOrderedPlies >= rules_.deepestPly ||
+                                emptiesOf(mover, opponent) < kEvaluationOrderedEmpties;
     const AdjacencyBound before =
         byBound ? adjacencyBoundOf(rules_, mover, opponent) : AdjacencyBound{};
     for (; moves; moves &= moves - 1) {
@@ -180,9 +198,8 @@ class Searcher {
       const Bitboard turned = flips(bit, mover, opponent);
       const Bitboard after = mover | turned | bitAt(bit);
       const int own = ownScore(ply, bit, turned, after, opponent & ~turned);
-      int key = rules_.plies[ply].evaluates || ply + kCheaplyOrderedPlies >= rules_.deepestPly
-                    ? own
-                    : own - evaluate(opponent & ~turned, after);
+      int key = cheaplyOrdered ? own
+                               : own - evaluationOrderWeight() * evaluate(opponent & ~turned, after);
       if (bit == tableBit) key += kInfinity;
       list[count++] = {bit, turned, own, key};
     }
@@ -211,7 +228,8 @@ class Searcher {
 
   int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                    int upper) {
-    const bool tabled = ply < rules_.deepestPly - 1;
+    const bool tabled =
+        ply < rules_.deepestPly - 1 && emptiesOf(mover, opponent) >= kTabledEmpties;
     const TableEntry* entry = tabled ? table_.find(mover, opponent, ply) : nullptr;
     int tableBit = -1;
     if (entry) {
