@@ -60,6 +60,12 @@ int evaluateBits(const FastRules& rules, Bitboard side, Bitboard other);
 struct SearchCounters {
   std::int64_t flipComputations = 0;
   std::int64_t evaluations = 0;
+
+  SearchCounters& operator+=(const SearchCounters& other) {
+    flipComputations += other.flipComputations;
+    evaluations += other.evaluations;
+    return *this;
+  }
 };
 
 // The computer's and the human's discs of the record's board.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <thread>
+#include <vector>
+
+#include "searcher.h"
+
+namespace morvo {
+
+// Searchers of one search, one per thread; the first runs on the calling
+// thread.
+using SearchTeam = std::vector<Searcher>;
+
+// Runs work(searcher) on every searcher of the team at once, each on its own
+// thread, and returns when all have finished.
+template <typename Work>
+void runTeam(SearchTeam& team, Work work) {
+  std::vector<std::thread> helpers;
+  for (std::size_t t = 1; t < team.size(); ++t) {
+    helpers.emplace_back([&work, &team, t] { work(team[t]); });
+  }
+  work(team[0]);
+  for (std::thread& helper : helpers) helper.join();
+}
+
+// collapsedBest of ply `ply` with the work shared by the team: along the
+// first move of each ply, down `splitPlies` plies, the first move is searched
+// alone (its value bounds the others) and then the other moves side by side.
+// Ply values are a function of the position and the ply, and every move's
+// fail-hard result is taken against a best value already proven, so the
+// result is exactly the one-thread result.
+int splitCollapsedBest(SearchTeam& team, int ply, Bitboard mover, Bitboard opponent, int lower,
+                       int upper, int splitPlies);
+
+}  // namespace morvo
