@@ -37,6 +37,9 @@ struct FastRules {
   int evalMode;
   bool mobilityCornerTerm;  // mode 3 subtracts its corner term
   bool early;
+  // Below ply 1 every own score is n + 1 and every pass scores 0, as in the
+  // endgame.
+  bool discGainsOnly;
 
   int plainScore(int ply, int bit, int turned) const {
     const PlyRule& rule = plies[ply];

@@ -40,20 +40,49 @@ constexpr int kCheaplyOrderedPlies = 1;
 constexpr int kEvaluationOrderedEmpties = 6;
 constexpr int kTabledEmpties = 6;
 constexpr int kMobilityOrderWeight = 8;
+// Disc-gain nodes with at most this many empty candidates are searched by a
+// plain loop over the empty squares.
+constexpr int kFewEmpties = 6;
 
 }  // namespace
 
 int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+  if (rules_.discGainsOnly && emptiesOf(mover, opponent) <= kFewEmpties)
+    return fewEmptiesBest(ply, mover, opponent, lower, upper);
   const PlyRule& rule = rules_.plies[ply];
   const Bitboard moves = legalMoves(mover, opponent) & rules_.candidates;
-  if (moves == 0) {
-    if (ply == kMaxPly) return clampTo(kNoScore, lower, upper);
-    const int own = rule.passScore;
-    return own - collapsedBest(ply + 1, opponent, mover, own - upper, own - lower);
-  }
+  if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
   if (rule.countsDiscs) return discCountBest(moves, mover, opponent, lower, upper);
   if (rule.deepest) return deepestBest(ply, moves, mover, opponent, lower, upper);
   return searchedBest(ply, moves, mover, opponent, lower, upper);
+}
+
+int Searcher::passValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+  if (ply == kMaxPly) return clampTo(kNoScore, lower, upper);
+  const int own = rules_.plies[ply].passScore;
+  return own - collapsedBest(ply + 1, opponent, mover, own - upper, own - lower);
+}
+
+// Near the end of the game, with disc gains only: no move list and no order,
+// just the empty squares in turn, each tried for a legal move.
+int Searcher::fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+  const bool deepest = rules_.plies[ply].deepest;
+  bool moved = false;
+  int best = lower;
+  for (Bitboard empty = rules_.candidates & ~(mover | opponent); empty; empty &= empty - 1) {
+    const int bit = lowestBit(empty);
+    const Bitboard turned = flips(bit, mover, opponent);
+    if (turned == 0) continue;
+    moved = true;
+    const int own = bitCount(turned) + 1;
+    const int value =
+        deepest ? own
+                : own - collapsedBest(ply + 1, opponent & ~turned, mover | turned | bitAt(bit),
+                                      own - upper, own - best);
+    if (value >= upper) return upper;
+    best = std::max(best, value);
+  }
+  return moved ? best : passValue(ply, mover, opponent, lower, upper);
 }
 
 int Searcher::discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower,

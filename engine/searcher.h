@@ -119,6 +119,8 @@ class alignas(64) Searcher {
     return rules_.evaluatedScore(ply, bit, n, evaluate(opponent, mover));
   }
 
+  int passValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
+  int fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
   int deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
   int boundedDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
