@@ -40,6 +40,12 @@ constexpr int kCheaplyOrderedPlies = 1;
 constexpr int kEvaluationOrderedEmpties = 6;
 constexpr int kTabledEmpties = 6;
 constexpr int kMobilityOrderWeight = 8;
+// With disc gains only, a value is the sum of the line's gains n + 1, signed
+// by the side that made them; as a move changes the disc difference of its
+// side by 2n + 1, that sum is (change in disc difference + the signs) / 2,
+// at most (128 + 16) / 2 in size. So a ply that has a move or a pass, every
+// ply before ply 16, has its best value above this bound.
+constexpr int kLeastDiscGainValue = -72;
 // Disc-gain nodes with at most this many empty candidates are searched by a
 // plain loop over the empty squares.
 constexpr int kFewEmpties = 6;
@@ -47,6 +53,7 @@ constexpr int kFewEmpties = 6;
 }  // namespace
 
 int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+  if (rules_.discGainsOnly && ply < kMaxPly && upper <= kLeastDiscGainValue) return upper;
   if (rules_.discGainsOnly && emptiesOf(mover, opponent) <= kFewEmpties)
     return fewEmptiesBest(ply, mover, opponent, lower, upper);
   const PlyRule& rule = rules_.plies[ply];
