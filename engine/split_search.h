@@ -1,9 +1,10 @@
 #pragma once
 
-#include <thread>
+#include <functional>
 #include <vector>
 
 #include "searcher.h"
+#include "team_threads.h"
 
 namespace morvo {
 
@@ -15,12 +16,8 @@ using SearchTeam = std::vector<Searcher>;
 // thread, and returns when all have finished.
 template <typename Work>
 void runTeam(SearchTeam& team, Work work) {
-  std::vector<std::thread> helpers;
-  for (std::size_t t = 1; t < team.size(); ++t) {
-    helpers.emplace_back([&work, &team, t] { work(team[t]); });
-  }
-  work(team[0]);
-  for (std::thread& helper : helpers) helper.join();
+  const std::function<void(int)> share = [&](int t) { work(team[t]); };
+  TeamThreads::instance().run(static_cast<int>(team.size()), share);
 }
 
 // collapsedBest of ply `ply` with the work shared by the team: along the
