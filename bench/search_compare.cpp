@@ -7,8 +7,9 @@
 //
 // usage: morvo-bench-compare [GAMES_PER_LEVEL [FIRST_SEED [THREADS]]]
 //
-// THREADS defaults to the search's own default. One threaded search before
-// the timings allocates the threads' tables, which the game does once.
+// THREADS defaults to the search's own default. Before the timings the
+// searches of one game on THREADS threads bring the memory of the threads'
+// tables in, which the game does once.
 
 #include <algorithm>
 #include <chrono>
@@ -107,7 +108,8 @@ int main(int argc, char** argv) {
       morvo::fastSearchBestMove(r);
     };
   };
-  millisecondsOf(morvo::seededGamePositions(Level::Amateur, 1).front(), fastOn(threads));
+  morvo::setSearchThreadCount(threads);
+  morvo::seededGamePositions(Level::GrandMaster, static_cast<std::uint32_t>(firstSeed));
   std::printf(
       "fast form on 1 and on %d threads (hardware: %u); %d seeded games per level from seed %d; "
       "times in milliseconds\n",
