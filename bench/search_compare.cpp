@@ -1,22 +1,29 @@
 // morvo-bench-compare: the fast and the straightforward search side by side,
-// on the positions of seeded games, one thread. Per level and stage of the
-// game: the median and the worst time per move of each form, and how many
-// times faster the fast form is (on the medians, and on the position that
-// costs the straightforward form most).
+// on the positions of seeded games. Per level and stage of the game: the
+// median and the worst time per move of the fast form on one thread and on
+// THREADS threads and of the straightforward form, and how many times faster
+// the fast form is (one thread on the medians; one thread and THREADS threads
+// on the position that costs the straightforward form most).
 //
-// usage: morvo-bench-compare [GAMES_PER_LEVEL [FIRST_SEED]]
+// usage: morvo-bench-compare [GAMES_PER_LEVEL [FIRST_SEED [THREADS]]]
+//
+// THREADS defaults to the search's own default. Before the timings the
+// searches of one game on THREADS threads bring the memory of the threads'
+// tables in, which the game does once.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/computer_turn.h"
 #include "engine/fast_search.h"
 #include "engine/position_text.h"
 #include "engine/search.h"
+#include "engine/search_threads.h"
 #include "tools/seeded_games/seeded_games.h"
 
 namespace {
@@ -48,6 +55,7 @@ double millisecondsOf(const SeededPosition& position, Search search) {
 
 struct Timing {
   double fast;
+  double threaded;
   double reference;
 };
 
@@ -57,22 +65,29 @@ double median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+std::vector<double> column(const std::vector<Timing>& timings, double Timing::*field) {
+  std::vector<double> values;
+  for (const Timing& t : timings) values.push_back(t.*field);
+  return values;
+}
+
+double worst(const std::vector<double>& values) {
+  return *std::max_element(values.begin(), values.end());
+}
+
 void printRow(Level level, Stage stage, const std::vector<Timing>& timings) {
   if (timings.empty()) return;
-  std::vector<double> fast;
-  std::vector<double> reference;
-  for (const Timing& t : timings) {
-    fast.push_back(t.fast);
-    reference.push_back(t.reference);
-  }
+  const std::vector<double> fast = column(timings, &Timing::fast);
+  const std::vector<double> threaded = column(timings, &Timing::threaded);
+  const std::vector<double> reference = column(timings, &Timing::reference);
   const Timing heaviest =
       *std::max_element(timings.begin(), timings.end(),
                         [](const Timing& a, const Timing& b) { return a.reference < b.reference; });
-  std::printf("%-12s %-16s %5zu %10.3f %10.3f %12.3f %12.3f %9.1f %9.1f\n",
+  std::printf("%-12s %-16s %5zu %9.3f %9.3f %9.3f %9.3f %10.3f %10.3f %7.1f %7.1f %7.1f\n",
               std::string(morvo::levelKeyword(level)).c_str(), kStageNames[stage], timings.size(),
-              median(fast), *std::max_element(fast.begin(), fast.end()), median(reference),
-              *std::max_element(reference.begin(), reference.end()),
-              median(reference) / median(fast), heaviest.reference / heaviest.fast);
+              median(fast), worst(fast), median(threaded), worst(threaded), median(reference),
+              worst(reference), median(reference) / median(fast),
+              heaviest.reference / heaviest.fast, heaviest.reference / heaviest.threaded);
 }
 
 }  // namespace
@@ -80,25 +95,38 @@ void printRow(Level level, Stage stage, const std::vector<Timing>& timings) {
 int main(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 2;
   const int firstSeed = argc > 2 ? std::atoi(argv[2]) : 1;
-  if (games <= 0 || firstSeed < 0) {
-    std::fprintf(
-        stderr, "morvo-bench-compare: usage: morvo-bench-compare [GAMES_PER_LEVEL [FIRST_SEED]]\n");
+  const int threads = argc > 3 ? std::atoi(argv[3]) : morvo::searchThreadCount();
+  if (games <= 0 || firstSeed < 0 || threads <= 0) {
+    std::fprintf(stderr,
+                 "morvo-bench-compare: usage: morvo-bench-compare [GAMES_PER_LEVEL [FIRST_SEED "
+                 "[THREADS]]]\n");
     return 2;
   }
-  std::printf("one thread; %d seeded games per level from seed %d; times in milliseconds\n", games,
-              firstSeed);
-  std::printf("%-12s %-16s %5s %10s %10s %12s %12s %9s %9s\n", "level", "stage", "moves",
-              "fast med", "fast worst", "straight med", "straight wst", "ratio med", "ratio hvy");
+  const auto fastOn = [](int count) {
+    return [count](GameRecord& r) {
+      morvo::setSearchThreadCount(count);
+      morvo::fastSearchBestMove(r);
+    };
+  };
+  morvo::setSearchThreadCount(threads);
+  morvo::seededGamePositions(Level::GrandMaster, static_cast<std::uint32_t>(firstSeed));
+  std::printf(
+      "fast form on 1 and on %d threads (hardware: %u); %d seeded games per level from seed %d; "
+      "times in milliseconds\n",
+      threads, std::thread::hardware_concurrency(), games, firstSeed);
+  std::printf("%-12s %-16s %5s %9s %9s %9s %9s %10s %10s %7s %7s %7s\n", "level", "stage", "moves",
+              "fast med", "fast wst", "thr med", "thr wst", "strt med", "strt wst", "x med",
+              "x hvy", "thr hvy");
   for (Level level : morvo::kAllLevels) {
     std::vector<Timing> byStage[kStages];
     for (int game = 0; game < games; ++game) {
       const auto seed = static_cast<std::uint32_t>(firstSeed + game);
       for (const SeededPosition& position : morvo::seededGamePositions(level, seed)) {
-        const double fast =
-            millisecondsOf(position, [](GameRecord& r) { morvo::fastSearchBestMove(r); });
+        const double fast = millisecondsOf(position, fastOn(1));
+        const double threaded = millisecondsOf(position, fastOn(threads));
         const double reference =
             millisecondsOf(position, [](GameRecord& r) { morvo::searchBestMove(r); });
-        byStage[stageOf(position)].push_back({fast, reference});
+        byStage[stageOf(position)].push_back({fast, threaded, reference});
       }
     }
     for (int stage = 0; stage < kStages; ++stage) {

@@ -49,6 +49,12 @@ FastRules fastRulesOf(const GameRecord& rec) {
   rules.evalMode = rec.evalMode;
   rules.mobilityCornerTerm = rec.moveNumber <= rec.gates.midgameLastMove;
   rules.early = rec.moveNumber < kEarlyGameBefore;
+  rules.discGainsOnly = true;
+  for (int ply = 2; ply <= kMaxPly; ++ply) {
+    const PlyRule& rule = rules.plies[ply];
+    if (rule.weightFactor != 0 || rule.gainFactor != 1 || rule.evaluates || rule.passScore != 0)
+      rules.discGainsOnly = false;
+  }
   return rules;
 }
 

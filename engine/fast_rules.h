@@ -37,6 +37,9 @@ struct FastRules {
   int evalMode;
   bool mobilityCornerTerm;  // mode 3 subtracts its corner term
   bool early;
+  // Below ply 1 every own score is n + 1 and every pass scores 0, as in the
+  // endgame.
+  bool discGainsOnly;
 
   int plainScore(int ply, int bit, int turned) const {
     const PlyRule& rule = plies[ply];
@@ -60,6 +63,12 @@ int evaluateBits(const FastRules& rules, Bitboard side, Bitboard other);
 struct SearchCounters {
   std::int64_t flipComputations = 0;
   std::int64_t evaluations = 0;
+
+  SearchCounters& operator+=(const SearchCounters& other) {
+    flipComputations += other.flipComputations;
+    evaluations += other.evaluations;
+    return *this;
+  }
 };
 
 // The computer's and the human's discs of the record's board.

@@ -1,250 +1,22 @@
 #include "fast_search.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
 
 #include "fast_root_order.h"
 #include "fast_rules.h"
-#include "leaf_bound.h"
-#include "transposition_table.h"
+#include "root_verdicts.h"
+#include "search_threads.h"
+#include "split_search.h"
 
 namespace morvo {
 
-// Why a full alpha-beta search below ply 1 gives the straightforward search's
-// values.
-//
-// Write R(k) for the best value a ply k ends with: kNoScore (-200) raised by
-// each strictly greater move value. The ply above uses C(R) = (R == -200 ? 0 :
-// R), so C is "the best value M of the moves, or 0 when M <= -200", and C is
-// never below -199.
-//
-// The straightforward search stops a ply k early when the ply-(k - 1) move can
-// no longer beat the best value of ply k - 1 so far, B. Then the value it
-// computes for that move, and the value a full walk would give, are both at
-// most B (a cut-short R only lies below the full one; when it is still -200
-// the cutoff test has already seen the move's own score at least 200 below
-// B). A value at most B never replaces B, so every R(k) comes out as the
-// maximum of the full move values, floored at -200: a function of the
-// position and the ply alone. Move order, windows on deeper plies and a table
-// of earlier results cannot change it. Only ply 1 is different: among equal
-// values the first in ply-1 order wins, so ply 1 keeps the literal order.
-//
-// Windows through C: C is M where M > -200 and 0 below, so a window (a, b) on
-// C is not a window on M. collapsedBest searches M on (max(a, -200), b); only
-// when that fails low with a between -200 and 0 does it still need to know
-// whether M > -200, which one more search on the window (-200, -199) decides.
-//
-// Every search below returns fail-hard results: a value in [lower, upper],
-// where lower means "at most lower" and upper "at least upper".
-
 namespace {
 
-constexpr int kInfinity = 20000;
-constexpr int kMaxMoves = 34;
-constexpr int kNotPlayed = -kInfinity;  // own score of a move not played yet
-// Plies this near the deepest order their moves by own score alone.
-constexpr int kCheaplyOrderedPlies = 1;
-constexpr int kTableLog2Entries = 20;
-
-struct Move {
-  int bit;
-  Bitboard flips;
-  int own;
-  int key;
-};
-
-int clampTo(int value, int lower, int upper) { return std::min(std::max(value, lower), upper); }
-
-class Searcher {
- public:
-  Searcher(const FastRules& rules, TranspositionTable& table) : rules_(rules), table_(table) {}
-
-  // C of ply `ply` with `mover` to move, within the window (lower, upper).
-  int collapsedBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
-    if (upper <= kNoScore + 1) return upper;
-    const int floor = std::max(lower, kNoScore);
-    const int best = bestValue(ply, mover, opponent, floor, upper);
-    if (best > floor) return best;
-    if (floor > kNoScore) {
-      if (lower >= 0) return lower;
-      if (bestValue(ply, mover, opponent, kNoScore, kNoScore + 1) > kNoScore) return lower;
-    }
-    return clampTo(0, lower, upper);
-  }
-
-  SearchCounters counters;
-
- private:
-  Bitboard flips(int bit, Bitboard mover, Bitboard opponent) {
-    ++counters.flipComputations;
-    return flipsOf(bit, mover, opponent);
-  }
-
-  int evaluate(Bitboard side, Bitboard other) {
-    ++counters.evaluations;
-    return evaluateBits(rules_, side, other);
-  }
-
-  // The own score of a move of `ply` that leaves (mover, opponent).
-  int ownScore(int ply, int bit, Bitboard turned, Bitboard mover, Bitboard opponent) {
-    const int n = bitCount(turned);
-    if (!rules_.plies[ply].evaluates) return rules_.plainScore(ply, bit, n);
-    return rules_.evaluatedScore(ply, bit, n, evaluate(opponent, mover));
-  }
-
-  // M of ply `ply`, the best of its move values (or of its pass), within the
-  // window (lower, upper).
-  int bestValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
-    const PlyRule& rule = rules_.plies[ply];
-    const Bitboard moves = legalMoves(mover, opponent) & rules_.candidates;
-    if (moves == 0) {
-      if (ply == kMaxPly) return clampTo(kNoScore, lower, upper);
-      const int own = rule.passScore;
-      return own - collapsedBest(ply + 1, opponent, mover, own - upper, own - lower);
-    }
-    if (rule.countsDiscs) return discCountBest(moves, mover, opponent, lower, upper);
-    if (rule.deepest) return deepestBest(ply, moves, mover, opponent, lower, upper);
-    return searchedBest(ply, moves, mover, opponent, lower, upper);
-  }
-
-  int discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper) {
-    if (upper <= 2) return upper;  // a legal move gains at least two discs
-    int best = lower;
-    for (; moves; moves &= moves - 1) {
-      const int value = bitCount(flips(lowestBit(moves), mover, opponent)) + 1;
-      if (value >= upper) return upper;
-      best = std::max(best, value);
-    }
-    return best;
-  }
-
-  int deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
-                  int upper) {
-    if (rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeAdjacency) {
-      return boundedDeepestBest(ply, moves, mover, opponent, lower, upper);
-    }
-    int best = lower;
-    for (; moves; moves &= moves - 1) {
-      const int bit = lowestBit(moves);
-      const Bitboard turned = flips(bit, mover, opponent);
-      const int value = ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned);
-      if (value >= upper) return upper;
-      best = std::max(best, value);
-    }
-    return best;
-  }
-
-  // The deepest ply under the adjacency evaluation: moves in the order of
-  // their score bounds, and none played once its bound cannot beat the best.
-  int boundedDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
-                         int upper) {
-    const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent);
-    Move list[kMaxMoves];
-    int count = 0;
-    for (; moves; moves &= moves - 1) {
-      const int bit = lowestBit(moves);
-      const int bound = ownScoreBound(rules_, before, ply, bit, mover, opponent);
-      if (bound > lower) list[count++] = {bit, 0, 0, bound};
-    }
-    std::sort(list, list + count, [](const Move& a, const Move& b) { return a.key > b.key; });
-    int best = lower;
-    for (int i = 0; i < count && list[i].key > best; ++i) {
-      const int bit = list[i].bit;
-      const Bitboard turned = flips(bit, mover, opponent);
-      const int value = ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned);
-      if (value >= upper) return upper;
-      best = std::max(best, value);
-    }
-    return best;
-  }
-
-  // Above the deepest ply under the adjacency evaluation most nodes need one
-  // good move: ordering by the score bound spares playing the others.
-  bool ordersByBound(int ply) const {
-    return rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeAdjacency &&
-           rules_.plies[ply + 1].deepest;
-  }
-
-  int orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
-                   Move* list) {
-    int count = 0;
-    const bool byBound = ordersByBound(ply);
-    const AdjacencyBound before =
-        byBound ? adjacencyBoundOf(rules_, mover, opponent) : AdjacencyBound{};
-    for (; moves; moves &= moves - 1) {
-      const int bit = lowestBit(moves);
-      if (byBound) {
-        const int bound = ownScoreBound(rules_, before, ply, bit, mover, opponent);
-        list[count++] = {bit, 0, kNotPlayed, bit == tableBit ? bound + kInfinity : bound};
-        continue;
-      }
-      const Bitboard turned = flips(bit, mover, opponent);
-      const Bitboard after = mover | turned | bitAt(bit);
-      const int own = ownScore(ply, bit, turned, after, opponent & ~turned);
-      int key = rules_.plies[ply].evaluates || ply + kCheaplyOrderedPlies >= rules_.deepestPly
-                    ? own
-                    : own - evaluate(opponent & ~turned, after);
-      if (bit == tableBit) key += kInfinity;
-      list[count++] = {bit, turned, own, key};
-    }
-    std::sort(list, list + count, [](const Move& a, const Move& b) { return a.key > b.key; });
-    return count;
-  }
-
-  // The value of `move` within (best, upper). After the first move a null
-  // window first asks whether it beats best at all, which most moves do not.
-  int moveValue(int ply, Move& move, Bitboard mover, Bitboard opponent, int best, int upper,
-                bool nullWindowFirst) {
-    if (move.own == kNotPlayed) {
-      move.flips = flips(move.bit, mover, opponent);
-      move.own = ownScore(ply, move.bit, move.flips, mover | move.flips | bitAt(move.bit),
-                          opponent & ~move.flips);
-    }
-    const Bitboard after = mover | move.flips | bitAt(move.bit);
-    const Bitboard opponentAfter = opponent & ~move.flips;
-    const int own = move.own;
-    if (nullWindowFirst && upper - best > 1) {
-      const int reply = collapsedBest(ply + 1, opponentAfter, after, own - best - 1, own - best);
-      if (reply >= own - best) return best;
-    }
-    return own - collapsedBest(ply + 1, opponentAfter, after, own - upper, own - best);
-  }
-
-  int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
-                   int upper) {
-    const bool tabled = ply < rules_.deepestPly - 1;
-    const TableEntry* entry = tabled ? table_.find(mover, opponent, ply) : nullptr;
-    int tableBit = -1;
-    if (entry) {
-      if (entry->lower >= upper) return upper;
-      if (entry->upper <= lower) return lower;
-      if (entry->lower == entry->upper) return entry->lower;
-      tableBit = entry->bestBit;
-    }
-    Move list[kMaxMoves];
-    const int count = orderedMoves(ply, moves, mover, opponent, tableBit, list);
-    int best = lower;
-    int bestBit = -1;
-    for (int i = 0; i < count; ++i) {
-      Move& move = list[i];
-      const int value = moveValue(ply, move, mover, opponent, best, upper, i > 0);
-      if (value >= upper) {
-        if (tabled)
-          table_.store(mover, opponent, ply, upper, TranspositionTable::kUnbounded, move.bit);
-        return upper;
-      }
-      if (value > best) {
-        best = value;
-        bestBit = move.bit;
-      }
-    }
-    const int lowerBound = best > lower ? best : -TranspositionTable::kUnbounded;
-    if (tabled) table_.store(mover, opponent, ply, lowerBound, best, bestBit);
-    return best;
-  }
-
-  const FastRules& rules_;
-  TranspositionTable& table_;
-};
+constexpr int kTableLog2Entries = 19;
 
 // The discs a ply-1 move turns, in the scanner's order: direction by
 // direction in table order, nearest first.
@@ -258,6 +30,87 @@ int listFlips(int bit, Bitboard flips, int* out) {
   return count;
 }
 
+struct RootSearch {
+  const FastRules& rules;
+  const BitPosition& position;
+  const std::vector<RootMove>& order;
+  bool exactValues;  // every move's exact value, not only the chosen one's
+};
+
+// Along the first ply-1 move the team shares the work this many plies deep.
+constexpr int kSplitPlies = 3;
+
+struct PlayedRootMove {
+  Bitboard computer;
+  Bitboard human;
+  int own;
+};
+
+PlayedRootMove played(const RootSearch& root, int index) {
+  const RootMove& move = root.order[index];
+  return {root.position.computer | move.flips | bitAt(move.bit), root.position.human & ~move.flips,
+          root.rules.plainScore(1, move.bit, bitCount(move.flips))};
+}
+
+// Searches ply-1 moves, taking the next one not yet taken from `next`, each
+// with the bound the verdicts give when it starts.
+void searchRootMoves(Searcher& searcher, const RootSearch& root, std::atomic<int>& next,
+                     RootVerdicts& verdicts) {
+  for (int i = next++; i < static_cast<int>(root.order.size()); i = next++) {
+    const PlayedRootMove move = played(root, i);
+    const std::optional<int> bound = root.exactValues ? std::nullopt : verdicts.boundFor(i);
+    if (!bound) {
+      verdicts.recordExact(i, move.own - searcher.collapsedBest(2, move.human, move.computer,
+                                                                -kInfinity, kInfinity));
+      continue;
+    }
+    // Only a value above the bound matters: first a null window on it.
+    const int replyBound = move.own - *bound;
+    if (searcher.collapsedBest(2, move.human, move.computer, replyBound - 1, replyBound) >=
+        replyBound)
+      continue;
+    verdicts.recordExact(
+        i, move.own - searcher.collapsedBest(2, move.human, move.computer, -kInfinity, replyBound));
+  }
+}
+
+// The ply-1 moves spread over the team. The first move is searched first,
+// the team sharing its plies: its value bounds every other move, which the
+// team then searches side by side.
+void searchRootMoves(SearchTeam& team, const RootSearch& root, RootVerdicts& verdicts) {
+  std::atomic<int> next = 0;
+  if (!root.exactValues && !root.order.empty() && team.size() > 1) {
+    const PlayedRootMove move = played(root, 0);
+    verdicts.recordExact(0, move.own - splitCollapsedBest(team, 2, move.human, move.computer,
+                                                          -kInfinity, kInfinity, kSplitPlies));
+    next = 1;
+  }
+  runTeam(team, [&](Searcher& searcher) { searchRootMoves(searcher, root, next, verdicts); });
+}
+
+// The tables of the search threads, kept from search to search to spare
+// allocating them. One search at a time uses them.
+class ThreadTables {
+ public:
+  std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
+
+  TranspositionTable& table(std::size_t thread) {
+    while (tables_.size() <= thread)
+      tables_.push_back(std::make_unique<TranspositionTable>(kTableLog2Entries));
+    tables_[thread]->beginSearch();
+    return *tables_[thread];
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<TranspositionTable>> tables_;
+};
+
+ThreadTables& threadTables() {
+  static ThreadTables tables;
+  return tables;
+}
+
 }  // namespace
 
 void fastSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values) {
@@ -265,37 +118,28 @@ void fastSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values) {
   const BitPosition position = bitPositionOf(rec);
   rec.stats = {};
   rec.chosenSquare = 0;
-  // One table per thread, kept from search to search to spare allocating it.
-  thread_local TranspositionTable table(kTableLog2Entries);
-  table.beginSearch();
-  Searcher searcher(rules, table);
-  const std::vector<RootMove> order = orderRootMoves(rec, rules, position, searcher.counters);
-  int rootBest = kNoRootMove;
-  const RootMove* chosen = nullptr;
-  for (const RootMove& move : order) {
-    const Bitboard computer = position.computer | move.flips | bitAt(move.bit);
-    const Bitboard human = position.human & ~move.flips;
-    const int own = rules.plainScore(1, move.bit, bitCount(move.flips));
-    int value = 0;
-    if (values || !chosen) {
-      value = own - searcher.collapsedBest(2, human, computer, -kInfinity, kInfinity);
-    } else {
-      // Only a value above rootBest matters: first a null window on it.
-      const int bound = own - rootBest;
-      if (searcher.collapsedBest(2, human, computer, bound - 1, bound) >= bound) continue;
-      value = own - searcher.collapsedBest(2, human, computer, -kInfinity, bound);
-    }
-    if (values) values->push_back({squareOfBit(move.bit), value});
-    if (value > rootBest) {
-      rootBest = value;
-      chosen = &move;
-    }
-  }
-  rec.stats.scanCalls = searcher.counters.flipComputations;
-  rec.stats.evalCalls = searcher.counters.evaluations;
+  SearchCounters counters;
+  const std::vector<RootMove> order = orderRootMoves(rec, rules, position, counters);
+  const RootSearch root{rules, position, order, values != nullptr};
+  RootVerdicts verdicts(static_cast<int>(order.size()));
+  ThreadTables& tables = threadTables();
+  const std::unique_lock lock = tables.lock();
+  SearchTeam team;
+  const int threads = searchThreadCount();
+  team.reserve(static_cast<std::size_t>(threads));
+  for (int t = 0; t < threads; ++t)
+    team.emplace_back(rules, tables.table(static_cast<std::size_t>(t)));
+  searchRootMoves(team, root, verdicts);
+  for (const Searcher& searcher : team) counters += searcher.counters;
+  rec.stats.scanCalls = counters.flipComputations;
+  rec.stats.evalCalls = counters.evaluations;
+  for (int i = 0; values && i < static_cast<int>(order.size()); ++i)
+    values->push_back({squareOfBit(order[i].bit), *verdicts.exactValue(i)});
+  const std::optional<int> chosen = verdicts.chosen();
   if (!chosen) return;
-  rec.chosenSquare = squareOfBit(chosen->bit);
-  rec.chosenFlipCount = listFlips(chosen->bit, chosen->flips, rec.chosenFlips);
+  const RootMove& move = order[*chosen];
+  rec.chosenSquare = squareOfBit(move.bit);
+  rec.chosenFlipCount = listFlips(move.bit, move.flips, rec.chosenFlips);
 }
 
 }  // namespace morvo

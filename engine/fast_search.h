@@ -12,6 +12,9 @@ namespace morvo {
 // chosenFlips in the scanner's order); the board is not changed. rec.stats
 // counts this search's own work: flip computations and evaluations.
 //
+// The work is spread over searchThreadCount() threads (search_threads.h);
+// the move, the turned discs and the values do not depend on the count.
+//
 // With `values`, also every legal ply-1 move's exact value, in ply-1 order:
 // own score minus the collapsed best value of ply 2, each searched without
 // the bound of the other ply-1 moves.

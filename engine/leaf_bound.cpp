@@ -44,14 +44,15 @@ AdjacencyBound adjacencyBoundOf(const FastRules& rules, Bitboard mover, Bitboard
   int before = 0;
   for (const BitDirection& d : kBitDirections)
     before += bitCount(shifted(mover, d) & emptyCandidates);
-  return {before, cSquaresBesideOccupiedCorners(mover | opponent)};
+  return {before, cSquaresBesideOccupiedCorners(mover | opponent), emptyCandidates};
 }
 
 int ownScoreBound(const FastRules& rules, const AdjacencyBound& bound, int ply, int bit,
                   Bitboard mover, Bitboard opponent) {
   const Bitboard cSquares = bound.cSquares | kCornerCSquares[bit];
   const Bitboard cornerDiscs = cSquares & (mover | (opponent & kLines[bit]) | bitAt(bit));
-  const int leastAdjacency = bound.before - bitCount(kNeighbours[bit] & mover);
+  const int leastAdjacency = bound.before - bitCount(kNeighbours[bit] & mover) +
+                             bitCount(kNeighbours[bit] & bound.emptyCandidates);
   return rules.weight[bit] - leastAdjacency +
          (cornerDiscs ? kMode2CornerPenalty * bitCount(cornerDiscs) : 0) -
          rules.plies[ply].evaluatedTurnedFactor;

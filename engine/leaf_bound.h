@@ -12,9 +12,10 @@ namespace morvo {
 // after the move, is A - 30 * P: A counts, over the empty candidates, the
 // mover's discs beside each; P counts the mover's discs on C-squares beside
 // occupied corners. Playing on s
-// - only adds mover discs and removes s from the empty squares, so A falls by
-//   at most the mover's discs beside s: A >= A0 - (mover discs beside s),
-//   with A0 the count before the move;
+// - only adds mover discs and removes s from the empty squares: A loses the
+//   mover's discs beside s and gains the new disc on s beside each empty
+//   candidate around it, A >= A0 - (mover discs beside s) + (empty
+//   candidates beside s), with A0 the count before the move;
 // - can put a mover disc on a C-square only at s or where it turns a disc,
 //   and it turns only opponent discs on the lines through s, while the
 //   corners occupied afterwards are those before plus s itself;
@@ -22,6 +23,7 @@ namespace morvo {
 struct AdjacencyBound {
   int before;         // A0: the adjacency count of the mover's discs before the move
   Bitboard cSquares;  // the C-squares beside the corners occupied before the move
+  Bitboard emptyCandidates;
 };
 
 AdjacencyBound adjacencyBoundOf(const FastRules& rules, Bitboard mover, Bitboard opponent);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "bitboard.h"
 
@@ -26,9 +27,12 @@ class TranspositionTable {
  public:
   static constexpr int kUnbounded = 30000;
 
+  // The entries start as zero bytes, generation 0, which no search uses: the
+  // memory is taken zeroed from the system and costs nothing until touched.
   explicit TranspositionTable(int log2Entries)
-      : entries_(std::size_t{1} << log2Entries, empty()),
-        mask_((std::size_t{1} << log2Entries) - 1) {}
+      : size_(std::size_t{1} << log2Entries),
+        entries_(static_cast<TableEntry*>(std::calloc(size_, sizeof(TableEntry)))),
+        mask_(size_ - 1) {}
 
   const TableEntry* find(Bitboard mover, Bitboard opponent, int ply) const {
     const TableEntry& e = entries_[indexOf(mover, opponent, ply)];
@@ -39,7 +43,7 @@ class TranspositionTable {
   // next. Entries of earlier searches are only marked stale, not cleared.
   void beginSearch() {
     if (++generation_ != 0) return;
-    std::fill(entries_.begin(), entries_.end(), empty());
+    std::memset(static_cast<void*>(entries_.get()), 0, size_ * sizeof(TableEntry));
     generation_ = 1;
   }
 
@@ -62,7 +66,9 @@ class TranspositionTable {
   }
 
  private:
-  static TableEntry empty() { return {0, 0, -kUnbounded, kUnbounded, -1, -1, 0}; }
+  struct FreeEntries {
+    void operator()(TableEntry* entries) const { std::free(entries); }
+  };
 
   bool holds(const TableEntry& e, Bitboard mover, Bitboard opponent, int ply) const {
     return e.generation == generation_ && e.ply == ply && e.mover == mover &&
@@ -75,7 +81,8 @@ class TranspositionTable {
     return static_cast<std::size_t>(h >> 20) & mask_;
   }
 
-  std::vector<TableEntry> entries_;
+  std::size_t size_;
+  std::unique_ptr<TableEntry[], FreeEntries> entries_;
   std::size_t mask_;
   std::uint16_t generation_ = 1;
 };

@@ -1,7 +1,9 @@
 // morvo-differential: compares the fast and the straightforward search on the
 // positions of many seeded games, far more than the test suite samples.
 //
-// usage: morvo-differential [GAMES_PER_LEVEL [FIRST_SEED]]
+// usage: morvo-differential [GAMES_PER_LEVEL [FIRST_SEED [THREADS]]]
+//
+// THREADS: the fast search's thread count, by default its own default.
 
 #include <chrono>
 #include <cstdlib>
@@ -9,15 +11,18 @@
 #include <string>
 
 #include "differential.h"
+#include "engine/search_threads.h"
 
 int main(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 10;
   const std::uint32_t firstSeed = argc > 2 ? static_cast<std::uint32_t>(std::atoi(argv[2])) : 1000;
+  if (argc > 3) morvo::setSearchThreadCount(std::atoi(argv[3]));
   if (games <= 0) {
     std::cerr << "morvo-differential: GAMES_PER_LEVEL must be a positive number, not '" << argv[1]
               << "'\n";
     return 2;
   }
+  std::cout << "fast search on " << morvo::searchThreadCount() << " threads" << std::endl;
   int positions = 0;
   int failures = 0;
   for (morvo::Level level : morvo::kAllLevels) {

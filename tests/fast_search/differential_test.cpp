@@ -60,5 +60,43 @@ std::string levelOfSample(const testing::TestParamInfo<Sample>& sample) {
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, DifferentialTest, testing::ValuesIn(kSamples), levelOfSample);
 
+// The endgame positions of further games: the plies of disc gains, where the
+// fast form searches the last empty squares by its own loop.
+struct EndgameSample {
+  Level level;
+  std::uint32_t firstSeed;
+  std::uint32_t seeds;
+  std::uint32_t sanitizedSeeds;
+};
+
+constexpr EndgameSample kEndgameSamples[] = {
+    {Level::Amateur, 100, 8, 3},
+    {Level::Expert, 100, 8, 3},
+    {Level::Master, 100, 6, 2},
+    {Level::GrandMaster, 100, 2, 1},
+};
+
+class EndgameDifferentialTest : public testing::TestWithParam<EndgameSample> {};
+
+TEST_P(EndgameDifferentialTest, FastAndStraightforwardFormsChooseAlike) {
+  const EndgameSample sample = GetParam();
+  const std::uint32_t seeds = kSanitized ? sample.sanitizedSeeds : sample.seeds;
+  const int midgameLastMove = levelGates(sample.level).midgameLastMove;
+  int positions = 0;
+  for (std::uint32_t seed = sample.firstSeed; seed < sample.firstSeed + seeds; ++seed) {
+    for (const SeededPosition& position : seededGamePositions(sample.level, seed)) {
+      if (position.moveNumber <= midgameLastMove) continue;
+      EXPECT_EQ(differencesBetweenForms(position), "") << "seed " << seed;
+      ++positions;
+    }
+  }
+  EXPECT_GE(positions, static_cast<int>(seeds) * 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, EndgameDifferentialTest, testing::ValuesIn(kEndgameSamples),
+                         [](const testing::TestParamInfo<EndgameSample>& sample) {
+                           return std::string(levelKeyword(sample.param.level));
+                         });
+
 }  // namespace
 }  // namespace morvo

@@ -1,0 +1,221 @@
+#include "searcher.h"
+
+#include "leaf_bound.h"
+
+namespace morvo {
+
+// Why a full alpha-beta search below ply 1 gives the straightforward search's
+// values.
+//
+// Write R(k) for the best value a ply k ends with: kNoScore (-200) raised by
+// each strictly greater move value. The ply above uses C(R) = (R == -200 ? 0 :
+// R), so C is "the best value M of the moves, or 0 when M <= -200", and C is
+// never below -199.
+//
+// The straightforward search stops a ply k early when the ply-(k - 1) move can
+// no longer beat the best value of ply k - 1 so far, B. Then the value it
+// computes for that move, and the value a full walk would give, are both at
+// most B (a cut-short R only lies below the full one; when it is still -200
+// the cutoff test has already seen the move's own score at least 200 below
+// B). A value at most B never replaces B, so every R(k) comes out as the
+// maximum of the full move values, floored at -200: a function of the
+// position and the ply alone. Move order, windows on deeper plies and a table
+// of earlier results cannot change it. Only ply 1 is different: among equal
+// values the first in ply-1 order wins, so ply 1 keeps the literal order.
+//
+// Windows through C: C is M where M > -200 and 0 below, so a window (a, b) on
+// C is not a window on M. collapsedBest searches M on (max(a, -200), b); only
+// when that fails low with a between -200 and 0 does it still need to know
+// whether M > -200, which one more search on the window (-200, -199) decides.
+//
+// Every search below returns fail-hard results: a value in [lower, upper],
+// where lower means "at most lower" and upper "at least upper".
+
+namespace {
+
+// Plies this near the deepest order their moves by own score alone.
+constexpr int kCheaplyOrderedPlies = 1;
+// With fewer empty candidates than these a node neither orders its moves by
+// the evaluation nor consults the table: its subtree is too small to repay them.
+constexpr int kEvaluationOrderedEmpties = 6;
+constexpr int kTabledEmpties = 6;
+constexpr int kMobilityOrderWeight = 8;
+// With disc gains only, a value is the sum of the line's gains n + 1, signed
+// by the side that made them; as a move changes the disc difference of its
+// side by 2n + 1, that sum is (change in disc difference + the signs) / 2,
+// at most (128 + 16) / 2 in size. So a ply that has a move or a pass, every
+// ply before ply 16, has its best value above this bound.
+constexpr int kLeastDiscGainValue = -72;
+// Disc-gain nodes with at most this many empty candidates are searched by a
+// plain loop over the empty squares.
+constexpr int kFewEmpties = 6;
+
+}  // namespace
+
+int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+  if (rules_.discGainsOnly && ply < kMaxPly && upper <= kLeastDiscGainValue) return upper;
+  if (rules_.discGainsOnly && emptiesOf(mover, opponent) <= kFewEmpties)
+    return fewEmptiesBest(ply, mover, opponent, lower, upper);
+  const PlyRule& rule = rules_.plies[ply];
+  const Bitboard moves = legalMoves(mover, opponent) & rules_.candidates;
+  if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
+  if (rule.countsDiscs) return discCountBest(moves, mover, opponent, lower, upper);
+  if (rule.deepest) return deepestBest(ply, moves, mover, opponent, lower, upper);
+  return searchedBest(ply, moves, mover, opponent, lower, upper);
+}
+
+int Searcher::passValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+  if (ply == kMaxPly) return clampTo(kNoScore, lower, upper);
+  const int own = rules_.plies[ply].passScore;
+  return own - collapsedBest(ply + 1, opponent, mover, own - upper, own - lower);
+}
+
+// Near the end of the game, with disc gains only: no move list and no order,
+// just the empty squares in turn, each tried for a legal move.
+int Searcher::fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+  const bool deepest = rules_.plies[ply].deepest;
+  bool moved = false;
+  int best = lower;
+  for (Bitboard empty = rules_.candidates & ~(mover | opponent); empty; empty &= empty - 1) {
+    const int bit = lowestBit(empty);
+    const Bitboard turned = flips(bit, mover, opponent);
+    if (turned == 0) continue;
+    moved = true;
+    const int own = bitCount(turned) + 1;
+    const int value =
+        deepest ? own
+                : own - collapsedBest(ply + 1, opponent & ~turned, mover | turned | bitAt(bit),
+                                      own - upper, own - best);
+    if (value >= upper) return upper;
+    best = std::max(best, value);
+  }
+  return moved ? best : passValue(ply, mover, opponent, lower, upper);
+}
+
+int Searcher::discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
+                            int upper) {
+  if (upper <= 2) return upper;  // a legal move gains at least two discs
+  int best = lower;
+  for (; moves; moves &= moves - 1) {
+    const int value = bitCount(flips(lowestBit(moves), mover, opponent)) + 1;
+    if (value >= upper) return upper;
+    best = std::max(best, value);
+  }
+  return best;
+}
+
+int Searcher::deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
+                          int upper) {
+  if (rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeAdjacency) {
+    return boundedDeepestBest(ply, moves, mover, opponent, lower, upper);
+  }
+  int best = lower;
+  for (; moves; moves &= moves - 1) {
+    const int bit = lowestBit(moves);
+    const Bitboard turned = flips(bit, mover, opponent);
+    const int value = ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned);
+    if (value >= upper) return upper;
+    best = std::max(best, value);
+  }
+  return best;
+}
+
+// The deepest ply under the adjacency evaluation: moves in the order of
+// their score bounds, and none played once its bound cannot beat the best.
+int Searcher::boundedDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent,
+                                 int lower, int upper) {
+  const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent);
+  Move list[kMaxMoves];
+  int count = 0;
+  for (; moves; moves &= moves - 1) {
+    const int bit = lowestBit(moves);
+    const int bound = ownScoreBound(rules_, before, ply, bit, mover, opponent);
+    if (bound > lower) list[count++] = {bit, 0, 0, bound};
+  }
+  std::sort(list, list + count, [](const Move& a, const Move& b) { return a.key > b.key; });
+  int best = lower;
+  for (int i = 0; i < count && list[i].key > best; ++i) {
+    const int bit = list[i].bit;
+    const Bitboard turned = flips(bit, mover, opponent);
+    const int value = ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned);
+    if (value >= upper) return upper;
+    best = std::max(best, value);
+  }
+  return best;
+}
+
+// Above the deepest ply under the adjacency evaluation most nodes need one
+// good move: ordering by the score bound spares playing the others.
+bool Searcher::ordersByBound(int ply) const {
+  return rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeAdjacency &&
+         rules_.plies[ply + 1].deepest;
+}
+
+// The mobility evaluation counts the opponent's replies; putting the moves
+// that leave the fewest first prunes far more than the own score does.
+int Searcher::evaluationOrderWeight() const {
+  return rules_.evalMode == kEvalModeMobility ? kMobilityOrderWeight : 1;
+}
+
+int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
+                           Move* list) {
+  int count = 0;
+  const bool byBound = ordersByBound(ply);
+  const bool cheaplyOrdered = rules_.plies[ply].evaluates ||
+                              ply + kCheaplyOrderedPlies >= rules_.deepestPly ||
+                              emptiesOf(mover, opponent) < kEvaluationOrderedEmpties;
+  const AdjacencyBound before =
+      byBound ? adjacencyBoundOf(rules_, mover, opponent) : AdjacencyBound{};
+  for (; moves; moves &= moves - 1) {
+    const int bit = lowestBit(moves);
+    if (byBound) {
+      const int bound = ownScoreBound(rules_, before, ply, bit, mover, opponent);
+      list[count++] = {bit, 0, kNotPlayed, bit == tableBit ? bound + kInfinity : bound};
+      continue;
+    }
+    const Bitboard turned = flips(bit, mover, opponent);
+    const Bitboard after = mover | turned | bitAt(bit);
+    const int own = ownScore(ply, bit, turned, after, opponent & ~turned);
+    int key =
+        cheaplyOrdered ? own : own - evaluationOrderWeight() * evaluate(opponent & ~turned, after);
+    if (bit == tableBit) key += kInfinity;
+    list[count++] = {bit, turned, own, key};
+  }
+  std::sort(list, list + count, [](const Move& a, const Move& b) { return a.key > b.key; });
+  return count;
+}
+
+int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
+                           int upper) {
+  const bool tabled = ply < rules_.deepestPly - 1 && emptiesOf(mover, opponent) >= kTabledEmpties;
+  const TableEntry* entry = tabled ? table_.find(mover, opponent, ply) : nullptr;
+  int tableBit = -1;
+  if (entry) {
+    if (entry->lower >= upper) return upper;
+    if (entry->upper <= lower) return lower;
+    if (entry->lower == entry->upper) return entry->lower;
+    tableBit = entry->bestBit;
+  }
+  Move list[kMaxMoves];
+  const int count = orderedMoves(ply, moves, mover, opponent, tableBit, list);
+  int best = lower;
+  int bestBit = -1;
+  for (int i = 0; i < count; ++i) {
+    Move& move = list[i];
+    const int value = moveValue(ply, move, mover, opponent, best, upper, i > 0);
+    if (value >= upper) {
+      if (tabled)
+        table_.store(mover, opponent, ply, upper, TranspositionTable::kUnbounded, move.bit);
+      return upper;
+    }
+    if (value > best) {
+      best = value;
+      bestBit = move.bit;
+    }
+  }
+  const int lowerBound = best > lower ? best : -TranspositionTable::kUnbounded;
+  if (tabled) table_.store(mover, opponent, ply, lowerBound, best, bestBit);
+  return best;
+}
+
+}  // namespace morvo

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <algorithm>
+
+#include "fast_rules.h"
+#include "transposition_table.h"
+
+namespace morvo {
+
+// The search below ply 1 on bitboards: plies 2 to 16 as a function of the
+// position and the ply, with windows, move ordering and a table (searcher.cpp
+// says why that is exact). One searcher belongs to one thread.
+
+inline constexpr int kInfinity = 20000;
+inline constexpr int kMaxMoves = 34;
+
+struct Move {
+  int bit;
+  Bitboard flips;
+  int own;  // kNotPlayed until the move has been played
+  int key;
+};
+
+inline constexpr int kNotPlayed = -kInfinity;
+
+inline int clampTo(int value, int lower, int upper) {
+  return std::min(std::max(value, lower), upper);
+}
+
+// C within the window (lower, upper), given bestOf(lower, upper), the search
+// of M within a window.
+template <typename BestOf>
+int collapsedOf(int lower, int upper, BestOf bestOf) {
+  if (upper <= kNoScore + 1) return upper;
+  const int floor = std::max(lower, kNoScore);
+  const int best = bestOf(floor, upper);
+  if (best > floor) return best;
+  if (floor > kNoScore) {
+    if (lower >= 0) return lower;
+    if (bestOf(kNoScore, kNoScore + 1) > kNoScore) return lower;
+  }
+  return clampTo(0, lower, upper);
+}
+
+// Aligned to a cache line: the searchers of a team count their work side by
+// side, and sharing a line would make every count a cache miss.
+class alignas(64) Searcher {
+ public:
+  Searcher(const FastRules& rules, TranspositionTable& table) : rules_(rules), table_(table) {}
+
+  const FastRules& rules() const { return rules_; }
+
+  // C of ply `ply` with `mover` to move, within the window (lower, upper).
+  int collapsedBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+    return collapsedOf(lower, upper,
+                       [&](int low, int up) { return bestValue(ply, mover, opponent, low, up); });
+  }
+
+  // M of ply `ply`, the best of its move values (or of its pass), within the
+  // window (lower, upper).
+  int bestValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
+
+  // The legal moves `moves` of a ply in the order to search them, the
+  // table's best move `tableBit` (-1: none) first. Returns their count.
+  int orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
+                   Move* list);
+
+  // The value of `move` within (best, upper), its reply searched by
+  // childBest(mover, opponent, lower, upper), a C of ply `ply` + 1. After the
+  // first move a null window first asks whether it beats best at all, which
+  // most moves do not.
+  template <typename ChildBest>
+  int moveValue(int ply, Move& move, Bitboard mover, Bitboard opponent, int best, int upper,
+                bool nullWindowFirst, ChildBest childBest) {
+    if (move.own == kNotPlayed) {
+      move.flips = flips(move.bit, mover, opponent);
+      move.own = ownScore(ply, move.bit, move.flips, mover | move.flips | bitAt(move.bit),
+                          opponent & ~move.flips);
+    }
+    const Bitboard after = mover | move.flips | bitAt(move.bit);
+    const Bitboard opponentAfter = opponent & ~move.flips;
+    const int own = move.own;
+    if (nullWindowFirst && upper - best > 1) {
+      const int reply = childBest(opponentAfter, after, own - best - 1, own - best);
+      if (reply >= own - best) return best;
+    }
+    return own - childBest(opponentAfter, after, own - upper, own - best);
+  }
+
+  int moveValue(int ply, Move& move, Bitboard mover, Bitboard opponent, int best, int upper,
+                bool nullWindowFirst) {
+    return moveValue(ply, move, mover, opponent, best, upper, nullWindowFirst,
+                     [&](Bitboard replying, Bitboard other, int low, int up) {
+                       return collapsedBest(ply + 1, replying, other, low, up);
+                     });
+  }
+
+  SearchCounters counters;
+
+ private:
+  Bitboard flips(int bit, Bitboard mover, Bitboard opponent) {
+    ++counters.flipComputations;
+    return flipsOf(bit, mover, opponent);
+  }
+
+  int emptiesOf(Bitboard mover, Bitboard opponent) const {
+    return bitCount(rules_.candidates & ~(mover | opponent));
+  }
+
+  int evaluate(Bitboard side, Bitboard other) {
+    ++counters.evaluations;
+    return evaluateBits(rules_, side, other);
+  }
+
+  // The own score of a move of `ply` that leaves (mover, opponent).
+  int ownScore(int ply, int bit, Bitboard turned, Bitboard mover, Bitboard opponent) {
+    const int n = bitCount(turned);
+    if (!rules_.plies[ply].evaluates) return rules_.plainScore(ply, bit, n);
+    return rules_.evaluatedScore(ply, bit, n, evaluate(opponent, mover));
+  }
+
+  int passValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
+  int fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
+  int discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
+  int deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
+  int boundedDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
+                         int upper);
+  bool ordersByBound(int ply) const;
+  int evaluationOrderWeight() const;
+  int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
+                   int upper);
+
+  const FastRules& rules_;
+  TranspositionTable& table_;
+};
+
+}  // namespace morvo
