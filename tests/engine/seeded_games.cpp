@@ -1,6 +1,5 @@
 #include "seeded_games.h"
 
-#include "engine/flip_scanner.h"
 #include "engine/position_text.h"
 #include "engine/texts.h"
 
@@ -8,15 +7,16 @@ namespace morvo::test {
 
 namespace {
 
+// The human's legal moves now: the hints of a fresh redraw, which may differ
+// from the ones shown after a computer pass.
 std::vector<int> humanMoves(const OthelloGame& game) {
   GameRecord rec = game.record();
+  rec.hintsOff = 0;
+  computeHints(rec);
   std::vector<int> moves;
   for (int row = 1; row <= 8; ++row) {
     for (int col = 1; col <= 8; ++col) {
-      rec.probe = squareIndex(row, col);
-      if (rec.board[rec.probe] != CELL_EMPTY) continue;
-      scanMove(rec, CELL_HUMAN);
-      if (rec.flipNext > 1) moves.push_back(rec.probe);
+      if (rec.hint[row * 9 + col] == 1) moves.push_back(squareIndex(row, col));
     }
   }
   return moves;
@@ -32,15 +32,8 @@ bool resultShown(const RecordingView& view) {
 
 void RecordingView::showBoard(const GameRecord& rec) {
   ++redraws;
-  cells = boardText(rec);
+  cells = shownBoardText(rec);
   if (rec.hintsOff == 1) humanMovesShown.push_back(cells);
-  for (int row = 1; row <= 8; ++row) {
-    for (int col = 1; col <= 8; ++col) {
-      if (rec.board[squareIndex(row, col)] == CELL_EMPTY && rec.hint[row * 9 + col] == 1) {
-        cells[(row - 1) * 8 + (col - 1)] = '+';
-      }
-    }
-  }
 }
 
 bool RandomHuman::playOne(OthelloGame& game, const RecordingView& view) {

@@ -13,16 +13,7 @@ void TextView::setLabelText(Label label, const std::string& text) {
   }
 }
 
-void TextView::showBoard(const GameRecord& rec) {
-  cells_ = boardText(rec);
-  for (int row = 1; row <= 8; ++row) {
-    for (int col = 1; col <= 8; ++col) {
-      if (rec.board[squareIndex(row, col)] == CELL_EMPTY && rec.hint[row * 9 + col] == 1) {
-        cells_[(row - 1) * 8 + (col - 1)] = '+';
-      }
-    }
-  }
-}
+void TextView::showBoard(const GameRecord& rec) { cells_ = shownBoardText(rec); }
 
 void TextView::showMessage(const std::string& text) {
   message_ = text;
