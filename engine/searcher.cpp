@@ -57,6 +57,7 @@ int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, int lower, i
   if (rules_.discGainsOnly && emptiesOf(mover, opponent) <= kFewEmpties)
     return fewEmptiesBest(ply, mover, opponent, lower, upper);
   const PlyRule& rule = rules_.plies[ply];
+  if (rule.deepest && rule.evaluates && killerFailsHigh(ply, mover, opponent, upper)) return upper;
   const Bitboard moves = legalMoves(mover, opponent) & rules_.candidates;
   if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
   if (rule.countsDiscs) return discCountBest(moves, mover, opponent, lower, upper);
@@ -114,10 +115,21 @@ int Searcher::deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard oppo
     const int bit = lowestBit(moves);
     const Bitboard turned = flips(bit, mover, opponent);
     const int value = ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned);
-    if (value >= upper) return upper;
+    if (value >= upper) return killerFailHigh(ply, bit, upper);
     best = std::max(best, value);
   }
   return best;
+}
+
+// Most deepest-ply nodes only have to show that some move reaches `upper`,
+// and the move that last did so at this ply often does again: trying it
+// first spares generating and ordering the moves.
+bool Searcher::killerFailsHigh(int ply, Bitboard mover, Bitboard opponent, int upper) {
+  const int bit = killers_[ply];
+  if (bit < 0 || ((mover | opponent) & bitAt(bit))) return false;
+  const Bitboard turned = flips(bit, mover, opponent);
+  if (turned == 0) return false;
+  return ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned) >= upper;
 }
 
 // The deepest ply under the adjacency evaluation: moves in the order of
@@ -138,7 +150,7 @@ int Searcher::boundedDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboa
     const int bit = list[i].bit;
     const Bitboard turned = flips(bit, mover, opponent);
     const int value = ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned);
-    if (value >= upper) return upper;
+    if (value >= upper) return killerFailHigh(ply, bit, upper);
     best = std::max(best, value);
   }
   return best;

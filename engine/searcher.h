@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 #include "fast_rules.h"
 #include "transposition_table.h"
@@ -119,6 +120,11 @@ class alignas(64) Searcher {
     return rules_.evaluatedScore(ply, bit, n, evaluate(opponent, mover));
   }
 
+  bool killerFailsHigh(int ply, Bitboard mover, Bitboard opponent, int upper);
+  int killerFailHigh(int ply, int bit, int upper) {
+    killers_[ply] = bit;
+    return upper;
+  }
   int passValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
@@ -132,6 +138,12 @@ class alignas(64) Searcher {
 
   const FastRules& rules_;
   TranspositionTable& table_;
+  // Per ply, the square of the last move that failed high there (-1: none).
+  std::array<int, kMaxPly + 2> killers_ = [] {
+    std::array<int, kMaxPly + 2> none{};
+    none.fill(-1);
+    return none;
+  }();
 };
 
 }  // namespace morvo
