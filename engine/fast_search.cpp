@@ -10,7 +10,7 @@
 #include "fast_rules.h"
 #include "root_verdicts.h"
 #include "search_threads.h"
-#include "split_search.h"
+#include "shared_search.h"
 
 namespace morvo {
 
@@ -37,8 +37,9 @@ struct RootSearch {
   bool exactValues;  // every move's exact value, not only the chosen one's
 };
 
-// Along the first ply-1 move the team shares the work this many plies deep.
-constexpr int kSplitPlies = 3;
+// Below each ply-1 move, idle threads help with the moves of this many
+// plies along the first moves (and along the moves they help with).
+constexpr int kSharedPlies = 3;
 
 struct PlayedRootMove {
   Bitboard computer;
@@ -52,40 +53,46 @@ PlayedRootMove played(const RootSearch& root, int index) {
           root.rules.plainScore(1, move.bit, bitCount(move.flips))};
 }
 
-// Searches ply-1 moves, taking the next one not yet taken from `next`, each
-// with the bound the verdicts give when it starts.
-void searchRootMoves(Searcher& searcher, const RootSearch& root, std::atomic<int>& next,
-                     RootVerdicts& verdicts) {
-  for (int i = next++; i < static_cast<int>(root.order.size()); i = next++) {
+// Searches ply-1 moves, taking the next one before `end` not yet taken from
+// `next`, each with the bound the verdicts give when it starts.
+void searchRootMoves(Searcher& searcher, HelpBoard& board, const RootSearch& root,
+                     std::atomic<int>& next, int end, RootVerdicts& verdicts) {
+  const auto replyBest = [&](const PlayedRootMove& move, int lower, int upper) {
+    return board.collapsedBest(searcher, 2, move.human, move.computer, lower, upper, kSharedPlies);
+  };
+  for (int i = next++; i < end; i = next++) {
     const PlayedRootMove move = played(root, i);
     const std::optional<int> bound = root.exactValues ? std::nullopt : verdicts.boundFor(i);
     if (!bound) {
-      verdicts.recordExact(i, move.own - searcher.collapsedBest(2, move.human, move.computer,
-                                                                -kInfinity, kInfinity));
+      verdicts.recordExact(i, move.own - replyBest(move, -kInfinity, kInfinity));
       continue;
     }
     // Only a value above the bound matters: first a null window on it.
     const int replyBound = move.own - *bound;
-    if (searcher.collapsedBest(2, move.human, move.computer, replyBound - 1, replyBound) >=
-        replyBound)
-      continue;
-    verdicts.recordExact(
-        i, move.own - searcher.collapsedBest(2, move.human, move.computer, -kInfinity, replyBound));
+    if (replyBest(move, replyBound - 1, replyBound) >= replyBound) continue;
+    verdicts.recordExact(i, move.own - replyBest(move, -kInfinity, replyBound));
   }
 }
 
-// The ply-1 moves spread over the team. The first move is searched first,
-// the team sharing its plies: its value bounds every other move, which the
-// team then searches side by side.
+// Ply-1 moves first to end - 1 spread over the team, the threads without a
+// move of their own helping the others.
+void searchRootMoves(SearchTeam& team, const RootSearch& root, int first, int end,
+                     RootVerdicts& verdicts) {
+  HelpBoard board(static_cast<int>(team.size()));
+  std::atomic<int> next = first;
+  runTeam(team, [&](Searcher& searcher) {
+    searchRootMoves(searcher, board, root, next, end, verdicts);
+    board.help(searcher);
+  });
+}
+
+// The value of the first ply-1 move bounds every other move: with threads it
+// is searched first, the others helping, and then the rest side by side.
 void searchRootMoves(SearchTeam& team, const RootSearch& root, RootVerdicts& verdicts) {
-  std::atomic<int> next = 0;
-  if (!root.exactValues && !root.order.empty() && team.size() > 1) {
-    const PlayedRootMove move = played(root, 0);
-    verdicts.recordExact(0, move.own - splitCollapsedBest(team, 2, move.human, move.computer,
-                                                          -kInfinity, kInfinity, kSplitPlies));
-    next = 1;
-  }
-  runTeam(team, [&](Searcher& searcher) { searchRootMoves(searcher, root, next, verdicts); });
+  const int count = static_cast<int>(root.order.size());
+  const int firstAlone = !root.exactValues && count > 0 && team.size() > 1 ? 1 : 0;
+  if (firstAlone) searchRootMoves(team, root, 0, 1, verdicts);
+  searchRootMoves(team, root, firstAlone, count, verdicts);
 }
 
 // The tables of the search threads, kept from search to search to spare

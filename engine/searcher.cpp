@@ -197,36 +197,51 @@ int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opp
   return count;
 }
 
+TableProbe Searcher::probeTable(int ply, Bitboard mover, Bitboard opponent, int lower,
+                                int upper) const {
+  TableProbe probe{ply < rules_.deepestPly - 1 && emptiesOf(mover, opponent) >= kTabledEmpties,
+                   std::nullopt, -1};
+  const TableEntry* entry = probe.tabled ? table_.find(mover, opponent, ply) : nullptr;
+  if (!entry) return probe;
+  if (entry->lower >= upper) {
+    probe.value = upper;
+  } else if (entry->upper <= lower) {
+    probe.value = lower;
+  } else if (entry->lower == entry->upper) {
+    probe.value = entry->lower;
+  }
+  probe.bestBit = entry->bestBit;
+  return probe;
+}
+
+void Searcher::recordInTable(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent,
+                             int lower, int upper, int best, int bestBit) {
+  if (!probe.tabled) return;
+  constexpr int kUnbounded = TranspositionTable::kUnbounded;
+  if (best >= upper) {
+    table_.store(mover, opponent, ply, upper, kUnbounded, bestBit);
+  } else {
+    table_.store(mover, opponent, ply, best > lower ? best : -kUnbounded, best, bestBit);
+  }
+}
+
 int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                            int upper) {
-  const bool tabled = ply < rules_.deepestPly - 1 && emptiesOf(mover, opponent) >= kTabledEmpties;
-  const TableEntry* entry = tabled ? table_.find(mover, opponent, ply) : nullptr;
-  int tableBit = -1;
-  if (entry) {
-    if (entry->lower >= upper) return upper;
-    if (entry->upper <= lower) return lower;
-    if (entry->lower == entry->upper) return entry->lower;
-    tableBit = entry->bestBit;
-  }
+  const TableProbe probe = probeTable(ply, mover, opponent, lower, upper);
+  if (probe.value) return *probe.value;
   Move list[kMaxMoves];
-  const int count = orderedMoves(ply, moves, mover, opponent, tableBit, list);
+  const int count = orderedMoves(ply, moves, mover, opponent, probe.bestBit, list);
   int best = lower;
   int bestBit = -1;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count && best < upper; ++i) {
     Move& move = list[i];
     const int value = moveValue(ply, move, mover, opponent, best, upper, i > 0);
-    if (value >= upper) {
-      if (tabled)
-        table_.store(mover, opponent, ply, upper, TranspositionTable::kUnbounded, move.bit);
-      return upper;
-    }
     if (value > best) {
       best = value;
       bestBit = move.bit;
     }
   }
-  const int lowerBound = best > lower ? best : -TranspositionTable::kUnbounded;
-  if (tabled) table_.store(mover, opponent, ply, lowerBound, best, bestBit);
+  recordInTable(probe, ply, mover, opponent, lower, upper, best, bestBit);
   return best;
 }
 

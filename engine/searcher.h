@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "fast_rules.h"
 #include "transposition_table.h"
@@ -43,6 +44,15 @@ int collapsedOf(int lower, int upper, BestOf bestOf) {
   return clampTo(0, lower, upper);
 }
 
+// What the table knows of a node: its value within the window, if that much,
+// and the move to search first (-1: none). Nodes too near the deepest ply
+// or the end of the game are not tabled.
+struct TableProbe {
+  bool tabled;
+  std::optional<int> value;
+  int bestBit;
+};
+
 // Aligned to a cache line: the searchers of a team count their work side by
 // side, and sharing a line would make every count a cache miss.
 class alignas(64) Searcher {
@@ -60,6 +70,12 @@ class alignas(64) Searcher {
   // M of ply `ply`, the best of its move values (or of its pass), within the
   // window (lower, upper).
   int bestValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
+
+  TableProbe probeTable(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) const;
+
+  // Records a node's fail-hard best value within (lower, upper).
+  void recordInTable(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent, int lower,
+                     int upper, int best, int bestBit);
 
   // The legal moves `moves` of a ply in the order to search them, the
   // table's best move `tableBit` (-1: none) first. Returns their count.
