@@ -4,8 +4,9 @@
 #include <cstdint>
 
 #include "constants.h"
+#include "search_build.h"
 
-namespace morvo {
+namespace morvo::inline MORVO_SEARCH_BUILD {
 
 // Bitboards for the fast search: one bit per playable square, bit
 // (row - 1) * 8 + (col - 1), so row 1 is the low byte and a step of one column
@@ -23,13 +24,18 @@ constexpr int squareOfBit(int bit) { return squareIndex(bit / 8 + 1, bit % 8 + 1
 constexpr Bitboard bitAt(int bit) { return Bitboard{1} << bit; }
 constexpr Bitboard squareBit(int square) { return bitAt(bitOfSquare(square)); }
 
-// Counts bits without the popcnt instruction, which a portable x86-64 build
-// may not assume; the compiler's builtin would become a library call.
+// Counts bits with the popcount instruction in the build that may use it;
+// the portable build counts them itself, where the compiler's builtin would
+// become a library call.
 constexpr int bitCount(Bitboard x) {
+#ifdef __POPCNT__
+  return __builtin_popcountll(x);
+#else
   x -= (x >> 1) & 0x5555555555555555ULL;
   x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
   x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
   return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+#endif
 }
 
 constexpr int lowestBit(Bitboard x) { return __builtin_ctzll(x); }
@@ -118,4 +124,4 @@ constexpr Bitboard legalMoves(Bitboard mover, Bitboard opponent) {
   return moves;
 }
 
-}  // namespace morvo
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

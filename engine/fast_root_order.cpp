@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace morvo {
+namespace morvo::inline MORVO_SEARCH_BUILD {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::vector<RootMove> orderRootMoves(const GameRecord& rec, const FastRules& rul
   return moves;
 }
 
-}  // namespace morvo
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

@@ -4,8 +4,9 @@
 
 #include "fast_rules.h"
 #include "game_record.h"
+#include "search_build.h"
 
-namespace morvo {
+namespace morvo::inline MORVO_SEARCH_BUILD {
 
 // A legal ply-1 move: its square's bit, the discs it turns, the score it was
 // ordered by.
@@ -23,4 +24,4 @@ struct RootMove {
 std::vector<RootMove> orderRootMoves(const GameRecord& rec, const FastRules& rules,
                                      const BitPosition& position, SearchCounters& counters);
 
-}  // namespace morvo
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

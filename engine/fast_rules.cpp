@@ -1,6 +1,6 @@
 #include "fast_rules.h"
 
-namespace morvo {
+namespace morvo::inline MORVO_SEARCH_BUILD {
 
 namespace {
 
@@ -86,4 +86,4 @@ BitPosition bitPositionOf(const GameRecord& rec) {
   return position;
 }
 
-}  // namespace morvo
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

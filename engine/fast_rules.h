@@ -5,8 +5,9 @@
 
 #include "bitboard.h"
 #include "game_record.h"
+#include "search_build.h"
 
-namespace morvo {
+namespace morvo::inline MORVO_SEARCH_BUILD {
 
 // Everything of a computer turn that the fast search reads, taken once from
 // the record: the ply table resolved against moveNumber and the level, the
@@ -78,4 +79,4 @@ struct BitPosition {
 };
 BitPosition bitPositionOf(const GameRecord& rec);
 
-}  // namespace morvo
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

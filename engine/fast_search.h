@@ -20,4 +20,15 @@ namespace morvo {
 // the bound of the other ply-1 moves.
 void fastSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values = nullptr);
 
+// The builds of the fast search: one for any processor of its architecture
+// and, on x86-64, one with the popcount instruction. fastSearchBestMove
+// above runs the last of searchBuildsHere(), the builds this processor can
+// run; they choose alike.
+enum class SearchBuild { Portable, Popcount };
+
+std::vector<SearchBuild> searchBuildsHere();
+
+void fastSearchBestMove(SearchBuild build, GameRecord& rec,
+                        std::vector<PlyOneValue>* values = nullptr);
+
 }  // namespace morvo

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace morvo {
+namespace morvo::inline MORVO_SEARCH_BUILD {
 
 namespace {
 
@@ -58,4 +58,4 @@ int ownScoreBound(const FastRules& rules, const AdjacencyBound& bound, int ply, 
          rules.plies[ply].evaluatedTurnedFactor;
 }
 
-}  // namespace morvo
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "fast_rules.h"
+#include "search_build.h"
 
-namespace morvo {
+namespace morvo::inline MORVO_SEARCH_BUILD {
 
 // An upper bound on the own score of a move at a ply scored with the
 // adjacency evaluation (mode 2), without playing the move: what lets the
@@ -31,4 +32,4 @@ AdjacencyBound adjacencyBoundOf(const FastRules& rules, Bitboard mover, Bitboard
 int ownScoreBound(const FastRules& rules, const AdjacencyBound& bound, int ply, int bit,
                   Bitboard mover, Bitboard opponent);
 
-}  // namespace morvo
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

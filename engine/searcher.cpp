@@ -2,7 +2,7 @@
 
 #include "leaf_bound.h"
 
-namespace morvo {
+namespace morvo::inline MORVO_SEARCH_BUILD {
 
 // Why a full alpha-beta search below ply 1 gives the straightforward search's
 // values.
@@ -245,4 +245,4 @@ int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opp
   return best;
 }
 
-}  // namespace morvo
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

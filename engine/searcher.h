@@ -5,9 +5,10 @@
 #include <optional>
 
 #include "fast_rules.h"
+#include "search_build.h"
 #include "transposition_table.h"
 
-namespace morvo {
+namespace morvo::inline MORVO_SEARCH_BUILD {
 
 // The search below ply 1 on bitboards: plies 2 to 16 as a function of the
 // position and the ply, with windows, move ordering and a table (searcher.cpp
@@ -162,4 +163,4 @@ class alignas(64) Searcher {
   }();
 };
 
-}  // namespace morvo
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

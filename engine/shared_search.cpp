@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace morvo {
+namespace morvo::inline MORVO_SEARCH_BUILD {
 
 int SharedNode::take() {
   if (best_.load() >= upper_) return -1;
@@ -105,4 +105,4 @@ void HelpBoard::help(Searcher& searcher) {
   }
 }
 
-}  // namespace morvo
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

@@ -6,10 +6,11 @@
 #include <mutex>
 #include <vector>
 
+#include "search_build.h"
 #include "searcher.h"
 #include "team_threads.h"
 
-namespace morvo {
+namespace morvo::inline MORVO_SEARCH_BUILD {
 
 // Searchers of one search, one per thread; the first runs on the calling
 // thread.
@@ -97,4 +98,4 @@ class HelpBoard {
   int busyWorkers_;
 };
 
-}  // namespace morvo
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

@@ -6,8 +6,9 @@
 #include <memory>
 
 #include "bitboard.h"
+#include "search_build.h"
 
-namespace morvo {
+namespace morvo::inline MORVO_SEARCH_BUILD {
 
 // Bounds on the best value of a ply, keyed by the position and the ply (the
 // ply fixes the side to move and how moves are scored, so the same discs at
@@ -87,4 +88,4 @@ class TranspositionTable {
   std::uint16_t generation_ = 1;
 };
 
-}  // namespace morvo
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

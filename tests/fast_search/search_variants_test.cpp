@@ -1,6 +1,6 @@
 // The fast search gives the same move, the same turned discs and the same
-// ply-1 values with one thread as with several, on the positions of seeded
-// games at every level, the endgame included.
+// ply-1 values with one thread as with several, and in each of its builds,
+// on the positions of seeded games at every level, the endgame included.
 
 #include <gtest/gtest.h>
 
@@ -25,13 +25,14 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-Outcome searched(const SeededPosition& position, int threads, bool withValues) {
+Outcome searched(const SeededPosition& position, int threads, bool withValues,
+                 SearchBuild build = SearchBuild::Portable) {
   setSearchThreadCount(threads);
   GameRecord rec{};
   readBoard(position.board, rec);
   setUpSearchPosition(rec, position.level);
   std::vector<PlyOneValue> values;
-  fastSearchBestMove(rec, withValues ? &values : nullptr);
+  fastSearchBestMove(build, rec, withValues ? &values : nullptr);
   Outcome outcome;
   outcome.square = rec.chosenSquare;
   if (rec.chosenSquare != 0)
@@ -43,12 +44,12 @@ Outcome searched(const SeededPosition& position, int threads, bool withValues) {
   return outcome;
 }
 
-class ThreadCountTest : public testing::TestWithParam<Level> {
+class SearchVariantsTest : public testing::TestWithParam<Level> {
  protected:
   void TearDown() override { setSearchThreadCount(0); }
 };
 
-TEST_P(ThreadCountTest, OneThreadAndSeveralSearchAlike) {
+TEST_P(SearchVariantsTest, OneThreadAndSeveralSearchAlike) {
   int endgamePositions = 0;
   for (const SeededPosition& position : seededGamePositions(GetParam(), 7)) {
     for (bool withValues : {false, true}) {
@@ -64,7 +65,18 @@ TEST_P(ThreadCountTest, OneThreadAndSeveralSearchAlike) {
   EXPECT_GT(endgamePositions, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, ThreadCountTest, testing::ValuesIn(kAllLevels),
+TEST_P(SearchVariantsTest, EveryBuildSearchesAlike) {
+  for (const SeededPosition& position : seededGamePositions(GetParam(), 11)) {
+    const Outcome portable = searched(position, kMaxSearchThreads, true);
+    for (SearchBuild build : searchBuildsHere()) {
+      EXPECT_EQ(searched(position, kMaxSearchThreads, true, build), portable)
+          << position.board << " move " << position.moveNumber << " build "
+          << static_cast<int>(build);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, SearchVariantsTest, testing::ValuesIn(kAllLevels),
                          [](const testing::TestParamInfo<Level>& level) {
                            return std::string(levelKeyword(level.param));
                          });
@@ -79,6 +91,18 @@ TEST(SearchThreads, CountIsClampedAndZeroRestoresTheDefault) {
   EXPECT_EQ(searchThreadCount(), 1);
   setSearchThreadCount(0);
   EXPECT_EQ(searchThreadCount(), defaultCount);
+}
+
+// Guards the build files: without the second build the test above compares
+// the portable build with itself.
+TEST(SearchBuilds, X86ProcessorsWithPopcountRunThePopcountBuild) {
+#if defined(__x86_64__)
+  if (!__builtin_cpu_supports("popcnt")) GTEST_SKIP() << "no popcount instruction here";
+  EXPECT_EQ(searchBuildsHere(),
+            (std::vector<SearchBuild>{SearchBuild::Portable, SearchBuild::Popcount}));
+#else
+  EXPECT_EQ(searchBuildsHere(), std::vector<SearchBuild>{SearchBuild::Portable});
+#endif
 }
 
 }  // namespace
