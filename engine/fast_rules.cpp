@@ -68,10 +68,7 @@ int evaluateBits(const FastRules& rules, Bitboard side, Bitboard other) {
     return mobility - (rules.mobilityCornerTerm ? kMode3CornerPenalty * cornerDiscs : 0);
   }
   if (rules.evalMode == kEvalModeAdjacency) {
-    int adjacent = 0;
-    for (const BitDirection& d : kBitDirections)
-      adjacent += bitCount(shifted(other, d) & emptyCandidates);
-    return adjacent - kMode2CornerPenalty * cornerDiscs;
+    return adjacencyOf(other, emptyCandidates) - kMode2CornerPenalty * cornerDiscs;
   }
   return 0;
 }

@@ -1,7 +1,4 @@
 #include "searcher.h"
-
-#include "leaf_bound.h"
-
 namespace morvo {
 
 // Why a full alpha-beta search below ply 1 gives the straightforward search's
@@ -57,11 +54,17 @@ int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, int lower, i
   if (rules_.discGainsOnly && emptiesOf(mover, opponent) <= kFewEmpties)
     return fewEmptiesBest(ply, mover, opponent, lower, upper);
   const PlyRule& rule = rules_.plies[ply];
+  if (rule.deepest && scoresByAdjacency(ply)) {
+    const Bitboard empty = rules_.candidates & ~(mover | opponent);
+    return adjacencyDeepestBest(ply, mover, opponent, adjacencyOf(mover, empty), lower, upper);
+  }
   if (rule.deepest && rule.evaluates && killerFailsHigh(ply, mover, opponent, upper)) return upper;
   const Bitboard moves = legalMoves(mover, opponent) & rules_.candidates;
   if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
   if (rule.countsDiscs) return discCountBest(moves, mover, opponent, lower, upper);
   if (rule.deepest) return deepestBest(ply, moves, mover, opponent, lower, upper);
+  if (scoresByAdjacency(ply) && scoresByAdjacency(ply + 1) && rules_.plies[ply + 1].deepest)
+    return aboveDeepestBest(ply, moves, mover, opponent, lower, upper);
   return searchedBest(ply, moves, mover, opponent, lower, upper);
 }
 
@@ -107,9 +110,6 @@ int Searcher::discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, i
 
 int Searcher::deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                           int upper) {
-  if (rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeAdjacency) {
-    return boundedDeepestBest(ply, moves, mover, opponent, lower, upper);
-  }
   int best = lower;
   for (; moves; moves &= moves - 1) {
     const int bit = lowestBit(moves);
@@ -132,11 +132,31 @@ bool Searcher::killerFailsHigh(int ply, Bitboard mover, Bitboard opponent, int u
   return ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned) >= upper;
 }
 
-// The deepest ply under the adjacency evaluation: moves in the order of
-// their score bounds, and none played once its bound cannot beat the best.
-int Searcher::boundedDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent,
-                                 int lower, int upper) {
-  const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent);
+bool Searcher::scoresByAdjacency(int ply) const {
+  return rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeAdjacency;
+}
+
+int Searcher::adjacencyScore(int ply, const AdjacencyBound& before, int bit, Bitboard turned,
+                             Bitboard mover) {
+  ++counters.evaluations;
+  return exactOwnScore(rules_, before, ply, bit, mover, turned,
+                       turnedAdjacency(before, bit, turned));
+}
+
+// The deepest ply under the adjacency evaluation, with the adjacency count
+// of the mover's discs known: first the killer, then the moves in the order
+// of their score bounds, none played once its bound cannot beat the best.
+// Every score follows from the count and the discs turned.
+int Searcher::adjacencyDeepestBest(int ply, Bitboard mover, Bitboard opponent, int moverAdjacency,
+                                   int lower, int upper) {
+  const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent, moverAdjacency);
+  const int killer = killers_[ply];
+  if (killer >= 0 && (before.emptyCandidates & bitAt(killer))) {
+    const Bitboard turned = flips(killer, mover, opponent);
+    if (turned && adjacencyScore(ply, before, killer, turned, mover) >= upper) return upper;
+  }
+  Bitboard moves = legalMoves(mover, opponent) & rules_.candidates;
+  if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
   Move list[kMaxMoves];
   int count = 0;
   for (; moves; moves &= moves - 1) {
@@ -148,9 +168,44 @@ int Searcher::boundedDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboa
   int best = lower;
   for (int i = 0; i < count && list[i].key > best; ++i) {
     const int bit = list[i].bit;
-    const Bitboard turned = flips(bit, mover, opponent);
-    const int value = ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned);
+    const int value = adjacencyScore(ply, before, bit, flips(bit, mover, opponent), mover);
     if (value >= upper) return killerFailHigh(ply, bit, upper);
+    best = std::max(best, value);
+  }
+  return best;
+}
+
+// The ply above the deepest, both scored by adjacency: each move's score,
+// and the count the reply starts from, follow from the two sides' counts
+// and the discs turned.
+int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent,
+                               int lower, int upper) {
+  const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent);
+  const int opponentAdjacency = adjacencyOf(opponent, before.emptyCandidates);
+  Move list[kMaxMoves];
+  int count = 0;
+  for (; moves; moves &= moves - 1) {
+    const int bit = lowestBit(moves);
+    list[count++] = {bit, 0, 0, ownScoreBound(rules_, before, ply, bit, mover, opponent)};
+  }
+  std::sort(list, list + count, [](const Move& a, const Move& b) { return a.key > b.key; });
+  int best = lower;
+  for (int i = 0; i < count; ++i) {
+    Move& move = list[i];
+    move.flips = flips(move.bit, mover, opponent);
+    const int turned = turnedAdjacency(before, move.bit, move.flips);
+    ++counters.evaluations;
+    move.own = exactOwnScore(rules_, before, ply, move.bit, mover, move.flips, turned);
+    const int replyAdjacency =
+        opponentAdjacencyAfter(opponentAdjacency, move.bit, opponent, turned);
+    const int value =
+        moveValue(ply, move, mover, opponent, best, upper, i > 0,
+                  [&](Bitboard replying, Bitboard other, int low, int up) {
+                    return collapsedOf(low, up, [&](int l, int u) {
+                      return adjacencyDeepestBest(ply + 1, replying, other, replyAdjacency, l, u);
+                    });
+                  });
+    if (value >= upper) return upper;
     best = std::max(best, value);
   }
   return best;

@@ -107,6 +107,62 @@ TEST(FastPrimitives, ScoreBoundIsNeverBelowTheScoreOfThePlayedMove) {
   EXPECT_GT(tight, 0);  // the bound is reached, so it is not loose by construction
 }
 
+// The score each move of a position gets from the counts before it, against
+// the full evaluation after it; and the opponent's count the reply starts
+// from, against a count taken afresh.
+struct IncrementalScores {
+  int moves = 0;
+  int withCornerTerm = 0;    // the mover ends with discs on C-squares beside occupied corners
+  int withTurnedFactor = 0;  // the ply subtracts the turned discs
+};
+
+void checkIncrementalScores(const FastRules& rules, int ply, Bitboard mover, Bitboard opponent,
+                            const std::string& board, IncrementalScores& seen) {
+  const AdjacencyBound before = adjacencyBoundOf(rules, mover, opponent);
+  const int opponentAdjacency = adjacencyOf(opponent, before.emptyCandidates);
+  for (Bitboard moves = legalMoves(mover, opponent) & rules.candidates; moves; moves &= moves - 1) {
+    const int bit = lowestBit(moves);
+    const Bitboard turned = flipsOf(bit, mover, opponent);
+    const Bitboard moverAfter = mover | turned | bitAt(bit);
+    const Bitboard opponentAfter = opponent & ~turned;
+    const Bitboard emptyAfter = rules.candidates & ~(moverAfter | opponentAfter);
+    const int evaluation = evaluateBits(rules, opponentAfter, moverAfter);
+    const int added = turnedAdjacency(before, bit, turned);
+    ASSERT_EQ(exactOwnScore(rules, before, ply, bit, mover, turned, added),
+              rules.evaluatedScore(ply, bit, bitCount(turned), evaluation))
+        << board << " ply " << ply << " at bit " << bit;
+    ASSERT_EQ(opponentAdjacencyAfter(opponentAdjacency, bit, opponent, added),
+              adjacencyOf(opponentAfter, emptyAfter))
+        << board << " at bit " << bit;
+    ++seen.moves;
+    seen.withCornerTerm += evaluation != adjacencyOf(moverAfter, emptyAfter);
+    seen.withTurnedFactor += rules.plies[ply].evaluatedTurnedFactor != 0;
+  }
+}
+
+TEST(FastPrimitives, IncrementalScoresAgreeWithTheFullEvaluation) {
+  IncrementalScores seen;
+  for (Level level : kAllLevels) {
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+      for (const SeededPosition& position : seededGamePositions(level, seed)) {
+        GameRecord rec = recordOf(position);
+        rec.evalMode = kEvalModeAdjacency;
+        const FastRules rules = fastRulesOf(rec);
+        for (int ply : {8, 9, 10}) {
+          for (int side : {CELL_COMPUTER, CELL_HUMAN}) {
+            checkIncrementalScores(rules, ply, discsOf(rec, side), discsOf(rec, opponentOf(side)),
+                                   position.board, seen);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(seen.withCornerTerm, 100) << seen.moves << " moves";
+  EXPECT_GT(seen.moves - seen.withCornerTerm, 100);
+  EXPECT_GT(seen.withTurnedFactor, 100);
+  EXPECT_GT(seen.moves - seen.withTurnedFactor, 100);
+}
+
 TEST(FastPrimitives, MobilityHonoursTheWeightOfTheStartingXSquares) {
   // Mode 3 with the starting weights still in place does not count a legal
   // move on an X-square: the human's move at b2 here.
