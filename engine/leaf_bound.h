@@ -112,15 +112,21 @@ inline int turnedAdjacency(const AdjacencyBound& bound, int bit, Bitboard turned
   return count;
 }
 
-// The exact own score of the move on `bit` that turns `turned`, given
-// turnedAdjacency(bound, bit, turned).
-inline int exactOwnScore(const FastRules& rules, const AdjacencyBound& bound, int ply, int bit,
-                         Bitboard mover, Bitboard turned, int turnedAdjacency) {
+// The evaluation of the opponent after the move on `bit` that turns
+// `turned`, given turnedAdjacency(bound, bit, turned).
+inline int evaluationAfter(const AdjacencyBound& bound, int bit, Bitboard mover, Bitboard turned,
+                           int turnedAdjacency) {
   using namespace leaf_bound_detail;
   const Bitboard cornerDiscs =
       (bound.cSquares | kCornerCSquares[bit]) & (mover | turned | bitAt(bit));
-  return rules.weight[bit] - leastAdjacency(bound, bit, mover) - turnedAdjacency +
-         cornerTerm(cornerDiscs) - rules.plies[ply].evaluatedTurnedFactor * bitCount(turned);
+  return leastAdjacency(bound, bit, mover) + turnedAdjacency - cornerTerm(cornerDiscs);
+}
+
+// The exact own score of that move.
+inline int exactOwnScore(const FastRules& rules, const AdjacencyBound& bound, int ply, int bit,
+                         Bitboard mover, Bitboard turned, int turnedAdjacency) {
+  return rules.evaluatedScore(ply, bit, bitCount(turned),
+                              evaluationAfter(bound, bit, mover, turned, turnedAdjacency));
 }
 
 // The adjacency count of the opponent's discs after that move, given their

@@ -136,11 +136,16 @@ bool Searcher::scoresByAdjacency(int ply) const {
   return rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeAdjacency;
 }
 
+int Searcher::adjacencyEvaluation(const AdjacencyBound& before, int bit, Bitboard turned,
+                                  Bitboard mover) {
+  ++counters.evaluations;
+  return evaluationAfter(before, bit, mover, turned, turnedAdjacency(before, bit, turned));
+}
+
 int Searcher::adjacencyScore(int ply, const AdjacencyBound& before, int bit, Bitboard turned,
                              Bitboard mover) {
-  ++counters.evaluations;
-  return exactOwnScore(rules_, before, ply, bit, mover, turned,
-                       turnedAdjacency(before, bit, turned));
+  return rules_.evaluatedScore(ply, bit, bitCount(turned),
+                               adjacencyEvaluation(before, bit, turned, mover));
 }
 
 // The deepest ply under the adjacency evaluation, with the adjacency count
@@ -231,8 +236,10 @@ int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opp
   const bool cheaplyOrdered = rules_.plies[ply].evaluates ||
                               ply + kCheaplyOrderedPlies >= rules_.deepestPly ||
                               emptiesOf(mover, opponent) < kEvaluationOrderedEmpties;
+  const bool evaluated = rules_.plies[ply].evaluates || !cheaplyOrdered;
+  const bool byAdjacency = rules_.evalMode == kEvalModeAdjacency && (byBound || evaluated);
   const AdjacencyBound before =
-      byBound ? adjacencyBoundOf(rules_, mover, opponent) : AdjacencyBound{};
+      byAdjacency ? adjacencyBoundOf(rules_, mover, opponent) : AdjacencyBound{};
   for (; moves; moves &= moves - 1) {
     const int bit = lowestBit(moves);
     if (byBound) {
@@ -241,10 +248,14 @@ int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opp
       continue;
     }
     const Bitboard turned = flips(bit, mover, opponent);
-    const Bitboard after = mover | turned | bitAt(bit);
-    const int own = ownScore(ply, bit, turned, after, opponent & ~turned);
-    int key =
-        cheaplyOrdered ? own : own - evaluationOrderWeight() * evaluate(opponent & ~turned, after);
+    const int evaluation = !evaluated ? 0
+                           : byAdjacency
+                               ? adjacencyEvaluation(before, bit, turned, mover)
+                               : evaluate(opponent & ~turned, mover | turned | bitAt(bit));
+    const int n = bitCount(turned);
+    const int own = rules_.plies[ply].evaluates ? rules_.evaluatedScore(ply, bit, n, evaluation)
+                                                : rules_.plainScore(ply, bit, n);
+    int key = cheaplyOrdered ? own : own - evaluationOrderWeight() * evaluation;
     if (bit == tableBit) key += kInfinity;
     list[count++] = {bit, turned, own, key};
   }

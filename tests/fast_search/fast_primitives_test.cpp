@@ -128,6 +128,8 @@ void checkIncrementalScores(const FastRules& rules, int ply, Bitboard mover, Bit
     const Bitboard emptyAfter = rules.candidates & ~(moverAfter | opponentAfter);
     const int evaluation = evaluateBits(rules, opponentAfter, moverAfter);
     const int added = turnedAdjacency(before, bit, turned);
+    ASSERT_EQ(evaluationAfter(before, bit, mover, turned, added), evaluation)
+        << board << " at bit " << bit;
     ASSERT_EQ(exactOwnScore(rules, before, ply, bit, mover, turned, added),
               rules.evaluatedScore(ply, bit, bitCount(turned), evaluation))
         << board << " ply " << ply << " at bit " << bit;
