@@ -24,15 +24,6 @@ PlyRule ruleOfPly(const GameRecord& rec, int ply) {
 
 }  // namespace
 
-Bitboard cSquaresBesideOccupiedCorners(Bitboard occupied) {
-  Bitboard cSquares = 0;
-  for (const CornerSquares& c : kCorners) {
-    if ((occupied & squareBit(c.corner)) == 0) continue;
-    cSquares |= squareBit(c.cSquares[0]) | squareBit(c.cSquares[1]);
-  }
-  return cSquares;
-}
-
 FastRules fastRulesOf(const GameRecord& rec) {
   FastRules rules{};
   rules.deepestPly = kMaxPly;
