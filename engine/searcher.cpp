@@ -47,6 +47,24 @@ constexpr int kLeastDiscGainValue = -72;
 // plain loop over the empty squares.
 constexpr int kFewEmpties = 6;
 
+// The last two plies keep a move and its ordering key in one int, the
+// largest key found by comparing ints.
+constexpr int packedMove(int key, int bit) { return key * 64 + bit; }
+constexpr int keyOf(int packed) { return packed >> 6; }
+constexpr int bitOf(int packed) { return packed & 63; }
+
+// Moves the largest of list[first..count) to list[first] and returns it:
+// most nodes of the last two plies need only their first few moves, so
+// picking each in turn is cheaper than sorting.
+int takeLargest(int* list, int first, int count) {
+  int at = first;
+  for (int i = first + 1; i < count; ++i) {
+    if (list[i] > list[at]) at = i;
+  }
+  std::swap(list[first], list[at]);
+  return list[first];
+}
+
 }  // namespace
 
 int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
@@ -162,17 +180,18 @@ int Searcher::adjacencyDeepestBest(int ply, Bitboard mover, Bitboard opponent, i
   }
   Bitboard moves = legalMoves(mover, opponent) & rules_.candidates;
   if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
-  Move list[kMaxMoves];
+  int list[kMaxMoves];
   int count = 0;
   for (; moves; moves &= moves - 1) {
     const int bit = lowestBit(moves);
     const int bound = ownScoreBound(rules_, before, ply, bit, mover, opponent);
-    if (bound > lower) list[count++] = {bit, 0, 0, bound};
+    if (bound > lower) list[count++] = packedMove(bound, bit);
   }
-  std::sort(list, list + count, [](const Move& a, const Move& b) { return a.key > b.key; });
   int best = lower;
-  for (int i = 0; i < count && list[i].key > best; ++i) {
-    const int bit = list[i].bit;
+  for (int i = 0; i < count; ++i) {
+    const int packed = takeLargest(list, i, count);
+    if (keyOf(packed) <= best) break;
+    const int bit = bitOf(packed);
     const int value = adjacencyScore(ply, before, bit, flips(bit, mover, opponent), mover);
     if (value >= upper) return killerFailHigh(ply, bit, upper);
     best = std::max(best, value);
@@ -187,16 +206,15 @@ int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard
                                int lower, int upper) {
   const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent);
   const int opponentAdjacency = adjacencyOf(opponent, before.emptyCandidates);
-  Move list[kMaxMoves];
+  int list[kMaxMoves];
   int count = 0;
   for (; moves; moves &= moves - 1) {
     const int bit = lowestBit(moves);
-    list[count++] = {bit, 0, 0, ownScoreBound(rules_, before, ply, bit, mover, opponent)};
+    list[count++] = packedMove(ownScoreBound(rules_, before, ply, bit, mover, opponent), bit);
   }
-  std::sort(list, list + count, [](const Move& a, const Move& b) { return a.key > b.key; });
   int best = lower;
   for (int i = 0; i < count; ++i) {
-    Move& move = list[i];
+    Move move{bitOf(takeLargest(list, i, count)), 0, 0, 0};
     move.flips = flips(move.bit, mover, opponent);
     const int turned = turnedAdjacency(before, move.bit, move.flips);
     ++counters.evaluations;
