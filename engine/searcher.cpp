@@ -174,7 +174,8 @@ int Searcher::adjacencyDeepestBest(int ply, Bitboard mover, Bitboard opponent, i
                                    int lower, int upper) {
   const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent, moverAdjacency);
   const int killer = killers_[ply];
-  if (killer >= 0 && (before.emptyCandidates & bitAt(killer))) {
+  if (killer >= 0 && (before.emptyCandidates & bitAt(killer)) &&
+      ownScoreBound(rules_, before, ply, killer, mover, opponent) >= upper) {
     const Bitboard turned = flips(killer, mover, opponent);
     if (turned && adjacencyScore(ply, before, killer, turned, mover) >= upper) return upper;
   }
