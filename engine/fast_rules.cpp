@@ -36,6 +36,7 @@ FastRules fastRulesOf(const GameRecord& rec) {
     const int square = rec.candidates[i];
     rules.candidates |= squareBit(square);
     if (rec.weight[square] >= kLowestCountedWeight) rules.countedInMobility |= squareBit(square);
+    if (rec.weight[square] == 0) rules.unweighted |= squareBit(square);
   }
   rules.evalMode = rec.evalMode;
   rules.mobilityCornerTerm = rec.moveNumber <= rec.gates.midgameLastMove;

@@ -34,6 +34,7 @@ struct FastRules {
   std::array<int, 64> weight;
   Bitboard candidates;
   Bitboard countedInMobility;  // candidates whose weight lets mode 3 count them
+  Bitboard unweighted;         // candidates of weight 0
   int evalMode;
   bool mobilityCornerTerm;  // mode 3 subtracts its corner term
   bool early;

@@ -79,7 +79,109 @@ inline int cornerTerm(Bitboard cornerDiscs) {
   return cornerDiscs ? kMode2CornerPenalty * bitCount(cornerDiscs) : 0;
 }
 
+inline constexpr Bitboard kCornerBits = bitAt(0) | bitAt(7) | bitAt(56) | bitAt(63);
+
+// One bit plane of a sum and the carry into the next.
+struct PlaneSum {
+  Bitboard sum;
+  Bitboard carry;
+};
+
+constexpr PlaneSum addPlanes(Bitboard a, Bitboard b, Bitboard c) {
+  return {a ^ b ^ c, (a & b) | (c & (a ^ b))};
+}
+
+// Per square, how many of the eight boards `x` hold it, in four bit planes.
+constexpr std::array<Bitboard, 4> countPlanes(const std::array<Bitboard, 8>& x) {
+  const PlaneSum a = addPlanes(x[0], x[1], x[2]);
+  const PlaneSum b = addPlanes(x[3], x[4], x[5]);
+  const PlaneSum c = addPlanes(x[6], x[7], 0);
+  const PlaneSum ones = addPlanes(a.sum, b.sum, c.sum);
+  const PlaneSum twos = addPlanes(a.carry, b.carry, c.carry);
+  const PlaneSum moreTwos = addPlanes(twos.sum, ones.carry, 0);
+  const PlaneSum fours = addPlanes(twos.carry, moreTwos.carry, 0);
+  return {ones.sum, moreTwos.sum, fours.sum, fours.carry};
+}
+
 }  // namespace leaf_bound_detail
+
+// For every square at once, 8 + (mover discs beside it) - (empty candidates
+// beside it), in five bit planes, lowest first: the part of the score bound
+// that differs from square to square on most of the board.
+struct NeighbourCounts {
+  std::array<Bitboard, 5> planes;
+};
+
+inline NeighbourCounts neighbourCountsOf(Bitboard mover, Bitboard emptyCandidates) {
+  using namespace leaf_bound_detail;
+  std::array<Bitboard, 8> moverBeside{};
+  std::array<Bitboard, 8> notEmptyBeside{};
+  for (int d = 0; d < 8; ++d) {
+    moverBeside[d] = shifted(mover, kBitDirections[d]);
+    notEmptyBeside[d] = ~shifted(emptyCandidates, kBitDirections[d]);
+  }
+  const std::array<Bitboard, 4> m = countPlanes(moverBeside);
+  const std::array<Bitboard, 4> n = countPlanes(notEmptyBeside);
+  NeighbourCounts counts{};
+  Bitboard carry = 0;
+  for (int i = 0; i < 4; ++i) {
+    const PlaneSum plane = addPlanes(m[i], n[i], carry);
+    counts.planes[i] = plane.sum;
+    carry = plane.carry;
+  }
+  counts.planes[4] = carry;
+  return counts;
+}
+
+// The squares whose count exceeds `count`.
+inline Bitboard squaresCountingAbove(const NeighbourCounts& counts, int count) {
+  if (count < 0) return ~Bitboard{0};
+  if (count >= 16) return 0;
+  Bitboard above = 0;
+  Bitboard equal = ~Bitboard{0};
+  for (int i = 4; i >= 0; --i) {
+    if ((count >> i) & 1) {
+      equal &= counts.planes[i];
+    } else {
+      above |= equal & counts.planes[i];
+      equal &= ~counts.planes[i];
+    }
+  }
+  return above;
+}
+
+inline int countAt(const NeighbourCounts& counts, int bit) {
+  int count = 0;
+  for (int i = 0; i < 5; ++i) count |= static_cast<int>((counts.planes[i] >> bit) & 1) << i;
+  return count;
+}
+
+// The squares of `among`, not empty, with the largest count.
+inline Bitboard squaresCountingMost(const NeighbourCounts& counts, Bitboard among) {
+  for (int i = 4; i >= 0; --i) {
+    const Bitboard with = among & counts.planes[i];
+    if (with) among = with;
+  }
+  return among;
+}
+
+// The squares on which the bound is the count plus uniformBound(): weight 0,
+// no corner, none of the C-squares in the bound and on no line through an
+// opponent disc on one of them.
+inline Bitboard uniformlyBoundedSquares(const FastRules& rules, const AdjacencyBound& bound,
+                                        Bitboard opponent) {
+  using namespace leaf_bound_detail;
+  Bitboard squares = rules.unweighted & ~kCornerBits & ~bound.cSquares;
+  for (Bitboard held = bound.cSquares & opponent; held; held &= held - 1)
+    squares &= ~kLines[lowestBit(held)];
+  return squares;
+}
+
+inline int uniformBound(const FastRules& rules, const AdjacencyBound& bound, int ply,
+                        Bitboard mover) {
+  return -8 - bound.before + leaf_bound_detail::cornerTerm(bound.cSquares & mover) -
+         rules.plies[ply].evaluatedTurnedFactor;
+}
 
 // The bound with A0 already known: `moverAdjacency`.
 inline AdjacencyBound adjacencyBoundOf(const FastRules& rules, Bitboard mover, Bitboard opponent,

@@ -181,6 +181,12 @@ int Searcher::adjacencyDeepestBest(int ply, Bitboard mover, Bitboard opponent, i
   }
   Bitboard moves = legalMoves(mover, opponent) & rules_.candidates;
   if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
+  const Bitboard uniform = moves & uniformlyBoundedSquares(rules_, before, opponent);
+  if (uniform) {
+    const NeighbourCounts counts = neighbourCountsOf(mover, before.emptyCandidates);
+    moves &=
+        ~uniform | squaresCountingAbove(counts, lower - uniformBound(rules_, before, ply, mover));
+  }
   int list[kMaxMoves];
   int count = 0;
   for (; moves; moves &= moves - 1) {
