@@ -213,14 +213,29 @@ int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard
                                int lower, int upper) {
   const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent);
   const int opponentAdjacency = adjacencyOf(opponent, before.emptyCandidates);
+  Bitboard uniform = moves & uniformlyBoundedSquares(rules_, before, opponent);
   int list[kMaxMoves];
   int count = 0;
-  for (; moves; moves &= moves - 1) {
-    const int bit = lowestBit(moves);
+  for (Bitboard other = moves & ~uniform; other; other &= other - 1) {
+    const int bit = lowestBit(other);
     list[count++] = packedMove(ownScoreBound(rules_, before, ply, bit, mover, opponent), bit);
   }
+  // Most nodes need only their first move: of the uniformly bounded ones,
+  // only the best is listed before that move is searched.
+  NeighbourCounts counts{};
+  const int uniformPart = uniformBound(rules_, before, ply, mover);
+  if (uniform) {
+    counts = neighbourCountsOf(mover, before.emptyCandidates);
+    const int bit = lowestBit(squaresCountingMost(counts, uniform));
+    list[count++] = packedMove(countAt(counts, bit) + uniformPart, bit);
+    uniform &= ~bitAt(bit);
+  }
   int best = lower;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count || uniform; ++i) {
+    for (; i > 0 && uniform; uniform &= uniform - 1) {
+      const int bit = lowestBit(uniform);
+      list[count++] = packedMove(countAt(counts, bit) + uniformPart, bit);
+    }
     Move move{bitOf(takeLargest(list, i, count)), 0, 0, 0};
     move.flips = flips(move.bit, mover, opponent);
     const int turned = turnedAdjacency(before, move.bit, move.flips);
