@@ -154,12 +154,6 @@ bool Searcher::scoresByAdjacency(int ply) const {
   return rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeAdjacency;
 }
 
-int Searcher::adjacencyEvaluation(const AdjacencyBound& before, int bit, Bitboard turned,
-                                  Bitboard mover) {
-  ++counters.evaluations;
-  return evaluationAfter(before, bit, mover, turned, turnedAdjacency(before, bit, turned));
-}
-
 int Searcher::adjacencyScore(int ply, const AdjacencyBound& before, int bit, Bitboard turned,
                              Bitboard mover) {
   return rules_.evaluatedScore(ply, bit, bitCount(turned),

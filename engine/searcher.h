@@ -131,7 +131,10 @@ class alignas(64) Searcher {
   int discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
   int deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
   bool scoresByAdjacency(int ply) const;
-  int adjacencyEvaluation(const AdjacencyBound& before, int bit, Bitboard turned, Bitboard mover);
+  int adjacencyEvaluation(const AdjacencyBound& before, int bit, Bitboard turned, Bitboard mover) {
+    ++counters.evaluations;
+    return evaluationAfter(before, bit, mover, turned, turnedAdjacency(before, bit, turned));
+  }
   int adjacencyScore(int ply, const AdjacencyBound& before, int bit, Bitboard turned,
                      Bitboard mover);
   int adjacencyDeepestBest(int ply, Bitboard mover, Bitboard opponent, int moverAdjacency,
