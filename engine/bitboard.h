@@ -111,6 +111,13 @@ constexpr Bitboard flipsOf(int bit, Bitboard mover, Bitboard opponent) {
   return flips;
 }
 
+// Over the squares of `squares`, the discs of `discs` beside each.
+constexpr int adjacencyOf(Bitboard discs, Bitboard squares) {
+  int count = 0;
+  for (const BitDirection& d : kBitDirections) count += bitCount(shifted(discs, d) & squares);
+  return count;
+}
+
 // The empty squares on which `mover` turns at least one disc, by filling
 // along each direction over the opponent's discs (at most six in a row).
 constexpr Bitboard legalMoves(Bitboard mover, Bitboard opponent) {

@@ -24,15 +24,6 @@ PlyRule ruleOfPly(const GameRecord& rec, int ply) {
 
 }  // namespace
 
-Bitboard cSquaresBesideOccupiedCorners(Bitboard occupied) {
-  Bitboard cSquares = 0;
-  for (const CornerSquares& c : kCorners) {
-    if ((occupied & squareBit(c.corner)) == 0) continue;
-    cSquares |= squareBit(c.cSquares[0]) | squareBit(c.cSquares[1]);
-  }
-  return cSquares;
-}
-
 FastRules fastRulesOf(const GameRecord& rec) {
   FastRules rules{};
   rules.deepestPly = kMaxPly;
@@ -45,6 +36,7 @@ FastRules fastRulesOf(const GameRecord& rec) {
     const int square = rec.candidates[i];
     rules.candidates |= squareBit(square);
     if (rec.weight[square] >= kLowestCountedWeight) rules.countedInMobility |= squareBit(square);
+    if (rec.weight[square] == 0) rules.unweighted |= squareBit(square);
   }
   rules.evalMode = rec.evalMode;
   rules.mobilityCornerTerm = rec.moveNumber <= rec.gates.midgameLastMove;
@@ -68,10 +60,7 @@ int evaluateBits(const FastRules& rules, Bitboard side, Bitboard other) {
     return mobility - (rules.mobilityCornerTerm ? kMode3CornerPenalty * cornerDiscs : 0);
   }
   if (rules.evalMode == kEvalModeAdjacency) {
-    int adjacent = 0;
-    for (const BitDirection& d : kBitDirections)
-      adjacent += bitCount(shifted(other, d) & emptyCandidates);
-    return adjacent - kMode2CornerPenalty * cornerDiscs;
+    return adjacencyOf(other, emptyCandidates) - kMode2CornerPenalty * cornerDiscs;
   }
   return 0;
 }

@@ -35,6 +35,7 @@ struct FastRules {
   std::array<int, 64> weight;
   Bitboard candidates;
   Bitboard countedInMobility;  // candidates whose weight lets mode 3 count them
+  Bitboard unweighted;         // candidates of weight 0
   int evalMode;
   bool mobilityCornerTerm;  // mode 3 subtracts its corner term
   bool early;
@@ -53,8 +54,16 @@ struct FastRules {
 
 FastRules fastRulesOf(const GameRecord& rec);
 
-// The C-squares beside the corners that `occupied` holds.
-Bitboard cSquaresBesideOccupiedCorners(Bitboard occupied);
+// The C-squares beside the corners that `occupied` holds; without branches,
+// as the deepest plies ask for them at every node.
+constexpr Bitboard cSquaresBesideOccupiedCorners(Bitboard occupied) {
+  Bitboard cSquares = 0;
+  for (const CornerSquares& c : kCorners) {
+    const Bitboard cornerHeld = (occupied >> bitOfSquare(c.corner)) & 1;
+    cSquares |= cornerHeld * (squareBit(c.cSquares[0]) | squareBit(c.cSquares[1]));
+  }
+  return cSquares;
+}
 
 // The static evaluation for the side holding `side`, `other` the opponent.
 int evaluateBits(const FastRules& rules, Bitboard side, Bitboard other);

@@ -1,7 +1,5 @@
 #include "searcher.h"
 
-#include "leaf_bound.h"
-
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
 // Why a full alpha-beta search below ply 1 gives the straightforward search's
@@ -50,6 +48,24 @@ constexpr int kLeastDiscGainValue = -72;
 // plain loop over the empty squares.
 constexpr int kFewEmpties = 6;
 
+// The last two plies keep a move and its ordering key in one int, the
+// largest key found by comparing ints.
+constexpr int packedMove(int key, int bit) { return key * 64 + bit; }
+constexpr int keyOf(int packed) { return packed >> 6; }
+constexpr int bitOf(int packed) { return packed & 63; }
+
+// Moves the largest of list[first..count) to list[first] and returns it:
+// most nodes of the last two plies need only their first few moves, so
+// picking each in turn is cheaper than sorting.
+int takeLargest(int* list, int first, int count) {
+  int at = first;
+  for (int i = first + 1; i < count; ++i) {
+    if (list[i] > list[at]) at = i;
+  }
+  std::swap(list[first], list[at]);
+  return list[first];
+}
+
 }  // namespace
 
 int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
@@ -57,11 +73,17 @@ int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, int lower, i
   if (rules_.discGainsOnly && emptiesOf(mover, opponent) <= kFewEmpties)
     return fewEmptiesBest(ply, mover, opponent, lower, upper);
   const PlyRule& rule = rules_.plies[ply];
+  if (rule.deepest && scoresByAdjacency(ply)) {
+    const Bitboard empty = rules_.candidates & ~(mover | opponent);
+    return adjacencyDeepestBest(ply, mover, opponent, adjacencyOf(mover, empty), lower, upper);
+  }
   if (rule.deepest && rule.evaluates && killerFailsHigh(ply, mover, opponent, upper)) return upper;
   const Bitboard moves = legalMoves(mover, opponent) & rules_.candidates;
   if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
   if (rule.countsDiscs) return discCountBest(moves, mover, opponent, lower, upper);
   if (rule.deepest) return deepestBest(ply, moves, mover, opponent, lower, upper);
+  if (scoresByAdjacency(ply) && scoresByAdjacency(ply + 1) && rules_.plies[ply + 1].deepest)
+    return aboveDeepestBest(ply, moves, mover, opponent, lower, upper);
   return searchedBest(ply, moves, mover, opponent, lower, upper);
 }
 
@@ -107,9 +129,6 @@ int Searcher::discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, i
 
 int Searcher::deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                           int upper) {
-  if (rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeAdjacency) {
-    return boundedDeepestBest(ply, moves, mover, opponent, lower, upper);
-  }
   int best = lower;
   for (; moves; moves &= moves - 1) {
     const int bit = lowestBit(moves);
@@ -132,25 +151,101 @@ bool Searcher::killerFailsHigh(int ply, Bitboard mover, Bitboard opponent, int u
   return ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned) >= upper;
 }
 
-// The deepest ply under the adjacency evaluation: moves in the order of
-// their score bounds, and none played once its bound cannot beat the best.
-int Searcher::boundedDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent,
-                                 int lower, int upper) {
-  const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent);
-  Move list[kMaxMoves];
+bool Searcher::scoresByAdjacency(int ply) const {
+  return rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeAdjacency;
+}
+
+int Searcher::adjacencyScore(int ply, const AdjacencyBound& before, int bit, Bitboard turned,
+                             Bitboard mover) {
+  return rules_.evaluatedScore(ply, bit, bitCount(turned),
+                               adjacencyEvaluation(before, bit, turned, mover));
+}
+
+// The deepest ply under the adjacency evaluation, with the adjacency count
+// of the mover's discs known: first the killer, then the moves in the order
+// of their score bounds, none played once its bound cannot beat the best.
+// Every score follows from the count and the discs turned.
+int Searcher::adjacencyDeepestBest(int ply, Bitboard mover, Bitboard opponent, int moverAdjacency,
+                                   int lower, int upper) {
+  const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent, moverAdjacency);
+  const int killer = killers_[ply];
+  if (killer >= 0 && (before.emptyCandidates & bitAt(killer)) &&
+      ownScoreBound(rules_, before, ply, killer, mover, opponent) >= upper) {
+    const Bitboard turned = flips(killer, mover, opponent);
+    if (turned && adjacencyScore(ply, before, killer, turned, mover) >= upper) return upper;
+  }
+  Bitboard moves = legalMoves(mover, opponent) & rules_.candidates;
+  if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
+  const Bitboard uniform = moves & uniformlyBoundedSquares(rules_, before, opponent);
+  if (uniform) {
+    const NeighbourCounts counts = neighbourCountsOf(mover, before.emptyCandidates);
+    moves &=
+        ~uniform | squaresCountingAbove(counts, lower - uniformBound(rules_, before, ply, mover));
+  }
+  int list[kMaxMoves];
   int count = 0;
   for (; moves; moves &= moves - 1) {
     const int bit = lowestBit(moves);
     const int bound = ownScoreBound(rules_, before, ply, bit, mover, opponent);
-    if (bound > lower) list[count++] = {bit, 0, 0, bound};
+    if (bound > lower) list[count++] = packedMove(bound, bit);
   }
-  std::sort(list, list + count, [](const Move& a, const Move& b) { return a.key > b.key; });
   int best = lower;
-  for (int i = 0; i < count && list[i].key > best; ++i) {
-    const int bit = list[i].bit;
-    const Bitboard turned = flips(bit, mover, opponent);
-    const int value = ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned);
+  for (int i = 0; i < count; ++i) {
+    const int packed = takeLargest(list, i, count);
+    if (keyOf(packed) <= best) break;
+    const int bit = bitOf(packed);
+    const int value = adjacencyScore(ply, before, bit, flips(bit, mover, opponent), mover);
     if (value >= upper) return killerFailHigh(ply, bit, upper);
+    best = std::max(best, value);
+  }
+  return best;
+}
+
+// The ply above the deepest, both scored by adjacency: each move's score,
+// and the count the reply starts from, follow from the two sides' counts
+// and the discs turned.
+int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent,
+                               int lower, int upper) {
+  const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent);
+  const int opponentAdjacency = adjacencyOf(opponent, before.emptyCandidates);
+  Bitboard uniform = moves & uniformlyBoundedSquares(rules_, before, opponent);
+  int list[kMaxMoves];
+  int count = 0;
+  for (Bitboard other = moves & ~uniform; other; other &= other - 1) {
+    const int bit = lowestBit(other);
+    list[count++] = packedMove(ownScoreBound(rules_, before, ply, bit, mover, opponent), bit);
+  }
+  // Most nodes need only their first move: of the uniformly bounded ones,
+  // only the best is listed before that move is searched.
+  NeighbourCounts counts{};
+  const int uniformPart = uniformBound(rules_, before, ply, mover);
+  if (uniform) {
+    counts = neighbourCountsOf(mover, before.emptyCandidates);
+    const int bit = lowestBit(squaresCountingMost(counts, uniform));
+    list[count++] = packedMove(countAt(counts, bit) + uniformPart, bit);
+    uniform &= ~bitAt(bit);
+  }
+  int best = lower;
+  for (int i = 0; i < count || uniform; ++i) {
+    for (; i > 0 && uniform; uniform &= uniform - 1) {
+      const int bit = lowestBit(uniform);
+      list[count++] = packedMove(countAt(counts, bit) + uniformPart, bit);
+    }
+    Move move{bitOf(takeLargest(list, i, count)), 0, 0, 0};
+    move.flips = flips(move.bit, mover, opponent);
+    const int turned = turnedAdjacency(before, move.bit, move.flips);
+    ++counters.evaluations;
+    move.own = exactOwnScore(rules_, before, ply, move.bit, mover, move.flips, turned);
+    const int replyAdjacency =
+        opponentAdjacencyAfter(opponentAdjacency, move.bit, opponent, turned);
+    const int value =
+        moveValue(ply, move, mover, opponent, best, upper, i > 0,
+                  [&](Bitboard replying, Bitboard other, int low, int up) {
+                    return collapsedOf(low, up, [&](int l, int u) {
+                      return adjacencyDeepestBest(ply + 1, replying, other, replyAdjacency, l, u);
+                    });
+                  });
+    if (value >= upper) return upper;
     best = std::max(best, value);
   }
   return best;
@@ -176,8 +271,10 @@ int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opp
   const bool cheaplyOrdered = rules_.plies[ply].evaluates ||
                               ply + kCheaplyOrderedPlies >= rules_.deepestPly ||
                               emptiesOf(mover, opponent) < kEvaluationOrderedEmpties;
+  const bool evaluated = rules_.plies[ply].evaluates || !cheaplyOrdered;
+  const bool byAdjacency = rules_.evalMode == kEvalModeAdjacency && (byBound || evaluated);
   const AdjacencyBound before =
-      byBound ? adjacencyBoundOf(rules_, mover, opponent) : AdjacencyBound{};
+      byAdjacency ? adjacencyBoundOf(rules_, mover, opponent) : AdjacencyBound{};
   for (; moves; moves &= moves - 1) {
     const int bit = lowestBit(moves);
     if (byBound) {
@@ -186,10 +283,14 @@ int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opp
       continue;
     }
     const Bitboard turned = flips(bit, mover, opponent);
-    const Bitboard after = mover | turned | bitAt(bit);
-    const int own = ownScore(ply, bit, turned, after, opponent & ~turned);
-    int key =
-        cheaplyOrdered ? own : own - evaluationOrderWeight() * evaluate(opponent & ~turned, after);
+    const int evaluation = !evaluated ? 0
+                           : byAdjacency
+                               ? adjacencyEvaluation(before, bit, turned, mover)
+                               : evaluate(opponent & ~turned, mover | turned | bitAt(bit));
+    const int n = bitCount(turned);
+    const int own = rules_.plies[ply].evaluates ? rules_.evaluatedScore(ply, bit, n, evaluation)
+                                                : rules_.plainScore(ply, bit, n);
+    int key = cheaplyOrdered ? own : own - evaluationOrderWeight() * evaluation;
     if (bit == tableBit) key += kInfinity;
     list[count++] = {bit, turned, own, key};
   }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "fast_rules.h"
+#include "leaf_bound.h"
 #include "search_build.h"
 #include "transposition_table.h"
 
@@ -146,8 +147,17 @@ class alignas(64) Searcher {
   int fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
   int deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
-  int boundedDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
-                         int upper);
+  bool scoresByAdjacency(int ply) const;
+  int adjacencyEvaluation(const AdjacencyBound& before, int bit, Bitboard turned, Bitboard mover) {
+    ++counters.evaluations;
+    return evaluationAfter(before, bit, mover, turned, turnedAdjacency(before, bit, turned));
+  }
+  int adjacencyScore(int ply, const AdjacencyBound& before, int bit, Bitboard turned,
+                     Bitboard mover);
+  int adjacencyDeepestBest(int ply, Bitboard mover, Bitboard opponent, int moverAdjacency,
+                           int lower, int upper);
+  int aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
+                       int upper);
   bool ordersByBound(int ply) const;
   int evaluationOrderWeight() const;
   int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,

@@ -107,6 +107,123 @@ TEST(FastPrimitives, ScoreBoundIsNeverBelowTheScoreOfThePlayedMove) {
   EXPECT_GT(tight, 0);  // the bound is reached, so it is not loose by construction
 }
 
+// The score each move of a position gets from the counts before it, against
+// the full evaluation after it; and the opponent's count the reply starts
+// from, against a count taken afresh.
+struct IncrementalScores {
+  int moves = 0;
+  int withCornerTerm = 0;    // the mover ends with discs on C-squares beside occupied corners
+  int withTurnedFactor = 0;  // the ply subtracts the turned discs
+};
+
+void checkIncrementalScores(const FastRules& rules, int ply, Bitboard mover, Bitboard opponent,
+                            const std::string& board, IncrementalScores& seen) {
+  const AdjacencyBound before = adjacencyBoundOf(rules, mover, opponent);
+  const int opponentAdjacency = adjacencyOf(opponent, before.emptyCandidates);
+  for (Bitboard moves = legalMoves(mover, opponent) & rules.candidates; moves; moves &= moves - 1) {
+    const int bit = lowestBit(moves);
+    const Bitboard turned = flipsOf(bit, mover, opponent);
+    const Bitboard moverAfter = mover | turned | bitAt(bit);
+    const Bitboard opponentAfter = opponent & ~turned;
+    const Bitboard emptyAfter = rules.candidates & ~(moverAfter | opponentAfter);
+    const int evaluation = evaluateBits(rules, opponentAfter, moverAfter);
+    const int added = turnedAdjacency(before, bit, turned);
+    ASSERT_EQ(evaluationAfter(before, bit, mover, turned, added), evaluation)
+        << board << " at bit " << bit;
+    ASSERT_EQ(exactOwnScore(rules, before, ply, bit, mover, turned, added),
+              rules.evaluatedScore(ply, bit, bitCount(turned), evaluation))
+        << board << " ply " << ply << " at bit " << bit;
+    ASSERT_EQ(opponentAdjacencyAfter(opponentAdjacency, bit, opponent, added),
+              adjacencyOf(opponentAfter, emptyAfter))
+        << board << " at bit " << bit;
+    ++seen.moves;
+    seen.withCornerTerm += evaluation != adjacencyOf(moverAfter, emptyAfter);
+    seen.withTurnedFactor += rules.plies[ply].evaluatedTurnedFactor != 0;
+  }
+}
+
+TEST(FastPrimitives, IncrementalScoresAgreeWithTheFullEvaluation) {
+  IncrementalScores seen;
+  for (Level level : kAllLevels) {
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+      for (const SeededPosition& position : seededGamePositions(level, seed)) {
+        GameRecord rec = recordOf(position);
+        rec.evalMode = kEvalModeAdjacency;
+        const FastRules rules = fastRulesOf(rec);
+        for (int ply : {8, 9, 10}) {
+          for (int side : {CELL_COMPUTER, CELL_HUMAN}) {
+            checkIncrementalScores(rules, ply, discsOf(rec, side), discsOf(rec, opponentOf(side)),
+                                   position.board, seen);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(seen.withCornerTerm, 100) << seen.moves << " moves";
+  EXPECT_GT(seen.moves - seen.withCornerTerm, 100);
+  EXPECT_GT(seen.withTurnedFactor, 100);
+  EXPECT_GT(seen.moves - seen.withTurnedFactor, 100);
+}
+
+Bitboard neighboursOf(int bit) {
+  Bitboard squares = 0;
+  for (const BitDirection& d : kBitDirections) squares |= shifted(bitAt(bit), d);
+  return squares;
+}
+
+void checkNeighbourCounts(const FastRules& rules, int ply, Bitboard mover, Bitboard opponent,
+                          const std::string& board, int& uniformMoves) {
+  const AdjacencyBound before = adjacencyBoundOf(rules, mover, opponent);
+  const NeighbourCounts counts = neighbourCountsOf(mover, before.emptyCandidates);
+  for (int bit = 0; bit < 64; ++bit) {
+    const Bitboard beside = neighboursOf(bit);
+    ASSERT_EQ(countAt(counts, bit),
+              8 + bitCount(beside & mover) - bitCount(beside & before.emptyCandidates))
+        << board << " at bit " << bit;
+  }
+  for (int count = -1; count <= 16; ++count) {
+    Bitboard above = 0;
+    for (int bit = 0; bit < 64; ++bit) above |= countAt(counts, bit) > count ? bitAt(bit) : 0;
+    ASSERT_EQ(squaresCountingAbove(counts, count), above) << board << " count " << count;
+  }
+  const Bitboard moves = legalMoves(mover, opponent) & rules.candidates;
+  if (moves == 0) return;
+  const Bitboard most = squaresCountingMost(counts, moves);
+  ASSERT_EQ(most & ~moves, 0u) << board;
+  const int largest = countAt(counts, lowestBit(most));
+  for (Bitboard m = moves; m; m &= m - 1) {
+    const int bit = lowestBit(m);
+    ASSERT_EQ(countAt(counts, bit) == largest, (most & bitAt(bit)) != 0) << board << " " << bit;
+    ASSERT_LE(countAt(counts, bit), largest) << board << " at bit " << bit;
+  }
+  const Bitboard uniform = moves & uniformlyBoundedSquares(rules, before, opponent);
+  for (Bitboard m = uniform; m; m &= m - 1) {
+    const int bit = lowestBit(m);
+    ASSERT_EQ(countAt(counts, bit) + uniformBound(rules, before, ply, mover),
+              ownScoreBound(rules, before, ply, bit, mover, opponent))
+        << board << " ply " << ply << " at bit " << bit;
+    ++uniformMoves;
+  }
+}
+
+// The bit-plane counts against counts square by square, and the bound they
+// give on the uniformly bounded squares against the bound of each move.
+TEST(FastPrimitives, NeighbourCountsGiveTheScoreBoundOfUniformSquares) {
+  int uniformMoves = 0;
+  for (const SeededPosition& position : samplePositions()) {
+    GameRecord rec = recordOf(position);
+    rec.evalMode = kEvalModeAdjacency;
+    const FastRules rules = fastRulesOf(rec);
+    for (int ply : {9, 10}) {
+      for (int side : {CELL_COMPUTER, CELL_HUMAN}) {
+        checkNeighbourCounts(rules, ply, discsOf(rec, side), discsOf(rec, opponentOf(side)),
+                             position.board, uniformMoves);
+      }
+    }
+  }
+  EXPECT_GT(uniformMoves, 1000);
+}
+
 TEST(FastPrimitives, MobilityHonoursTheWeightOfTheStartingXSquares) {
   // Mode 3 with the starting weights still in place does not count a legal
   // move on an X-square: the human's move at b2 here.
