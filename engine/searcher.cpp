@@ -38,6 +38,7 @@ constexpr int kCheaplyOrderedPlies = 1;
 constexpr int kEvaluationOrderedEmpties = 6;
 constexpr int kTabledEmpties = 6;
 constexpr int kMobilityOrderWeight = 8;
+constexpr int kReplyOrderWeight = 16;
 // With disc gains only, a value is the sum of the line's gains n + 1, signed
 // by the side that made them; as a move changes the disc difference of its
 // side by 2n + 1, that sum is (change in disc difference + the signs) / 2,
@@ -258,10 +259,13 @@ bool Searcher::ordersByBound(int ply) const {
          rules_.plies[ply + 1].deepest;
 }
 
-// The mobility evaluation counts the opponent's replies; putting the moves
-// that leave the fewest first prunes far more than the own score does.
-int Searcher::evaluationOrderWeight() const {
-  return rules_.evalMode == kEvalModeMobility ? kMobilityOrderWeight : 1;
+// Putting the moves that leave the opponent the fewest replies first prunes
+// far more than the own score does. The mobility evaluation counts those
+// replies itself; under the adjacency evaluation they are counted apart.
+int Searcher::orderKey(int own, int evaluation, Bitboard replying, Bitboard other) const {
+  if (rules_.evalMode == kEvalModeMobility) return own - kMobilityOrderWeight * evaluation;
+  const int replies = bitCount(legalMoves(replying, other) & rules_.candidates);
+  return own - evaluation - kReplyOrderWeight * replies;
 }
 
 int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
@@ -290,7 +294,9 @@ int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opp
     const int n = bitCount(turned);
     const int own = rules_.plies[ply].evaluates ? rules_.evaluatedScore(ply, bit, n, evaluation)
                                                 : rules_.plainScore(ply, bit, n);
-    int key = cheaplyOrdered ? own : own - evaluationOrderWeight() * evaluation;
+    int key = cheaplyOrdered
+                  ? own
+                  : orderKey(own, evaluation, opponent & ~turned, mover | turned | bitAt(bit));
     if (bit == tableBit) key += kInfinity;
     list[count++] = {bit, turned, own, key};
   }

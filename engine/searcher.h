@@ -159,7 +159,7 @@ class alignas(64) Searcher {
   int aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                        int upper);
   bool ordersByBound(int ply) const;
-  int evaluationOrderWeight() const;
+  int orderKey(int own, int evaluation, Bitboard replying, Bitboard other) const;
   int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                    int upper);
 
