@@ -197,6 +197,15 @@ int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opp
   return count;
 }
 
+// Nodes two plies above the deepest nearly all fail high, most often on the
+// table's move or on the move that last did so at that ply. Trying that move
+// before the others are ordered spares the evaluation of each of them.
+int Searcher::moveTriedFirst(int ply, Bitboard moves, int tableBit) const {
+  if (ply + 2 != rules_.deepestPly) return -1;
+  const int bit = tableBit >= 0 ? tableBit : killers_[ply];
+  return bit >= 0 && (moves & bitAt(bit)) ? bit : -1;
+}
+
 int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                            int upper) {
   const bool tabled = ply < rules_.deepestPly - 1 && emptiesOf(mover, opponent) >= kTabledEmpties;
@@ -209,15 +218,25 @@ int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opp
     tableBit = entry->bestBit;
   }
   Move list[kMaxMoves];
-  const int count = orderedMoves(ply, moves, mover, opponent, tableBit, list);
+  int count = 0;
+  const int firstBit = moveTriedFirst(ply, moves, tableBit);
+  if (firstBit >= 0) {
+    list[count++] = {firstBit, 0, kNotPlayed, 0};
+    moves &= ~bitAt(firstBit);
+  }
   int best = lower;
   int bestBit = -1;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < count || moves; ++i) {
+    if (i == count) {
+      count += orderedMoves(ply, moves, mover, opponent, tableBit, list + count);
+      moves = 0;
+    }
     Move& move = list[i];
     const int value = moveValue(ply, move, mover, opponent, best, upper, i > 0);
     if (value >= upper) {
       if (tabled)
         table_.store(mover, opponent, ply, upper, TranspositionTable::kUnbounded, move.bit);
+      killers_[ply] = move.bit;
       return upper;
     }
     if (value > best) {

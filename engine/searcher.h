@@ -133,6 +133,7 @@ class alignas(64) Searcher {
                          int upper);
   bool ordersByBound(int ply) const;
   int evaluationOrderWeight() const;
+  int moveTriedFirst(int ply, Bitboard moves, int tableBit) const;
   int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                    int upper);
 
