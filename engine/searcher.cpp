@@ -85,12 +85,27 @@ int Searcher::fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int low
     const int own = bitCount(turned) + 1;
     const int value =
         deepest ? own
-                : own - collapsedBest(ply + 1, opponent & ~turned, mover | turned | bitAt(bit),
-                                      own - upper, own - best);
+                : own - fewEmptiesReply(ply + 1, opponent & ~turned, mover | turned | bitAt(bit),
+                                        own - upper, own - best);
     if (value >= upper) return upper;
     best = std::max(best, value);
   }
   return moved ? best : passValue(ply, mover, opponent, lower, upper);
+}
+
+// C of ply `ply` within (lower, upper) below a node of fewEmptiesBest. Ply 16
+// has no pass and scores its moves n + 1, so its C is the largest gain of
+// its moves, or 0 without one: a loop of its own, spared the calls through
+// collapsedBest at the most numerous nodes of the endgame.
+int Searcher::fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+  if (ply < kMaxPly) return collapsedBest(ply, mover, opponent, lower, upper);
+  int best = 0;
+  for (Bitboard empty = rules_.candidates & ~(mover | opponent); empty && best < upper;
+       empty &= empty - 1) {
+    const Bitboard turned = flips(lowestBit(empty), mover, opponent);
+    if (turned) best = std::max(best, bitCount(turned) + 1);
+  }
+  return clampTo(best, lower, upper);
 }
 
 int Searcher::discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
