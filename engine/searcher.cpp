@@ -93,12 +93,21 @@ int Searcher::fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int low
   return moved ? best : passValue(ply, mover, opponent, lower, upper);
 }
 
-// C of ply `ply` within (lower, upper) below a node of fewEmptiesBest. Ply 16
-// has no pass and scores its moves n + 1, so its C is the largest gain of
-// its moves, or 0 without one: a loop of its own, spared the calls through
-// collapsedBest at the most numerous nodes of the endgame.
+// C of ply `ply` within (lower, upper) below a node of fewEmptiesBest, with
+// fewer empty squares still: fewEmptiesBest again without the calls through
+// collapsedBest and bestValue, which cost more than these small nodes. Before
+// ply 16 a best value is above kLeastDiscGainValue, so C is M, and a window
+// at or below that bound fails high at once.
 int Searcher::fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
-  if (ply < kMaxPly) return collapsedBest(ply, mover, opponent, lower, upper);
+  if (ply == kMaxPly) return lastPlyGain(mover, opponent, lower, upper);
+  if (upper <= kLeastDiscGainValue) return upper;
+  return fewEmptiesBest(ply, mover, opponent, lower, upper);
+}
+
+// C of ply 16 under disc gains, within (lower, upper): ply 16 has no pass
+// and scores its moves n + 1, so C is the largest gain of its moves, or 0
+// without one.
+int Searcher::lastPlyGain(Bitboard mover, Bitboard opponent, int lower, int upper) {
   int best = 0;
   for (Bitboard empty = rules_.candidates & ~(mover | opponent); empty && best < upper;
        empty &= empty - 1) {

@@ -128,6 +128,7 @@ class alignas(64) Searcher {
   int passValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
+  int lastPlyGain(Bitboard mover, Bitboard opponent, int lower, int upper);
   int discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
   int deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
   int boundedDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
