@@ -118,17 +118,38 @@ constexpr int adjacencyOf(Bitboard discs, Bitboard squares) {
   return count;
 }
 
-// The empty squares on which `mover` turns at least one disc, by filling
-// along each direction over the opponent's discs (at most six in a row).
+template <int kShift>
+constexpr Bitboard shiftedBy(Bitboard x) {
+  return kShift > 0 ? x << kShift : x >> -kShift;
+}
+
+// The squares of `empty` reached from `mover` over a run of at most six
+// `runDiscs` in the direction of kShift: the run grows by one disc twice,
+// then by two discs twice over the discs whose predecessor is one too. When
+// runDiscs leaves out columns 1 and 8 no step wraps a row: one step from a
+// run disc stays in its row, and a double step that wraps lands on an edge
+// column, outside runDiscs.
+template <int kShift>
+constexpr Bitboard movesInDirection(Bitboard mover, Bitboard runDiscs, Bitboard empty) {
+  Bitboard run = runDiscs & shiftedBy<kShift>(mover);
+  run |= runDiscs & shiftedBy<kShift>(run);
+  const Bitboard pairs = runDiscs & shiftedBy<kShift>(runDiscs);
+  run |= pairs & shiftedBy<2 * kShift>(run);
+  run |= pairs & shiftedBy<2 * kShift>(run);
+  return shiftedBy<kShift>(run) & empty;
+}
+
+// The empty squares on which `mover` turns at least one disc. A run that
+// turns discs along a row or a diagonal has a square on either side of each
+// of its discs, so none of them is on column 1 or 8.
 constexpr Bitboard legalMoves(Bitboard mover, Bitboard opponent) {
   const Bitboard empty = ~(mover | opponent);
-  Bitboard moves = 0;
-  for (const BitDirection& d : kBitDirections) {
-    Bitboard run = shifted(mover, d) & opponent;
-    for (int i = 0; i < 5; ++i) run |= shifted(run, d) & opponent;
-    moves |= shifted(run, d) & empty;
-  }
-  return moves;
+  const Bitboard inner = opponent & kNotColumn1 & kNotColumn8;
+  return movesInDirection<1>(mover, inner, empty) | movesInDirection<-1>(mover, inner, empty) |
+         movesInDirection<8>(mover, opponent, empty) |
+         movesInDirection<-8>(mover, opponent, empty) | movesInDirection<7>(mover, inner, empty) |
+         movesInDirection<-7>(mover, inner, empty) | movesInDirection<9>(mover, inner, empty) |
+         movesInDirection<-9>(mover, inner, empty);
 }
 
 }  // namespace morvo::inline MORVO_SEARCH_BUILD

@@ -108,12 +108,36 @@ int Searcher::fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int low
     const int own = bitCount(turned) + 1;
     const int value =
         deepest ? own
-                : own - collapsedBest(ply + 1, opponent & ~turned, mover | turned | bitAt(bit),
-                                      own - upper, own - best);
+                : own - fewEmptiesReply(ply + 1, opponent & ~turned, mover | turned | bitAt(bit),
+                                        own - upper, own - best);
     if (value >= upper) return upper;
     best = std::max(best, value);
   }
   return moved ? best : passValue(ply, mover, opponent, lower, upper);
+}
+
+// C of ply `ply` within (lower, upper) below a node of fewEmptiesBest, with
+// fewer empty squares still: fewEmptiesBest again without the calls through
+// collapsedBest and bestValue, which cost more than these small nodes. Before
+// ply 16 a best value is above kLeastDiscGainValue, so C is M, and a window
+// at or below that bound fails high at once.
+int Searcher::fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+  if (ply == kMaxPly) return lastPlyGain(mover, opponent, lower, upper);
+  if (upper <= kLeastDiscGainValue) return upper;
+  return fewEmptiesBest(ply, mover, opponent, lower, upper);
+}
+
+// C of ply 16 under disc gains, within (lower, upper): ply 16 has no pass
+// and scores its moves n + 1, so C is the largest gain of its moves, or 0
+// without one.
+int Searcher::lastPlyGain(Bitboard mover, Bitboard opponent, int lower, int upper) {
+  int best = 0;
+  for (Bitboard empty = rules_.candidates & ~(mover | opponent); empty && best < upper;
+       empty &= empty - 1) {
+    const Bitboard turned = flips(lowestBit(empty), mover, opponent);
+    if (turned) best = std::max(best, bitCount(turned) + 1);
+  }
+  return clampTo(best, lower, upper);
 }
 
 int Searcher::discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
@@ -332,15 +356,33 @@ void Searcher::recordInTable(const TableProbe& probe, int ply, Bitboard mover, B
   }
 }
 
+// Nodes two plies above the deepest nearly all fail high, most often on the
+// table's move or on the move that last did so at that ply. Trying that move
+// before the others are ordered spares the evaluation of each of them.
+int Searcher::moveTriedFirst(int ply, Bitboard moves, int tableBit) const {
+  if (ply + 2 != rules_.deepestPly) return -1;
+  const int bit = tableBit >= 0 ? tableBit : killers_[ply];
+  return bit >= 0 && (moves & bitAt(bit)) ? bit : -1;
+}
+
 int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                            int upper) {
   const TableProbe probe = probeTable(ply, mover, opponent, lower, upper);
   if (probe.value) return *probe.value;
   Move list[kMaxMoves];
-  const int count = orderedMoves(ply, moves, mover, opponent, probe.bestBit, list);
+  int count = 0;
+  const int firstBit = moveTriedFirst(ply, moves, probe.bestBit);
+  if (firstBit >= 0) {
+    list[count++] = {firstBit, 0, kNotPlayed, 0};
+    moves &= ~bitAt(firstBit);
+  }
   int best = lower;
   int bestBit = -1;
-  for (int i = 0; i < count && best < upper; ++i) {
+  for (int i = 0; (i < count || moves) && best < upper; ++i) {
+    if (i == count) {
+      count += orderedMoves(ply, moves, mover, opponent, probe.bestBit, list + count);
+      moves = 0;
+    }
     Move& move = list[i];
     const int value = moveValue(ply, move, mover, opponent, best, upper, i > 0);
     if (value > best) {
@@ -348,6 +390,7 @@ int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opp
       bestBit = move.bit;
     }
   }
+  if (best >= upper) killers_[ply] = bestBit;
   recordInTable(probe, ply, mover, opponent, lower, upper, best, bestBit);
   return best;
 }

@@ -145,6 +145,8 @@ class alignas(64) Searcher {
   }
   int passValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
+  int fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
+  int lastPlyGain(Bitboard mover, Bitboard opponent, int lower, int upper);
   int discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
   int deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
   bool scoresByAdjacency(int ply) const;
@@ -160,6 +162,7 @@ class alignas(64) Searcher {
                        int upper);
   bool ordersByBound(int ply) const;
   int orderKey(int own, int evaluation, Bitboard replying, Bitboard other) const;
+  int moveTriedFirst(int ply, Bitboard moves, int tableBit) const;
   int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                    int upper);
 

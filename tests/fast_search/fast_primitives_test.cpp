@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "engine/bitboard.h"
 #include "engine/computer_turn.h"
 #include "engine/evaluation.h"
@@ -37,24 +40,44 @@ Bitboard discsOf(const GameRecord& rec, int side) {
   return side == CELL_COMPUTER ? bits.computer : bits.human;
 }
 
+void expectFlipsAndLegalMovesAgreeWithTheScanner(GameRecord& rec, const std::string& board) {
+  for (int side : {CELL_COMPUTER, CELL_HUMAN}) {
+    const Bitboard mover = discsOf(rec, side);
+    const Bitboard opponent = discsOf(rec, opponentOf(side));
+    Bitboard scannedMoves = 0;
+    for (int bit = 0; bit < 64; ++bit) {
+      const int square = squareOfBit(bit);
+      if (rec.board[square] != CELL_EMPTY) continue;
+      rec.probe = square;
+      scanMove(rec, side);
+      Bitboard scanned = 0;
+      for (int k = 1; k < rec.flipNext; ++k) scanned |= squareBit(rec.flips[k]);
+      ASSERT_EQ(flipsOf(bit, mover, opponent), scanned) << board << " at " << square;
+      if (rec.blockedDirs < 8) scannedMoves |= bitAt(bit);
+    }
+    EXPECT_EQ(legalMoves(mover, opponent), scannedMoves) << board << " side " << side;
+  }
+}
+
 TEST(FastPrimitives, FlipsAndLegalMovesAgreeWithTheScanner) {
   for (const SeededPosition& position : samplePositions()) {
     GameRecord rec = recordOf(position);
-    for (int side : {CELL_COMPUTER, CELL_HUMAN}) {
-      const Bitboard mover = discsOf(rec, side);
-      const Bitboard opponent = discsOf(rec, opponentOf(side));
-      Bitboard scannedMoves = 0;
-      for (int bit = 0; bit < 64; ++bit) {
-        const int square = squareOfBit(bit);
-        if (rec.board[square] != CELL_EMPTY) continue;
-        rec.probe = square;
-        scanMove(rec, side);
-        Bitboard scanned = 0;
-        for (int k = 1; k < rec.flipNext; ++k) scanned |= squareBit(rec.flips[k]);
-        ASSERT_EQ(flipsOf(bit, mover, opponent), scanned) << position.board << " at " << square;
-        if (rec.blockedDirs < 8) scannedMoves |= bitAt(bit);
-      }
-      EXPECT_EQ(legalMoves(mover, opponent), scannedMoves) << position.board;
+    expectFlipsAndLegalMovesAgreeWithTheScanner(rec, position.board);
+  }
+}
+
+// Boards no game reaches: long runs to every edge, wrapped rows and columns,
+// from nearly full to nearly empty.
+TEST(FastPrimitives, FlipsAndLegalMovesAgreeWithTheScannerOnRandomBoards) {
+  std::mt19937 random(7);
+  for (double emptyShare : {0.05, 0.2, 0.4, 0.7}) {
+    std::discrete_distribution<int> cell({emptyShare, (1 - emptyShare) / 2, (1 - emptyShare) / 2});
+    for (int board = 0; board < 300; ++board) {
+      std::string text;
+      for (int square = 0; square < 64; ++square) text += "-OX"[cell(random)];
+      GameRecord rec{};
+      ASSERT_TRUE(readBoard(text, rec));
+      expectFlipsAndLegalMovesAgreeWithTheScanner(rec, text);
     }
   }
 }
