@@ -38,7 +38,7 @@ constexpr int kCheaplyOrderedPlies = 1;
 constexpr int kEvaluationOrderedEmpties = 6;
 constexpr int kTabledEmpties = 6;
 constexpr int kMobilityOrderWeight = 8;
-constexpr int kReplyOrderWeight = 16;
+constexpr int kReplyOrderWeight = 32;
 // With disc gains only, a value is the sum of the line's gains n + 1, signed
 // by the side that made them; as a move changes the disc difference of its
 // side by 2n + 1, that sum is (change in disc difference + the signs) / 2,
