@@ -113,7 +113,15 @@ int Searcher::fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int low
     if (value >= upper) return upper;
     best = std::max(best, value);
   }
-  return moved ? best : passValue(ply, mover, opponent, lower, upper);
+  return moved ? best : fewEmptiesPass(ply, mover, opponent, lower, upper);
+}
+
+// passValue below a node of fewEmptiesBest: the reply has as few empty
+// squares, so fewEmptiesReply stands for collapsedBest. Near the end of the
+// game most nodes there pass.
+int Searcher::fewEmptiesPass(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+  if (ply == kMaxPly) return clampTo(kNoScore, lower, upper);
+  return -fewEmptiesReply(ply + 1, opponent, mover, -upper, -lower);
 }
 
 // C of ply `ply` within (lower, upper) below a node of fewEmptiesBest, with

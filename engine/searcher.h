@@ -145,6 +145,7 @@ class alignas(64) Searcher {
   }
   int passValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
+  int fewEmptiesPass(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int lastPlyGain(Bitboard mover, Bitboard opponent, int lower, int upper);
   int discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
