@@ -69,7 +69,8 @@ int takeLargest(int* list, int first, int count) {
 
 }  // namespace
 
-int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, Bitboard moves, int lower,
+                        int upper) {
   if (rules_.discGainsOnly && ply < kMaxPly && upper <= kLeastDiscGainValue) return upper;
   if (rules_.discGainsOnly && emptiesOf(mover, opponent) <= kFewEmpties)
     return fewEmptiesBest(ply, mover, opponent, lower, upper);
@@ -79,7 +80,7 @@ int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, int lower, i
     return adjacencyDeepestBest(ply, mover, opponent, adjacencyOf(mover, empty), lower, upper);
   }
   if (rule.deepest && rule.evaluates && killerFailsHigh(ply, mover, opponent, upper)) return upper;
-  const Bitboard moves = legalMoves(mover, opponent) & rules_.candidates;
+  if (moves == kMovesUnknown) moves = legalCandidates(mover, opponent);
   if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
   if (rule.countsDiscs) return discCountBest(moves, mover, opponent, lower, upper);
   if (rule.deepest) return deepestBest(ply, moves, mover, opponent, lower, upper);
@@ -207,7 +208,7 @@ int Searcher::adjacencyDeepestBest(int ply, Bitboard mover, Bitboard opponent, i
     const Bitboard turned = flips(killer, mover, opponent);
     if (turned && adjacencyScore(ply, before, killer, turned, mover) >= upper) return upper;
   }
-  Bitboard moves = legalMoves(mover, opponent) & rules_.candidates;
+  Bitboard moves = legalCandidates(mover, opponent);
   if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
   const Bitboard uniform = moves & uniformlyBoundedSquares(rules_, before, opponent);
   if (uniform) {
@@ -293,11 +294,11 @@ bool Searcher::ordersByBound(int ply) const {
 
 // Putting the moves that leave the opponent the fewest replies first prunes
 // far more than the own score does. The mobility evaluation counts those
-// replies itself; under the adjacency evaluation they are counted apart.
-int Searcher::orderKey(int own, int evaluation, Bitboard replying, Bitboard other) const {
+// replies itself; under the adjacency evaluation they are counted apart, and
+// kept for the reply's node.
+int Searcher::orderKey(int own, int evaluation, Bitboard replies) const {
   if (rules_.evalMode == kEvalModeMobility) return own - kMobilityOrderWeight * evaluation;
-  const int replies = bitCount(legalMoves(replying, other) & rules_.candidates);
-  return own - evaluation - kReplyOrderWeight * replies;
+  return own - evaluation - kReplyOrderWeight * bitCount(replies);
 }
 
 int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
@@ -309,6 +310,7 @@ int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opp
                               emptiesOf(mover, opponent) < kEvaluationOrderedEmpties;
   const bool evaluated = rules_.plies[ply].evaluates || !cheaplyOrdered;
   const bool byAdjacency = rules_.evalMode == kEvalModeAdjacency && (byBound || evaluated);
+  const bool countsReplies = rules_.evalMode == kEvalModeAdjacency && !cheaplyOrdered;
   const AdjacencyBound before =
       byAdjacency ? adjacencyBoundOf(rules_, mover, opponent) : AdjacencyBound{};
   for (; moves; moves &= moves - 1) {
@@ -326,11 +328,12 @@ int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opp
     const int n = bitCount(turned);
     const int own = rules_.plies[ply].evaluates ? rules_.evaluatedScore(ply, bit, n, evaluation)
                                                 : rules_.plainScore(ply, bit, n);
-    int key = cheaplyOrdered
-                  ? own
-                  : orderKey(own, evaluation, opponent & ~turned, mover | turned | bitAt(bit));
+    const Bitboard replies = countsReplies
+                                 ? legalCandidates(opponent & ~turned, mover | turned | bitAt(bit))
+                                 : kMovesUnknown;
+    int key = cheaplyOrdered ? own : orderKey(own, evaluation, replies);
     if (bit == tableBit) key += kInfinity;
-    list[count++] = {bit, turned, own, key};
+    list[count++] = {bit, turned, own, key, replies};
   }
   std::sort(list, list + count, [](const Move& a, const Move& b) { return a.key > b.key; });
   return count;

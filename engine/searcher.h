@@ -17,12 +17,16 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 
 inline constexpr int kInfinity = 20000;
 inline constexpr int kMaxMoves = 34;
+// A move set no position has, as every set holds empty squares only: the
+// moves are not known yet.
+inline constexpr Bitboard kMovesUnknown = ~Bitboard{0};
 
 struct Move {
   int bit;
   Bitboard flips;
   int own;  // kNotPlayed until the move has been played
   int key;
+  Bitboard replies = kMovesUnknown;  // the opponent's moves after this one, if ordering found them
 };
 
 inline constexpr int kNotPlayed = -kInfinity;
@@ -65,13 +69,25 @@ class alignas(64) Searcher {
 
   // C of ply `ply` with `mover` to move, within the window (lower, upper).
   int collapsedBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
-    return collapsedOf(lower, upper,
-                       [&](int low, int up) { return bestValue(ply, mover, opponent, low, up); });
+    return collapsedBest(ply, mover, opponent, kMovesUnknown, lower, upper);
+  }
+
+  // The same with the mover's legal moves `moves` known (or kMovesUnknown).
+  int collapsedBest(int ply, Bitboard mover, Bitboard opponent, Bitboard moves, int lower,
+                    int upper) {
+    return collapsedOf(lower, upper, [&](int low, int up) {
+      return bestValue(ply, mover, opponent, moves, low, up);
+    });
   }
 
   // M of ply `ply`, the best of its move values (or of its pass), within the
   // window (lower, upper).
-  int bestValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
+  int bestValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+    return bestValue(ply, mover, opponent, kMovesUnknown, lower, upper);
+  }
+
+  // The same with the mover's legal moves `moves` known (or kMovesUnknown).
+  int bestValue(int ply, Bitboard mover, Bitboard opponent, Bitboard moves, int lower, int upper);
 
   TableProbe probeTable(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) const;
 
@@ -110,7 +126,7 @@ class alignas(64) Searcher {
                 bool nullWindowFirst) {
     return moveValue(ply, move, mover, opponent, best, upper, nullWindowFirst,
                      [&](Bitboard replying, Bitboard other, int low, int up) {
-                       return collapsedBest(ply + 1, replying, other, low, up);
+                       return collapsedBest(ply + 1, replying, other, move.replies, low, up);
                      });
   }
 
@@ -162,7 +178,10 @@ class alignas(64) Searcher {
   int aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                        int upper);
   bool ordersByBound(int ply) const;
-  int orderKey(int own, int evaluation, Bitboard replying, Bitboard other) const;
+  Bitboard legalCandidates(Bitboard mover, Bitboard opponent) const {
+    return legalMoves(mover, opponent) & rules_.candidates;
+  }
+  int orderKey(int own, int evaluation, Bitboard replies) const;
   int moveTriedFirst(int ply, Bitboard moves, int tableBit) const;
   int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                    int upper);
