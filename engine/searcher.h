@@ -67,6 +67,11 @@ class alignas(64) Searcher {
 
   const FastRules& rules() const { return rules_; }
 
+  // The mover's legal moves on the candidate squares.
+  Bitboard legalCandidates(Bitboard mover, Bitboard opponent) const {
+    return legalMoves(mover, opponent) & rules_.candidates;
+  }
+
   // C of ply `ply` with `mover` to move, within the window (lower, upper).
   int collapsedBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
     return collapsedBest(ply, mover, opponent, kMovesUnknown, lower, upper);
@@ -178,9 +183,6 @@ class alignas(64) Searcher {
   int aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                        int upper);
   bool ordersByBound(int ply) const;
-  Bitboard legalCandidates(Bitboard mover, Bitboard opponent) const {
-    return legalMoves(mover, opponent) & rules_.candidates;
-  }
   int orderKey(int own, int evaluation, Bitboard replies) const;
   int moveTriedFirst(int ply, Bitboard moves, int tableBit) const;
   int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,

@@ -27,10 +27,11 @@ int HelpBoard::collapsedBest(Searcher& searcher, int ply, Bitboard mover, Bitboa
 // bounding the others, which are then offered.
 int HelpBoard::best(Searcher& searcher, int ply, Bitboard mover, Bitboard opponent, int lower,
                     int upper, int sharedPlies) {
-  const Bitboard moves = legalMoves(mover, opponent) & searcher.rules().candidates;
-  if (sharedPlies == 0 || moves == 0 || searcher.rules().plies[ply].deepest) {
+  if (sharedPlies == 0 || searcher.rules().plies[ply].deepest) {
     return searcher.bestValue(ply, mover, opponent, lower, upper);
   }
+  const Bitboard moves = searcher.legalCandidates(mover, opponent);
+  if (moves == 0) return searcher.bestValue(ply, mover, opponent, moves, lower, upper);
   const TableProbe probe = searcher.probeTable(ply, mover, opponent, lower, upper);
   if (probe.value) return *probe.value;
   Move list[kMaxMoves];
