@@ -24,16 +24,23 @@ int scoreOfMove(const FastRules& rules, const Side& after, int bit, Bitboard fli
   return rules.weight[bit] - evaluation - (rules.early ? bitCount(flips) : 0);
 }
 
+// The discs `side` turns on candidate `i`, or 0 when the square is taken or
+// the move is illegal; each square tried counts as one flip computation.
+Bitboard candidateFlips(const GameRecord& rec, int i, const Side& side, SearchCounters& counters) {
+  const int bit = bitOfSquare(rec.candidates[i]);
+  if ((side.mover | side.opponent) & bitAt(bit)) return 0;
+  ++counters.flipComputations;
+  return flipsOf(bit, side.mover, side.opponent);
+}
+
 int bestReplyScore(const GameRecord& rec, const FastRules& rules, const Side& position, int own,
                    int bound, SearchCounters& counters) {
   const Side replying{position.opponent, position.mover};
   int best = kNoScore;
   for (int j = 1; j <= rec.candidateCount; ++j) {
-    const int bit = bitOfSquare(rec.candidates[j]);
-    if ((position.mover | position.opponent) & bitAt(bit)) continue;
-    const Bitboard flips = flipsOf(bit, replying.mover, replying.opponent);
-    ++counters.flipComputations;
+    const Bitboard flips = candidateFlips(rec, j, replying, counters);
     if (flips == 0) continue;
+    const int bit = bitOfSquare(rec.candidates[j]);
     const int reply = scoreOfMove(rules, played(replying, bit, flips), bit, flips, counters);
     best = std::max(best, reply);
     if (own - reply < bound) break;
@@ -49,11 +56,9 @@ std::vector<RootMove> orderRootMoves(const GameRecord& rec, const FastRules& rul
   std::vector<RootMove> moves;
   int bound = kNoScore;
   for (int i = 1; i <= rec.candidateCount; ++i) {
-    const int bit = bitOfSquare(rec.candidates[i]);
-    if ((computer.mover | computer.opponent) & bitAt(bit)) continue;
-    const Bitboard flips = flipsOf(bit, computer.mover, computer.opponent);
-    ++counters.flipComputations;
+    const Bitboard flips = candidateFlips(rec, i, computer, counters);
     if (flips == 0) continue;
+    const int bit = bitOfSquare(rec.candidates[i]);
     const Side after = played(computer, bit, flips);
     const int own = scoreOfMove(rules, after, bit, flips, counters);
     const int score = own - bestReplyScore(rec, rules, after, own, bound, counters);
