@@ -80,7 +80,13 @@ inline int cornerTerm(Bitboard cornerDiscs) {
   return cornerDiscs ? kMode2CornerPenalty * bitCount(cornerDiscs) : 0;
 }
 
-inline constexpr Bitboard kCornerBits = bitAt(0) | bitAt(7) | bitAt(56) | bitAt(63);
+constexpr Bitboard makeCorners() {
+  Bitboard corners = 0;
+  for (const CornerSquares& c : kCorners) corners |= squareBit(c.corner);
+  return corners;
+}
+
+inline constexpr Bitboard kCornerBits = makeCorners();
 
 // One bit plane of a sum and the carry into the next.
 struct PlaneSum {
