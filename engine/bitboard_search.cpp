@@ -1,6 +1,5 @@
 #include "bitboard_search.h"
 
-#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
