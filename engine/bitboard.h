@@ -89,26 +89,35 @@ constexpr RayTable makeRays() {
 
 inline constexpr RayTable kRays = makeRays();
 
-// The discs that `mover` turns by playing on the empty square `bit`. In each
-// direction the first square that is not an opponent's disc ends the run; the
-// run is captured when that square holds the mover's disc. That square is the
-// lowest set bit of (ray & ~opponent) for a positive shift and the highest for
-// a negative one, so each direction costs one bit scan and no loop.
-constexpr Bitboard flipsOf(int bit, Bitboard mover, Bitboard opponent) {
-  Bitboard flips = 0;
-  for (int d = 0; d < 8; ++d) {
-    const Bitboard ray = kRays[d][bit];
-    const Bitboard stops = ray & ~opponent;
-    if (stops == 0) continue;
-    if (kBitDirections[d].shift > 0) {
-      const Bitboard first = stops & (~stops + 1);
-      if (first & mover) flips |= (first - 1) & ray;
-    } else {
-      const Bitboard first = bitAt(highestBit(stops));
-      if (first & mover) flips |= ray & ~((first << 1) - 1);
-    }
+// The discs that `mover` turns in direction `d` by playing on the empty
+// square `bit`. The first square that is not an opponent's disc ends the run;
+// the run is captured when that square holds the mover's disc. That square is
+// the lowest set bit of (ray & ~opponent) for a positive shift and the highest
+// for a negative one, so a direction costs one bit scan, no loop and no
+// branch. For a negative shift bit 0 stands in for a ray of opponent's discs
+// only: it is then either off the ray or an opponent's disc, and captures
+// nothing either way.
+template <int d>
+constexpr Bitboard flipsInDirection(int bit, Bitboard mover, Bitboard opponent) {
+  const Bitboard ray = kRays[d][bit];
+  const Bitboard stops = ray & ~opponent;
+  if constexpr (kBitDirections[d].shift > 0) {
+    const Bitboard first = stops & (~stops + 1);
+    const Bitboard captured = Bitboard{0} - ((first & mover) != 0);
+    return (first - 1) & ray & captured;
+  } else {
+    const Bitboard first = bitAt(highestBit(stops | 1));
+    const Bitboard captured = Bitboard{0} - ((first & mover & ray) != 0);
+    return ray & ~((first << 1) - 1) & captured;
   }
-  return flips;
+}
+
+// The discs that `mover` turns by playing on the empty square `bit`.
+constexpr Bitboard flipsOf(int bit, Bitboard mover, Bitboard opponent) {
+  return flipsInDirection<0>(bit, mover, opponent) | flipsInDirection<1>(bit, mover, opponent) |
+         flipsInDirection<2>(bit, mover, opponent) | flipsInDirection<3>(bit, mover, opponent) |
+         flipsInDirection<4>(bit, mover, opponent) | flipsInDirection<5>(bit, mover, opponent) |
+         flipsInDirection<6>(bit, mover, opponent) | flipsInDirection<7>(bit, mover, opponent);
 }
 
 // Over the squares of `squares`, the discs of `discs` beside each.
