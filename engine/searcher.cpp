@@ -313,6 +313,7 @@ int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opp
   const bool countsReplies = rules_.evalMode == kEvalModeAdjacency && !cheaplyOrdered;
   const AdjacencyBound before =
       byAdjacency ? adjacencyBoundOf(rules_, mover, opponent) : AdjacencyBound{};
+  const bool childrenTabled = ply + 1 < rules_.deepestPly - 1;
   for (; moves; moves &= moves - 1) {
     const int bit = lowestBit(moves);
     if (byBound) {
@@ -333,6 +334,7 @@ int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opp
                                  : kMovesUnknown;
     int key = cheaplyOrdered ? own : orderKey(own, evaluation, replies);
     if (bit == tableBit) key += kInfinity;
+    if (childrenTabled) table_.prefetch(opponent & ~turned, mover | turned | bitAt(bit), ply + 1);
     list[count++] = {bit, turned, own, key, replies};
   }
   std::sort(list, list + count, [](const Move& a, const Move& b) { return a.key > b.key; });

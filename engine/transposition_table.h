@@ -40,6 +40,11 @@ class TranspositionTable {
     return holds(e, mover, opponent, ply) ? &e : nullptr;
   }
 
+  // Starts loading the entry of a node that may soon be looked up.
+  void prefetch(Bitboard mover, Bitboard opponent, int ply) const {
+    __builtin_prefetch(&entries_[indexOf(mover, opponent, ply)]);
+  }
+
   // Forgets every entry: the values of one computer turn mean nothing in the
   // next. Entries of earlier searches are only marked stale, not cleared.
   void beginSearch() {
