@@ -235,45 +235,53 @@ int Searcher::adjacencyDeepestBest(int ply, Bitboard mover, Bitboard opponent, i
   return best;
 }
 
+// The move of the ply above the deepest with the largest score bound. Of
+// the uniformly bounded moves only the one with the largest count is
+// bounded.
+int Searcher::largestBoundMove(int ply, const AdjacencyBound& before, Bitboard moves,
+                               Bitboard mover, Bitboard opponent) const {
+  const Bitboard uniform = moves & uniformlyBoundedSquares(rules_, before, opponent);
+  int largest = -kInfinity;
+  int largestBit = -1;
+  const auto consider = [&](int bound, int bit) {
+    if (bound > largest) {
+      largest = bound;
+      largestBit = bit;
+    }
+  };
+  if (uniform) {
+    const NeighbourCounts counts = neighbourCountsOf(mover, before.emptyCandidates);
+    const int bit = lowestBit(squaresCountingMost(counts, uniform));
+    consider(countAt(counts, bit) + uniformBound(rules_, before, ply, mover), bit);
+  }
+  for (Bitboard other = moves & ~uniform; other; other &= other - 1) {
+    const int bit = lowestBit(other);
+    consider(ownScoreBound(rules_, before, ply, bit, mover, opponent), bit);
+  }
+  return largestBit;
+}
+
 // The ply above the deepest, both scored by adjacency: each move's score,
 // and the count the reply starts from, follow from the two sides' counts
-// and the discs turned.
+// and the discs turned. Only the first move is chosen, by its bound: most
+// nodes need that move alone, and nearly every node that needs more has to
+// search all of its moves, in whatever order.
 int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent,
                                int lower, int upper) {
   const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent);
   const int opponentAdjacency = adjacencyOf(opponent, before.emptyCandidates);
-  Bitboard uniform = moves & uniformlyBoundedSquares(rules_, before, opponent);
-  int list[kMaxMoves];
-  int count = 0;
-  for (Bitboard other = moves & ~uniform; other; other &= other - 1) {
-    const int bit = lowestBit(other);
-    list[count++] = packedMove(ownScoreBound(rules_, before, ply, bit, mover, opponent), bit);
-  }
-  // Most nodes need only their first move: of the uniformly bounded ones,
-  // only the best is listed before that move is searched.
-  NeighbourCounts counts{};
-  const int uniformPart = uniformBound(rules_, before, ply, mover);
-  if (uniform) {
-    counts = neighbourCountsOf(mover, before.emptyCandidates);
-    const int bit = lowestBit(squaresCountingMost(counts, uniform));
-    list[count++] = packedMove(countAt(counts, bit) + uniformPart, bit);
-    uniform &= ~bitAt(bit);
-  }
+  int bit = largestBoundMove(ply, before, moves, mover, opponent);
+  moves &= ~bitAt(bit);
   int best = lower;
-  for (int i = 0; i < count || uniform; ++i) {
-    for (; i > 0 && uniform; uniform &= uniform - 1) {
-      const int bit = lowestBit(uniform);
-      list[count++] = packedMove(countAt(counts, bit) + uniformPart, bit);
-    }
-    Move move{bitOf(takeLargest(list, i, count)), 0, 0, 0};
-    move.flips = flips(move.bit, mover, opponent);
+  for (bool first = true;; first = false) {
+    Move move{bit, flips(bit, mover, opponent), 0, 0};
     const int turned = turnedAdjacency(before, move.bit, move.flips);
     ++counters.evaluations;
     move.own = exactOwnScore(rules_, before, ply, move.bit, mover, move.flips, turned);
     const int replyAdjacency =
         opponentAdjacencyAfter(opponentAdjacency, move.bit, opponent, turned);
     const int value =
-        moveValue(ply, move, mover, opponent, best, upper, i > 0,
+        moveValue(ply, move, mover, opponent, best, upper, !first,
                   [&](Bitboard replying, Bitboard other, int low, int up) {
                     return collapsedOf(low, up, [&](int l, int u) {
                       return adjacencyDeepestBest(ply + 1, replying, other, replyAdjacency, l, u);
@@ -281,8 +289,10 @@ int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard
                   });
     if (value >= upper) return upper;
     best = std::max(best, value);
+    if (moves == 0) return best;
+    bit = lowestBit(moves);
+    moves &= moves - 1;
   }
-  return best;
 }
 
 // Above the deepest ply under the adjacency evaluation most nodes need one

@@ -180,6 +180,8 @@ class alignas(64) Searcher {
                      Bitboard mover);
   int adjacencyDeepestBest(int ply, Bitboard mover, Bitboard opponent, int moverAdjacency,
                            int lower, int upper);
+  int largestBoundMove(int ply, const AdjacencyBound& before, Bitboard moves, Bitboard mover,
+                       Bitboard opponent) const;
   int aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                        int upper);
   bool ordersByBound(int ply) const;
