@@ -112,6 +112,9 @@ constexpr std::array<Bitboard, 4> countPlanes(const std::array<Bitboard, 8>& x) 
 
 }  // namespace leaf_bound_detail
 
+// The two C-squares of the corner `bit`; none for any other square.
+inline Bitboard cornerCSquaresOf(int bit) { return leaf_bound_detail::kCornerCSquares[bit]; }
+
 // For every square at once, 8 + (mover discs beside it) - (empty candidates
 // beside it), in five bit planes, lowest first: the part of the score bound
 // that differs from square to square on most of the board.

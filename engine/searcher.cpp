@@ -76,8 +76,8 @@ int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, Bitboard mov
     return fewEmptiesBest(ply, mover, opponent, lower, upper);
   const PlyRule& rule = rules_.plies[ply];
   if (rule.deepest && scoresByAdjacency(ply)) {
-    const Bitboard empty = rules_.candidates & ~(mover | opponent);
-    return adjacencyDeepestBest(ply, mover, opponent, adjacencyOf(mover, empty), lower, upper);
+    return adjacencyDeepestBest(ply, adjacencyBoundOf(rules_, mover, opponent), mover, opponent,
+                                lower, upper);
   }
   if (rule.deepest && rule.evaluates && killerFailsHigh(ply, mover, opponent, upper)) return upper;
   if (moves == kMovesUnknown) moves = legalCandidates(mover, opponent);
@@ -195,19 +195,32 @@ int Searcher::adjacencyScore(int ply, const AdjacencyBound& before, int bit, Bit
                                adjacencyEvaluation(before, bit, turned, mover));
 }
 
-// The deepest ply under the adjacency evaluation, with the adjacency count
-// of the mover's discs known: first the killer, then the moves in the order
-// of their score bounds, none played once its bound cannot beat the best.
-// Every score follows from the count and the discs turned.
-int Searcher::adjacencyDeepestBest(int ply, Bitboard mover, Bitboard opponent, int moverAdjacency,
-                                   int lower, int upper) {
-  const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent, moverAdjacency);
+// Most nodes of the deepest ply only have to show that some move reaches
+// `upper`, and the move that last did so at this ply often does again: its
+// bound is tested first, then its score.
+bool Searcher::killerReaches(int ply, const AdjacencyBound& before, Bitboard mover,
+                             Bitboard opponent, int upper) {
   const int killer = killers_[ply];
-  if (killer >= 0 && (before.emptyCandidates & bitAt(killer)) &&
-      ownScoreBound(rules_, before, ply, killer, mover, opponent) >= upper) {
-    const Bitboard turned = flips(killer, mover, opponent);
-    if (turned && adjacencyScore(ply, before, killer, turned, mover) >= upper) return upper;
-  }
+  if (killer < 0 || !(before.emptyCandidates & bitAt(killer)) ||
+      ownScoreBound(rules_, before, ply, killer, mover, opponent) < upper)
+    return false;
+  const Bitboard turned = flips(killer, mover, opponent);
+  return turned && adjacencyScore(ply, before, killer, turned, mover) >= upper;
+}
+
+// The deepest ply under the adjacency evaluation: first the killer, then
+// the moves in the order of their score bounds, none played once its bound
+// cannot beat the best. Every score follows from the mover's adjacency count
+// and the discs turned.
+int Searcher::adjacencyDeepestBest(int ply, const AdjacencyBound& before, Bitboard mover,
+                                   Bitboard opponent, int lower, int upper) {
+  if (killerReaches(ply, before, mover, opponent, upper)) return upper;
+  return adjacencyDeepestMoves(ply, before, mover, opponent, lower, upper);
+}
+
+// The same after the killer.
+int Searcher::adjacencyDeepestMoves(int ply, const AdjacencyBound& before, Bitboard mover,
+                                    Bitboard opponent, int lower, int upper) {
   Bitboard moves = legalCandidates(mover, opponent);
   if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
   const Bitboard uniform = moves & uniformlyBoundedSquares(rules_, before, opponent);
@@ -278,15 +291,25 @@ int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard
     const int turned = turnedAdjacency(before, move.bit, move.flips);
     ++counters.evaluations;
     move.own = exactOwnScore(rules_, before, ply, move.bit, mover, move.flips, turned);
-    const int replyAdjacency =
-        opponentAdjacencyAfter(opponentAdjacency, move.bit, opponent, turned);
+    // A reply that reaches own - best leaves the move no better than best
+    // (as does any reply where that is -199 or less): the reply's killer is
+    // tried here, before its node is entered.
+    const AdjacencyBound reply{
+        opponentAdjacencyAfter(opponentAdjacency, move.bit, opponent, turned),
+        before.cSquares | cornerCSquaresOf(move.bit), before.emptyCandidates & ~bitAt(move.bit)};
+    const Bitboard replying = opponent & ~move.flips;
+    const Bitboard other = mover | move.flips | bitAt(move.bit);
+    const bool refuted = move.own - best <= kNoScore + 1 ||
+                         killerReaches(ply + 1, reply, replying, other, move.own - best);
     const int value =
-        moveValue(ply, move, mover, opponent, best, upper, !first,
-                  [&](Bitboard replying, Bitboard other, int low, int up) {
-                    return collapsedOf(low, up, [&](int l, int u) {
-                      return adjacencyDeepestBest(ply + 1, replying, other, replyAdjacency, l, u);
-                    });
-                  });
+        refuted ? best
+                : moveValue(ply, move, mover, opponent, best, upper, !first,
+                            [&](Bitboard, Bitboard, int low, int up) {
+                              return collapsedOf(low, up, [&](int l, int u) {
+                                return adjacencyDeepestMoves(ply + 1, reply, replying, other, l,
+                                                             u);
+                              });
+                            });
     if (value >= upper) return upper;
     best = std::max(best, value);
     if (moves == 0) return best;

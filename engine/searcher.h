@@ -178,8 +178,12 @@ class alignas(64) Searcher {
   }
   int adjacencyScore(int ply, const AdjacencyBound& before, int bit, Bitboard turned,
                      Bitboard mover);
-  int adjacencyDeepestBest(int ply, Bitboard mover, Bitboard opponent, int moverAdjacency,
-                           int lower, int upper);
+  bool killerReaches(int ply, const AdjacencyBound& before, Bitboard mover, Bitboard opponent,
+                     int upper);
+  int adjacencyDeepestBest(int ply, const AdjacencyBound& before, Bitboard mover,
+                           Bitboard opponent, int lower, int upper);
+  int adjacencyDeepestMoves(int ply, const AdjacencyBound& before, Bitboard mover,
+                            Bitboard opponent, int lower, int upper);
   int largestBoundMove(int ply, const AdjacencyBound& before, Bitboard moves, Bitboard mover,
                        Bitboard opponent) const;
   int aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
