@@ -1,5 +1,6 @@
 #include "bitboard_search.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,10 @@ struct RootSearch {
   const BitPosition& position;
   const std::vector<RootMove>& order;
   bool exactValues;  // every move's exact value, not only the chosen one's
+  // The moves' indexes in `order`, in the order they are searched: any
+  // order gives the same verdicts, but the sooner the chosen move is
+  // searched, the higher the bound the others are searched against.
+  std::vector<int> searchOrder;
 };
 
 // Below each ply-1 move, idle threads help with the moves of this many
@@ -59,7 +64,8 @@ void searchRootMoves(Searcher& searcher, HelpBoard& board, const RootSearch& roo
   const auto replyBest = [&](const PlayedRootMove& move, int lower, int upper) {
     return board.collapsedBest(searcher, 2, move.human, move.computer, lower, upper, kSharedPlies);
   };
-  for (int i = next++; i < end; i = next++) {
+  for (int at = next++; at < end; at = next++) {
+    const int i = root.searchOrder[static_cast<std::size_t>(at)];
     const PlayedRootMove move = played(root, i);
     const std::optional<int> bound = root.exactValues ? std::nullopt : verdicts.boundFor(i);
     if (!bound) {
@@ -117,6 +123,49 @@ ThreadTables& threadTables() {
   return tables;
 }
 
+// The same rules two plies shallower: the plies above the deepest two keep
+// their rules, and the evaluated plies and those below move up by two.
+FastRules shallowerRules(const FastRules& rules) {
+  constexpr int kPlies = 2;
+  FastRules shallower = rules;
+  shallower.deepestPly = rules.deepestPly - kPlies;
+  for (int ply = rules.deepestPly - 1 - kPlies; ply + kPlies <= kMaxPly + 1; ++ply)
+    shallower.plies[ply] = rules.plies[ply + kPlies];
+  return shallower;
+}
+
+// Searches with at least this many plies first look for the move to play
+// two plies shallower, and search that move first.
+constexpr int kPreviewedDepth = 8;
+
+void searchRoot(const RootSearch& root, ThreadTables& tables, SearchCounters& counters,
+                RootVerdicts& verdicts) {
+  SearchTeam team;
+  const int threads = searchThreadCount();
+  team.reserve(static_cast<std::size_t>(threads));
+  for (int t = 0; t < threads; ++t)
+    team.emplace_back(root.rules, tables.table(static_cast<std::size_t>(t)));
+  searchRootMoves(team, root, verdicts);
+  for (const Searcher& searcher : team) counters += searcher.counters;
+}
+
+// The ply-1 order, with the move the shallower search chooses first when
+// the search is deep enough to repay it.
+std::vector<int> rootSearchOrder(const RootSearch& root, ThreadTables& tables,
+                                 SearchCounters& counters) {
+  std::vector<int> searchOrder(root.order.size());
+  for (std::size_t i = 0; i < searchOrder.size(); ++i) searchOrder[i] = static_cast<int>(i);
+  if (root.exactValues || root.rules.discGainsOnly || root.rules.deepestPly < kPreviewedDepth)
+    return searchOrder;
+  const FastRules shallower = shallowerRules(root.rules);
+  const RootSearch preview{shallower, root.position, root.order, false, searchOrder};
+  RootVerdicts verdicts(static_cast<int>(root.order.size()));
+  searchRoot(preview, tables, counters, verdicts);
+  if (const std::optional<int> chosen = verdicts.chosen())
+    std::rotate(searchOrder.begin(), searchOrder.begin() + *chosen, searchOrder.begin() + *chosen + 1);
+  return searchOrder;
+}
+
 }  // namespace
 
 void bitboardSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values) {
@@ -126,17 +175,12 @@ void bitboardSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values) {
   rec.chosenSquare = 0;
   SearchCounters counters;
   const std::vector<RootMove> order = orderRootMoves(rec, rules, position, counters);
-  const RootSearch root{rules, position, order, values != nullptr};
-  RootVerdicts verdicts(static_cast<int>(order.size()));
   ThreadTables& tables = threadTables();
   const std::unique_lock lock = tables.lock();
-  SearchTeam team;
-  const int threads = searchThreadCount();
-  team.reserve(static_cast<std::size_t>(threads));
-  for (int t = 0; t < threads; ++t)
-    team.emplace_back(rules, tables.table(static_cast<std::size_t>(t)));
-  searchRootMoves(team, root, verdicts);
-  for (const Searcher& searcher : team) counters += searcher.counters;
+  RootSearch root{rules, position, order, values != nullptr, {}};
+  root.searchOrder = rootSearchOrder(root, tables, counters);
+  RootVerdicts verdicts(static_cast<int>(order.size()));
+  searchRoot(root, tables, counters, verdicts);
   rec.stats.scanCalls = counters.flipComputations;
   rec.stats.evalCalls = counters.evaluations;
   for (int i = 0; values && i < static_cast<int>(order.size()); ++i)
