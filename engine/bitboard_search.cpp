@@ -162,7 +162,8 @@ std::vector<int> rootSearchOrder(const RootSearch& root, ThreadTables& tables,
   RootVerdicts verdicts(static_cast<int>(root.order.size()));
   searchRoot(preview, tables, counters, verdicts);
   if (const std::optional<int> chosen = verdicts.chosen())
-    std::rotate(searchOrder.begin(), searchOrder.begin() + *chosen, searchOrder.begin() + *chosen + 1);
+    std::rotate(searchOrder.begin(), searchOrder.begin() + *chosen,
+                searchOrder.begin() + *chosen + 1);
   return searchOrder;
 }
 
