@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -134,8 +135,7 @@ FastRules shallowerRules(const FastRules& rules) {
   return shallower;
 }
 
-// Searches with at least this many plies first look for the move to play
-// two plies shallower, and search that move first.
+// Searches with at least this many plies are ordered by a shallower one.
 constexpr int kPreviewedDepth = 8;
 
 void searchRoot(const RootSearch& root, ThreadTables& tables, SearchCounters& counters,
@@ -149,8 +149,8 @@ void searchRoot(const RootSearch& root, ThreadTables& tables, SearchCounters& co
   for (const Searcher& searcher : team) counters += searcher.counters;
 }
 
-// The ply-1 order, with the move the shallower search chooses first when
-// the search is deep enough to repay it.
+// The order to search the ply-1 moves in: in a search deep enough to repay
+// it, the moves that a search two plies shallower found best come first.
 std::vector<int> rootSearchOrder(const RootSearch& root, ThreadTables& tables,
                                  SearchCounters& counters) {
   std::vector<int> searchOrder(root.order.size());
@@ -161,9 +161,13 @@ std::vector<int> rootSearchOrder(const RootSearch& root, ThreadTables& tables,
   const RootSearch preview{shallower, root.position, root.order, false, searchOrder};
   RootVerdicts verdicts(static_cast<int>(root.order.size()));
   searchRoot(preview, tables, counters, verdicts);
-  if (const std::optional<int> chosen = verdicts.chosen())
-    std::rotate(searchOrder.begin(), searchOrder.begin() + *chosen,
-                searchOrder.begin() + *chosen + 1);
+  // The moves the shallower search valued exactly, each of them the best
+  // until then, come first, the highest value first; then the others.
+  const auto previewValue = [&](int i) {
+    return verdicts.exactValue(i).value_or(std::numeric_limits<int>::min());
+  };
+  std::stable_sort(searchOrder.begin(), searchOrder.end(),
+                   [&](int a, int b) { return previewValue(a) > previewValue(b); });
   return searchOrder;
 }
 
