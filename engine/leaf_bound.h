@@ -217,11 +217,7 @@ inline int ownScoreBound(const FastRules& rules, const AdjacencyBound& bound, in
 // Over the empty candidates the move on `bit` leaves, the turned discs
 // `turned` beside each: what the exact adjacency count adds to the bound's.
 inline int turnedAdjacency(const AdjacencyBound& bound, int bit, Bitboard turned) {
-  const Bitboard emptyLeft = bound.emptyCandidates & ~bitAt(bit);
-  int count = 0;
-  for (; turned; turned &= turned - 1)
-    count += bitCount(leaf_bound_detail::kNeighbours[lowestBit(turned)] & emptyLeft);
-  return count;
+  return adjacencyOf(turned, bound.emptyCandidates & ~bitAt(bit));
 }
 
 // The evaluation of the opponent after the move on `bit` that turns
