@@ -86,6 +86,8 @@ int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, Bitboard mov
   if (rule.deepest) return deepestBest(ply, moves, mover, opponent, lower, upper);
   if (scoresByAdjacency(ply) && scoresByAdjacency(ply + 1) && rules_.plies[ply + 1].deepest)
     return aboveDeepestBest(ply, moves, mover, opponent, lower, upper);
+  if (rules_.evalMode == kEvalModeMobility && rules_.plies[ply + 1].deepest)
+    return unorderedBest(ply, moves, mover, opponent, lower, upper);
   return searchedBest(ply, moves, mover, opponent, lower, upper);
 }
 
@@ -316,6 +318,21 @@ int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard
     bit = lowestBit(moves);
     moves &= moves - 1;
   }
+}
+
+// Under the mobility evaluation nearly every node one ply above the deepest
+// fails low, and has to search all of its moves in whatever order: they are
+// searched as they come.
+int Searcher::unorderedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
+                            int upper) {
+  int best = lower;
+  for (bool first = true; moves; moves &= moves - 1, first = false) {
+    Move move{lowestBit(moves), 0, kNotPlayed, 0};
+    const int value = moveValue(ply, move, mover, opponent, best, upper, !first);
+    if (value >= upper) return upper;
+    best = std::max(best, value);
+  }
+  return best;
 }
 
 // Above the deepest ply under the adjacency evaluation most nodes need one

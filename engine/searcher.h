@@ -188,6 +188,8 @@ class alignas(64) Searcher {
                        Bitboard opponent) const;
   int aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                        int upper);
+  int unorderedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
+                    int upper);
   bool ordersByBound(int ply) const;
   int orderKey(int own, int evaluation, Bitboard replies) const;
   int moveTriedFirst(int ply, Bitboard moves, int tableBit) const;
