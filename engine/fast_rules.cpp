@@ -50,21 +50,6 @@ FastRules fastRulesOf(const GameRecord& rec) {
   return rules;
 }
 
-int evaluateBits(const FastRules& rules, Bitboard side, Bitboard other) {
-  const Bitboard occupied = side | other;
-  const Bitboard emptyCandidates = rules.candidates & ~occupied;
-  const int cornerDiscs = bitCount(other & cSquaresBesideOccupiedCorners(occupied));
-  if (rules.evalMode == kEvalModeMobility) {
-    const int mobility =
-        bitCount(legalMoves(side, other) & emptyCandidates & rules.countedInMobility);
-    return mobility - (rules.mobilityCornerTerm ? kMode3CornerPenalty * cornerDiscs : 0);
-  }
-  if (rules.evalMode == kEvalModeAdjacency) {
-    return adjacencyOf(other, emptyCandidates) - kMode2CornerPenalty * cornerDiscs;
-  }
-  return 0;
-}
-
 BitPosition bitPositionOf(const GameRecord& rec) {
   BitPosition position{};
   for (int bit = 0; bit < 64; ++bit) {

@@ -65,8 +65,22 @@ constexpr Bitboard cSquaresBesideOccupiedCorners(Bitboard occupied) {
   return cSquares;
 }
 
-// The static evaluation for the side holding `side`, `other` the opponent.
-int evaluateBits(const FastRules& rules, Bitboard side, Bitboard other);
+// The static evaluation for the side holding `side`, `other` the opponent;
+// inline, as the deepest plies evaluate nearly every move they look at. The
+// legal moves are all on empty squares, so the candidates that count are
+// their only mask.
+inline int evaluateBits(const FastRules& rules, Bitboard side, Bitboard other) {
+  const Bitboard occupied = side | other;
+  const int cornerDiscs = bitCount(other & cSquaresBesideOccupiedCorners(occupied));
+  if (rules.evalMode == kEvalModeMobility) {
+    const int mobility = bitCount(legalMoves(side, other) & rules.countedInMobility);
+    return mobility - (rules.mobilityCornerTerm ? kMode3CornerPenalty * cornerDiscs : 0);
+  }
+  if (rules.evalMode == kEvalModeAdjacency) {
+    return adjacencyOf(other, rules.candidates & ~occupied) - kMode2CornerPenalty * cornerDiscs;
+  }
+  return 0;
+}
 
 // The work of a fast search: discs-turned computations (one per square tried)
 // and static evaluations.

@@ -86,7 +86,7 @@ int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, Bitboard mov
   if (rule.deepest) return deepestBest(ply, moves, mover, opponent, lower, upper);
   if (scoresByAdjacency(ply) && scoresByAdjacency(ply + 1) && rules_.plies[ply + 1].deepest)
     return aboveDeepestBest(ply, moves, mover, opponent, lower, upper);
-  if (rules_.evalMode == kEvalModeMobility && rules_.plies[ply + 1].deepest)
+  if (scoresByMobility(ply + 1) && rules_.plies[ply + 1].deepest)
     return unorderedBest(ply, moves, mover, opponent, lower, upper);
   return searchedBest(ply, moves, mover, opponent, lower, upper);
 }
@@ -308,8 +308,7 @@ int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard
                 : moveValue(ply, move, mover, opponent, best, upper, !first,
                             [&](Bitboard, Bitboard, int low, int up) {
                               return collapsedOf(low, up, [&](int l, int u) {
-                                return adjacencyDeepestMoves(ply + 1, reply, replying, other, l,
-                                                             u);
+                                return adjacencyDeepestMoves(ply + 1, reply, replying, other, l, u);
                               });
                             });
     if (value >= upper) return upper;
@@ -320,6 +319,19 @@ int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard
   }
 }
 
+bool Searcher::scoresByMobility(int ply) const {
+  return rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeMobility;
+}
+
+// The deepest ply under the mobility evaluation, entered from the ply above.
+int Searcher::mobilityDeepestBest(int ply, Bitboard mover, Bitboard opponent, int lower,
+                                  int upper) {
+  if (killerFailsHigh(ply, mover, opponent, upper)) return upper;
+  const Bitboard moves = legalCandidates(mover, opponent);
+  if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
+  return deepestBest(ply, moves, mover, opponent, lower, upper);
+}
+
 // Under the mobility evaluation nearly every node one ply above the deepest
 // fails low, and has to search all of its moves in whatever order: they are
 // searched as they come.
@@ -328,7 +340,12 @@ int Searcher::unorderedBest(int ply, Bitboard moves, Bitboard mover, Bitboard op
   int best = lower;
   for (bool first = true; moves; moves &= moves - 1, first = false) {
     Move move{lowestBit(moves), 0, kNotPlayed, 0};
-    const int value = moveValue(ply, move, mover, opponent, best, upper, !first);
+    const int value = moveValue(ply, move, mover, opponent, best, upper, !first,
+                                [&](Bitboard replying, Bitboard other, int low, int up) {
+                                  return collapsedOf(low, up, [&](int l, int u) {
+                                    return mobilityDeepestBest(ply + 1, replying, other, l, u);
+                                  });
+                                });
     if (value >= upper) return upper;
     best = std::max(best, value);
   }

@@ -180,14 +180,16 @@ class alignas(64) Searcher {
                      Bitboard mover);
   bool killerReaches(int ply, const AdjacencyBound& before, Bitboard mover, Bitboard opponent,
                      int upper);
-  int adjacencyDeepestBest(int ply, const AdjacencyBound& before, Bitboard mover,
-                           Bitboard opponent, int lower, int upper);
+  int adjacencyDeepestBest(int ply, const AdjacencyBound& before, Bitboard mover, Bitboard opponent,
+                           int lower, int upper);
   int adjacencyDeepestMoves(int ply, const AdjacencyBound& before, Bitboard mover,
                             Bitboard opponent, int lower, int upper);
   int largestBoundMove(int ply, const AdjacencyBound& before, Bitboard moves, Bitboard mover,
                        Bitboard opponent) const;
   int aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                        int upper);
+  bool scoresByMobility(int ply) const;
+  int mobilityDeepestBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int unorderedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                     int upper);
   bool ordersByBound(int ply) const;
