@@ -193,16 +193,10 @@ inline int uniformBound(const FastRules& rules, const AdjacencyBound& bound, int
          rules.plies[ply].evaluatedTurnedFactor;
 }
 
-// The bound with A0 already known: `moverAdjacency`.
-inline AdjacencyBound adjacencyBoundOf(const FastRules& rules, Bitboard mover, Bitboard opponent,
-                                       int moverAdjacency) {
-  return {moverAdjacency, cSquaresBesideOccupiedCorners(mover | opponent),
-          rules.candidates & ~(mover | opponent)};
-}
-
 inline AdjacencyBound adjacencyBoundOf(const FastRules& rules, Bitboard mover, Bitboard opponent) {
-  return adjacencyBoundOf(rules, mover, opponent,
-                          adjacencyOf(mover, rules.candidates & ~(mover | opponent)));
+  const Bitboard emptyCandidates = rules.candidates & ~(mover | opponent);
+  return {adjacencyOf(mover, emptyCandidates), cSquaresBesideOccupiedCorners(mover | opponent),
+          emptyCandidates};
 }
 
 inline int ownScoreBound(const FastRules& rules, const AdjacencyBound& bound, int ply, int bit,

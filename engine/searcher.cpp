@@ -380,7 +380,6 @@ int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opp
   const bool countsReplies = rules_.evalMode == kEvalModeAdjacency && !cheaplyOrdered;
   const AdjacencyBound before =
       byAdjacency ? adjacencyBoundOf(rules_, mover, opponent) : AdjacencyBound{};
-  const bool childrenTabled = ply + 1 < rules_.deepestPly - 1;
   for (; moves; moves &= moves - 1) {
     const int bit = lowestBit(moves);
     if (byBound) {
@@ -401,7 +400,8 @@ int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opp
                                  : kMovesUnknown;
     int key = cheaplyOrdered ? own : orderKey(own, evaluation, replies);
     if (bit == tableBit) key += kInfinity;
-    if (childrenTabled) table_.prefetch(opponent & ~turned, mover | turned | bitAt(bit), ply + 1);
+    if (tablesPly(ply + 1))
+      table_.prefetch(opponent & ~turned, mover | turned | bitAt(bit), ply + 1);
     list[count++] = {bit, turned, own, key, replies};
   }
   std::sort(list, list + count, [](const Move& a, const Move& b) { return a.key > b.key; });
@@ -410,8 +410,8 @@ int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opp
 
 TableProbe Searcher::probeTable(int ply, Bitboard mover, Bitboard opponent, int lower,
                                 int upper) const {
-  TableProbe probe{ply < rules_.deepestPly - 1 && emptiesOf(mover, opponent) >= kTabledEmpties,
-                   std::nullopt, -1};
+  TableProbe probe{tablesPly(ply) && emptiesOf(mover, opponent) >= kTabledEmpties, std::nullopt,
+                   -1};
   const TableEntry* entry = probe.tabled ? table_.find(mover, opponent, ply) : nullptr;
   if (!entry) return probe;
   if (entry->lower >= upper) {

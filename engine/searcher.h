@@ -94,6 +94,9 @@ class alignas(64) Searcher {
   // The same with the mover's legal moves `moves` known (or kMovesUnknown).
   int bestValue(int ply, Bitboard mover, Bitboard opponent, Bitboard moves, int lower, int upper);
 
+  // Whether nodes of `ply` may be tabled: not those of the last two plies.
+  bool tablesPly(int ply) const { return ply < rules_.deepestPly - 1; }
+
   TableProbe probeTable(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) const;
 
   // Records a node's fail-hard best value within (lower, upper).
