@@ -278,14 +278,18 @@ int Searcher::largestBoundMove(int ply, const AdjacencyBound& before, Bitboard m
 
 // The ply above the deepest, both scored by adjacency: each move's score,
 // and the count the reply starts from, follow from the two sides' counts
-// and the discs turned. Only the first move is chosen, by its bound: most
-// nodes need that move alone, and nearly every node that needs more has to
-// search all of its moves, in whatever order.
+// and the discs turned. Only the first move is chosen: the one that last
+// failed high at this ply if it is legal, else the one with the largest
+// bound. Most nodes need that move alone, and nearly every node that needs
+// more has to search all of its moves, in whatever order.
 int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent,
                                int lower, int upper) {
   const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent);
   const int opponentAdjacency = adjacencyOf(opponent, before.emptyCandidates);
-  int bit = largestBoundMove(ply, before, moves, mover, opponent);
+  const int killer = killers_[ply];
+  int bit = killer >= 0 && (moves & bitAt(killer))
+                ? killer
+                : largestBoundMove(ply, before, moves, mover, opponent);
   moves &= ~bitAt(bit);
   int best = lower;
   for (bool first = true;; first = false) {
@@ -311,7 +315,7 @@ int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard
                                 return adjacencyDeepestMoves(ply + 1, reply, replying, other, l, u);
                               });
                             });
-    if (value >= upper) return upper;
+    if (value >= upper) return killerFailHigh(ply, move.bit, upper);
     best = std::max(best, value);
     if (moves == 0) return best;
     bit = lowestBit(moves);
