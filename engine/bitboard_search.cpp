@@ -125,12 +125,13 @@ ThreadTables& threadTables() {
 }
 
 // The same rules two plies shallower: the plies above the deepest two keep
-// their rules, and the evaluated plies and those below move up by two.
+// their rules, and the evaluated plies and those below move up by two; the
+// last two plies, which only passes reach, stay as they are.
 FastRules shallowerRules(const FastRules& rules) {
   constexpr int kPlies = 2;
   FastRules shallower = rules;
   shallower.deepestPly = rules.deepestPly - kPlies;
-  for (int ply = rules.deepestPly - 1 - kPlies; ply + kPlies <= kMaxPly + 1; ++ply)
+  for (int ply = rules.deepestPly - 1 - kPlies; ply + kPlies <= kMaxPly; ++ply)
     shallower.plies[ply] = rules.plies[ply + kPlies];
   return shallower;
 }
