@@ -135,7 +135,24 @@ int Searcher::fewEmptiesPass(int ply, Bitboard mover, Bitboard opponent, int low
 int Searcher::fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
   if (ply == kMaxPly) return lastPlyGain(mover, opponent, lower, upper);
   if (upper <= kLeastDiscGainValue) return upper;
+  const Bitboard empty = rules_.candidates & ~(mover | opponent);
+  if ((empty & (empty - 1)) == 0)
+    return clampTo(lastSquareValue(empty, mover, opponent), lower, upper);
   return fewEmptiesBest(ply, mover, opponent, lower, upper);
+}
+
+// C before ply 16 with at most one empty square, `empty`, left. Once the
+// board is full no ply has a move: each passes, scoring 0, down to ply 16,
+// whose best -200 counts as 0. So a move on the last square is worth its
+// gain, and otherwise the mover passes and the opponent's gain there, if
+// any, counts against it.
+int Searcher::lastSquareValue(Bitboard empty, Bitboard mover, Bitboard opponent) {
+  if (empty == 0) return 0;
+  const int bit = lowestBit(empty);
+  const Bitboard turned = flips(bit, mover, opponent);
+  if (turned) return bitCount(turned) + 1;
+  const Bitboard replied = flips(bit, opponent, mover);
+  return replied ? -(bitCount(replied) + 1) : 0;
 }
 
 // C of ply 16 under disc gains, within (lower, upper): ply 16 has no pass
