@@ -5,9 +5,11 @@
 // the fast form is (one thread on the medians; one thread and THREADS threads
 // on the position that costs the straightforward form most).
 //
-// usage: morvo-bench-compare [GAMES_PER_LEVEL [FIRST_SEED [THREADS]]]
+// usage: morvo-bench-compare [GAMES_PER_LEVEL [FIRST_SEED [THREADS [REPEATS]]]]
 //
-// THREADS defaults to the search's own default. Before the timings the
+// THREADS defaults to the search's own default. Each search runs REPEATS
+// times (default 1) and its fastest time is kept, which on a busy machine
+// keeps the other programs' share out of the figures. Before the timings the
 // searches of one game on THREADS threads bring the memory of the threads'
 // tables in, which the game does once.
 
@@ -43,14 +45,20 @@ Stage stageOf(const SeededPosition& p) {
 }
 
 template <typename Search>
-double millisecondsOf(const SeededPosition& position, Search search) {
-  GameRecord rec{};
-  morvo::readBoard(position.board, rec);
-  morvo::setUpSearchPosition(rec, position.level);
-  const auto started = std::chrono::steady_clock::now();
-  search(rec);
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-      .count();
+double millisecondsOf(const SeededPosition& position, int repeats, Search search) {
+  double fastest = 0;
+  for (int run = 0; run < repeats; ++run) {
+    GameRecord rec{};
+    morvo::readBoard(position.board, rec);
+    morvo::setUpSearchPosition(rec, position.level);
+    const auto started = std::chrono::steady_clock::now();
+    search(rec);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
+    fastest = run == 0 ? ms : std::min(fastest, ms);
+  }
+  return fastest;
 }
 
 struct Timing {
@@ -96,10 +104,11 @@ int main(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 2;
   const int firstSeed = argc > 2 ? std::atoi(argv[2]) : 1;
   const int threads = argc > 3 ? std::atoi(argv[3]) : morvo::searchThreadCount();
-  if (games <= 0 || firstSeed < 0 || threads <= 0) {
+  const int repeats = argc > 4 ? std::atoi(argv[4]) : 1;
+  if (games <= 0 || firstSeed < 0 || threads <= 0 || repeats <= 0) {
     std::fprintf(stderr,
                  "morvo-bench-compare: usage: morvo-bench-compare [GAMES_PER_LEVEL [FIRST_SEED "
-                 "[THREADS]]]\n");
+                 "[THREADS [REPEATS]]]]\n");
     return 2;
   }
   const auto fastOn = [](int count) {
@@ -112,8 +121,8 @@ int main(int argc, char** argv) {
   morvo::seededGamePositions(Level::GrandMaster, static_cast<std::uint32_t>(firstSeed));
   std::printf(
       "fast form on 1 and on %d threads (hardware: %u); %d seeded games per level from seed %d; "
-      "times in milliseconds\n",
-      threads, std::thread::hardware_concurrency(), games, firstSeed);
+      "times in milliseconds, best of %d\n",
+      threads, std::thread::hardware_concurrency(), games, firstSeed, repeats);
   std::printf("%-12s %-16s %5s %9s %9s %9s %9s %10s %10s %7s %7s %7s\n", "level", "stage", "moves",
               "fast med", "fast wst", "thr med", "thr wst", "strt med", "strt wst", "x med",
               "x hvy", "thr hvy");
@@ -122,10 +131,10 @@ int main(int argc, char** argv) {
     for (int game = 0; game < games; ++game) {
       const auto seed = static_cast<std::uint32_t>(firstSeed + game);
       for (const SeededPosition& position : morvo::seededGamePositions(level, seed)) {
-        const double fast = millisecondsOf(position, fastOn(1));
-        const double threaded = millisecondsOf(position, fastOn(threads));
+        const double fast = millisecondsOf(position, repeats, fastOn(1));
+        const double threaded = millisecondsOf(position, repeats, fastOn(threads));
         const double reference =
-            millisecondsOf(position, [](GameRecord& r) { morvo::searchBestMove(r); });
+            millisecondsOf(position, repeats, [](GameRecord& r) { morvo::searchBestMove(r); });
         byStage[stageOf(position)].push_back({fast, threaded, reference});
       }
     }
