@@ -79,7 +79,8 @@ int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, Bitboard mov
     return adjacencyDeepestBest(ply, adjacencyBoundOf(rules_, mover, opponent), mover, opponent,
                                 lower, upper);
   }
-  if (rule.deepest && rule.evaluates && killerFailsHigh(ply, mover, opponent, upper)) return upper;
+  if (rule.deepest && scoresByMobility(ply))
+    return mobilityDeepestBest(ply, mover, opponent, moves, lower, upper);
   if (moves == kMovesUnknown) moves = legalCandidates(mover, opponent);
   if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
   if (rule.countsDiscs) return discCountBest(moves, mover, opponent, lower, upper);
@@ -344,11 +345,12 @@ bool Searcher::scoresByMobility(int ply) const {
   return rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeMobility;
 }
 
-// The deepest ply under the mobility evaluation, entered from the ply above.
-int Searcher::mobilityDeepestBest(int ply, Bitboard mover, Bitboard opponent, int lower,
-                                  int upper) {
+// The deepest ply under the mobility evaluation, the mover's legal moves
+// `moves` known or kMovesUnknown: first the killer, then every move.
+int Searcher::mobilityDeepestBest(int ply, Bitboard mover, Bitboard opponent, Bitboard moves,
+                                  int lower, int upper) {
   if (killerFailsHigh(ply, mover, opponent, upper)) return upper;
-  const Bitboard moves = legalCandidates(mover, opponent);
+  if (moves == kMovesUnknown) moves = legalCandidates(mover, opponent);
   if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
   return deepestBest(ply, moves, mover, opponent, lower, upper);
 }
@@ -361,12 +363,13 @@ int Searcher::unorderedBest(int ply, Bitboard moves, Bitboard mover, Bitboard op
   int best = lower;
   for (bool first = true; moves; moves &= moves - 1, first = false) {
     Move move{lowestBit(moves), 0, kNotPlayed, 0};
-    const int value = moveValue(ply, move, mover, opponent, best, upper, !first,
-                                [&](Bitboard replying, Bitboard other, int low, int up) {
-                                  return collapsedOf(low, up, [&](int l, int u) {
-                                    return mobilityDeepestBest(ply + 1, replying, other, l, u);
-                                  });
-                                });
+    const int value =
+        moveValue(ply, move, mover, opponent, best, upper, !first,
+                  [&](Bitboard replying, Bitboard other, int low, int up) {
+                    return collapsedOf(low, up, [&](int l, int u) {
+                      return mobilityDeepestBest(ply + 1, replying, other, kMovesUnknown, l, u);
+                    });
+                  });
     if (value >= upper) return upper;
     best = std::max(best, value);
   }

@@ -193,7 +193,8 @@ class alignas(64) Searcher {
   int aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                        int upper);
   bool scoresByMobility(int ply) const;
-  int mobilityDeepestBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
+  int mobilityDeepestBest(int ply, Bitboard mover, Bitboard opponent, Bitboard moves, int lower,
+                          int upper);
   int unorderedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                     int upper);
   bool ordersByBound(int ply) const;
