@@ -23,7 +23,7 @@ CommandRun runWith(std::vector<std::string_view> args, const std::string& input)
 }
 
 TEST(Best, AnswersEachPositionOnItsOwnLine) {
-  const std::string input = std::string("# positions\n\n") + kStart + "  trailing words\n" +
+  const std::string input = std::string("# positions\n\n") + kStart + "  # trailing words\n" +
                             kComputerMustPass + "\n" + kStart;
   const CommandRun run = runWith({"amateur"}, input);
   ASSERT_EQ(run.status, 0) << run.err;
@@ -33,6 +33,40 @@ TEST(Best, AnswersEachPositionOnItsOwnLine) {
   EXPECT_EQ(run.lines[0].size(), 2u);
   EXPECT_EQ(runWith({"amateur", "--reference"}, input).lines, run.lines);
 }
+
+// The start with the colours exchanged: a board on which the computer, light,
+// stands where dark stands at the start.
+constexpr const char* kStartExchanged =
+    "---------------------------OX------XO---------------------------";
+constexpr const char* kDarkMustPass =
+    "OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-OOOOOO-X";
+
+struct SideToMoveCase {
+  const char* name;
+  std::string line;
+  std::string sameAs;  // a line without a side to move that gets the same answer
+};
+
+class SideToMove : public testing::TestWithParam<SideToMoveCase> {};
+
+TEST_P(SideToMove, IsAnsweredForTheSideNamed) {
+  for (std::string_view level : {"amateur", "grandmaster"}) {
+    const CommandRun run = runWith({level, "--values"}, GetParam().line + "\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.lines, runWith({level, "--values"}, GetParam().sameAs).lines) << level;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SideToMove,
+    testing::Values(
+        SideToMoveCase{"lightNamed", std::string(kStart) + " O", kStart},
+        SideToMoveCase{"darkNamed", std::string(kStart) + " X", kStartExchanged},
+        SideToMoveCase{"darkWithOperations", std::string(kStart) + " X; G8:+18;", kStartExchanged},
+        SideToMoveCase{"tabAndComment", std::string(kStart) + "\tO # from a book", kStart},
+        SideToMoveCase{"commentOnly", std::string(kStart) + ";X", kStart},
+        SideToMoveCase{"darkNamedMustPass", std::string(kDarkMustPass) + " X", kComputerMustPass}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Best, StatsFollowTheSquare) {
   const CommandRun run = runWith({"--stats", "expert"}, std::string(kStart) + "\n");
@@ -103,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
                     0},
         BadBestCase{"unknownLevel", {"novice"}, kStart, "novice", 0},
         BadBestCase{"missingLevel", {"--stats"}, kStart, "missing LEVEL", 0},
+        BadBestCase{"65Characters", {"amateur"}, std::string(kStart) + "-", "line 1", 0},
+        BadBestCase{"gluedSide", {"amateur"}, std::string(kStart) + "X", "side to move", 0},
+        BadBestCase{"unknownSide", {"amateur"}, std::string(kStart) + " Z", "line 1", 0},
+        BadBestCase{"twoSides", {"amateur"}, std::string(kStart) + " X O", "line 1", 0},
+        BadBestCase{"trailingWords", {"amateur"}, std::string(kStart) + " trailing", "line 1", 0},
         BadBestCase{"longLine", {"amateur"}, std::string(100000, 'Z'), "...", 0}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 

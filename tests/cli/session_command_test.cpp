@@ -27,6 +27,12 @@ TEST(Session, PrintsTheStartThenOneStateLinePerCommand) {
   EXPECT_EQ(run.lines[2], run.lines[1]) << "c3 is not a legal move there";
 }
 
+TEST(Session, TakesSquaresInEitherCase) {
+  const std::string lower = "d3\nc5\nh8\n";
+  EXPECT_EQ(runWith("D3\nc5\nH8\n").lines, runWith(lower).lines);
+  EXPECT_EQ(runWith("PASS\n").status, 2) << "only squares: the commands are lower case";
+}
+
 TEST(Session, ShowsTheMessageBoxBeforeTheStateLine) {
   const CommandRun run = runWith("d3\nswap\n");
   ASSERT_EQ(run.lines.size(), 4u);

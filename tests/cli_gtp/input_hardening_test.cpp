@@ -51,8 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"best", "# " + kLongLine + "\n" + kStartBoard + "\n", 0, "", 1},
         LineCase{"best", kLongLine + "\n" + kStartBoard + "\n", 2,
                  "line 1: line longer than 8192 characters: 'dddd", 0},
-        LineCase{"best", std::string(kStartBoard) + "\n" + std::string(30, '\0') + "\n", 2,
-                 "line 2: not a board of 64 characters X, O and -: '??????", 1},
+        LineCase{
+            "best", std::string(kStartBoard) + "\n" + std::string(30, '\0') + "\n", 2,
+            "line 2: not a board of 64 characters X, O and -, then optionally the side to move "
+            "(X or O) and a ';' or '#' comment: '??????",
+            1},
         LineCase{"best", std::string("---\0", 4) + kStartBoard, 2, "line 1: not a board", 0},
         LineCase{"best", std::string(29, '-') + "XO" + std::string(33, '-'), 2,
                  "line 1: a board with fewer than 4 discs", 0},

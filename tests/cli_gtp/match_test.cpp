@@ -150,5 +150,44 @@ INSTANTIATE_TEST_SUITE_P(
             "Stand-in answered 'genmove white' with 'Z?'"}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.name); });
 
+struct UnreadableBoard {
+  const char* name;
+  GtpReply showboard;
+};
+
+class UnreadableBoardTest : public ::testing::TestWithParam<UnreadableBoard> {};
+
+// Engines draw their boards in formats of their own; where there is no turn
+// line to compare, our rules referee alone and the game is played out.
+TEST_P(UnreadableBoardTest, GoesOnWithOneNotice) {
+  EnginePlayer honestBlack(Level::Amateur);
+  EnginePlayer honestWhite(Level::Amateur);
+  const GameOutcome reference = playRefereedGame({honestBlack, "Morvo"}, {honestWhite, "Other"});
+  EnginePlayer morvo(Level::Amateur);
+  TamperedPlayer standIn([reply = GetParam().showboard](const std::string& c) {
+    return c == "showboard" ? std::optional<GtpReply>(reply) : keep(c);
+  });
+  const GameOutcome game = playRefereedGame({morvo, "Morvo"}, {standIn, "Stand-in"});
+  EXPECT_FALSE(game.fault.has_value()) << *game.fault;
+  EXPECT_EQ(game.transcript, reference.transcript);
+  EXPECT_EQ(game.blackMinusWhite, reference.blackMinusWhite);
+  ASSERT_EQ(game.notices.size(), 1u);
+  EXPECT_TRUE(game.notices[0].starts_with("Stand-in's showboard has no turn line to read"))
+      << game.notices[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, UnreadableBoardTest,
+    ::testing::Values(
+        UnreadableBoard{"OtherDiagram",
+                        {true,
+                         "\n   A B C D E F G H\n 1 . . . . . . . . 1\n 4 . . . O X . . . 4\n"
+                         "   A B C D E F G H\n black to play"}},
+        UnreadableBoard{"TurnLineInOtherWords", {true, "Next move: X\n"}},
+        UnreadableBoard{"Refused", {false, "unknown command"}}),
+    [](const ::testing::TestParamInfo<UnreadableBoard>& param) {
+      return std::string(param.param.name);
+    });
+
 }  // namespace
 }  // namespace morvo::cli::testing

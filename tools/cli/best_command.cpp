@@ -8,6 +8,7 @@
 #include "engine/fast_search.h"
 #include "engine/position_text.h"
 #include "engine/search.h"
+#include "position_line.h"
 
 namespace morvo::cli {
 
@@ -68,8 +69,11 @@ int runBest(std::span<const std::string_view> args, std::istream& in, std::ostre
   std::string line;
   while (input.next(line)) {
     GameRecord rec{};
-    if (!readBoard(line, rec)) {
-      reportBadLine(err, input.lineNumber(), "not a board of 64 characters X, O and -", line);
+    if (!readPositionLine(line, rec)) {
+      reportBadLine(err, input.lineNumber(),
+                    "not a board of 64 characters X, O and -, then optionally the side to move "
+                    "(X or O) and a ';' or '#' comment",
+                    line);
       return kBadInput;
     }
     // Checked before the set-up: the candidate list has room for 60 empty squares only.

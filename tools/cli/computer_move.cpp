@@ -1,24 +1,17 @@
 #include "computer_move.h"
 
+#include <algorithm>
+
 #include "engine/computer_turn.h"
 #include "engine/fast_search.h"
+#include "position_line.h"
 
 namespace morvo::cli {
 
-namespace {
-
-int asSeenByComputer(int cell, Colour colour) {
-  if (colour == Colour::White || (cell != CELL_COMPUTER && cell != CELL_HUMAN)) return cell;
-  return opponentOf(cell);
-}
-
-}  // namespace
-
 int chooseComputerMove(const GtpBoard& board, Colour colour, Level level) {
   GameRecord rec{};
-  for (int square = 0; square < kMailboxSize; ++square) {
-    rec.board[square] = asSeenByComputer(board.mailbox()[square], colour);
-  }
+  std::copy_n(board.mailbox(), kMailboxSize, rec.board);
+  if (colour == Colour::Black) exchangeColours(rec);
   setUpSearchPosition(rec, level);
   fastSearchBestMove(rec);
   return rec.chosenSquare;

@@ -19,12 +19,9 @@ std::string lowerCase(std::string_view text) {
 
 char cellChar(int cell) {
   switch (cell) {
-    case CELL_HUMAN:
-      return 'X';
-    case CELL_COMPUTER:
-      return 'O';
-    default:
-      return '.';
+    case CELL_HUMAN: return 'X';
+    case CELL_COMPUTER: return 'O';
+    default: return '.';
   }
 }
 
@@ -55,6 +52,11 @@ std::string colourName(Colour colour) { return colour == Colour::Black ? "Black"
 std::string turnLine(const GtpBoard& board) {
   const auto side = board.sideToMove();
   return side ? "Next move: " + colourName(*side) : "Game ended";
+}
+
+bool isTurnLine(std::string_view line) {
+  return line == "Game ended" || line == "Next move: " + colourName(Colour::Black) ||
+         line == "Next move: " + colourName(Colour::White);
 }
 
 std::string boardDiagram(const GtpBoard& board) {

@@ -19,6 +19,8 @@ std::string colourName(Colour colour);
 
 // "Next move: Black", "Next move: White" or "Game ended".
 std::string turnLine(const GtpBoard& board);
+// Whether `line` is one of the lines that turnLine makes.
+bool isTurnLine(std::string_view line);
 // The turn line, then the board with 'X' black, 'O' white and '.' empty.
 std::string boardDiagram(const GtpBoard& board);
 // Black's discs minus White's, the empty squares counted for the winner.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "command_input.h"
@@ -146,11 +147,15 @@ int runMatch(std::span<const std::string_view> args, std::ostream& out, std::ost
   const MatchSide morvoSide{morvo, "Morvo"};
   const MatchSide opponentSide{*opponent, opponentName};
   Tally tally;
+  std::set<std::string> noticed;
   for (int number = 1; number <= options->games; ++number) {
     const bool morvoBlack = number % 2 == 1;
     const GameOutcome game = morvoBlack ? playRefereedGame(morvoSide, opponentSide)
                                         : playRefereedGame(opponentSide, morvoSide);
     printGame(out, number, game, morvoBlack, opponentName);
+    for (const std::string& notice : game.notices) {
+      if (noticed.insert(notice).second) err << "morvo-cli match: " << notice << '\n';
+    }
     if (game.fault) {
       err << "morvo-cli match: game " << number << " stopped: " << *game.fault << '\n';
       return kMatchFault;

@@ -1,6 +1,7 @@
 #include "match_game.h"
 
 #include <chrono>
+#include <sstream>
 
 #include "command_input.h"
 #include "engine/position_text.h"
@@ -78,15 +79,36 @@ class Referee {
   Fault checkTurnLines() {
     const std::string expected = turnLine(board_);
     for (const MatchSide* side : {&black_, &white_}) {
+      bool& unreadable = side == &black_ ? blackUnreadable_ : whiteUnreadable_;
+      if (unreadable) continue;
       Fault fault;
       const std::optional<GtpReply> reply = ask(*side, "showboard", fault);
       if (!reply) return fault;
-      const std::string shown = reply->text.substr(0, reply->text.find('\n'));
-      if (!reply->success || shown != expected) {
-        return side->name + "'s showboard says '" + printable(shown) + "' after " +
+      const std::optional<std::string> shown =
+          reply->success ? findTurnLine(reply->text) : std::nullopt;
+      if (!shown) {
+        unreadable = true;
+        outcome_.notices.push_back(side->name + "'s showboard has no turn line to read ('" +
+                                   printable(firstLine(reply->text)) +
+                                   "'): its board is not cross-checked");
+      } else if (*shown != expected) {
+        return side->name + "'s showboard says '" + *shown + "' after " +
                (outcome_.transcript.empty() ? "the start" : outcome_.transcript) + ", not '" +
                expected + "'";
       }
+    }
+    return std::nullopt;
+  }
+
+  static std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+  // The first line of a showboard reply that is one of the turn lines.
+  static std::optional<std::string> findTurnLine(const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      line.erase(line.find_last_not_of(" \t\r") + 1);
+      line.erase(0, line.find_first_not_of(" \t"));
+      if (isTurnLine(line)) return line;
     }
     return std::nullopt;
   }
@@ -99,6 +121,8 @@ class Referee {
   const MatchSide& white_;
   GtpBoard board_;
   GameOutcome outcome_;
+  bool blackUnreadable_ = false;
+  bool whiteUnreadable_ = false;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gtp_player.h"
 
@@ -23,13 +24,16 @@ struct GameOutcome {
   MoveTime black;
   MoveTime white;
   std::optional<std::string> fault;  // why the game could not be finished
+  std::vector<std::string> notices;  // what could not be checked, once a side
 };
 
 // Plays one game from the standard start, each side asked for its moves with
 // genmove and told the other's with play, the game's own rules as referee:
-// every move must be legal, the other side must accept it, and both sides'
-// showboard turn lines must agree with the referee's after every move. The
-// first break of these ends the game with a fault.
+// every move must be legal, the other side must accept it, and the turn line
+// of each side's showboard ("Next move: Black", ...) must agree with the
+// referee's after every move. The first break of these ends the game with a
+// fault. A side whose showboard has no such line is not cross-checked for
+// the rest of the game, with a notice.
 GameOutcome playRefereedGame(const MatchSide& black, const MatchSide& white);
 
 }  // namespace morvo::cli

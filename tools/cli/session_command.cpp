@@ -1,5 +1,7 @@
 #include "session_command.h"
 
+#include <cctype>
+#include <optional>
 #include <string>
 
 #include "command_input.h"
@@ -11,9 +13,16 @@ namespace morvo::cli {
 
 namespace {
 
+// A square named as the cells are, its column letter in either case.
+std::optional<int> squareOf(const std::string& line) {
+  if (line.size() != 2) return std::nullopt;
+  const char column = static_cast<char>(std::tolower(static_cast<unsigned char>(line[0])));
+  return squareFromName(std::string{column, line[1]});
+}
+
 // Runs one command line; false when it is not a command.
 bool runCommand(OthelloGame& game, const std::string& line) {
-  if (const auto square = squareFromName(line)) {
+  if (const auto square = squareOf(line)) {
     game.onCellClicked(squareRow(*square), squareCol(*square));
   } else if (line == "pass") {
     game.onPass();
