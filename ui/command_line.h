@@ -18,7 +18,8 @@ struct CommandLine {
 inline constexpr int kMaxZoom = 10;
 
 // Reads the arguments after the program name: --help, --version and
-// --scale N (or --scale=N) with N from 1 to kMaxZoom.
+// --scale N (or --scale=N) with N from 1 to kMaxZoom. Qt's standard options
+// (-platform NAME, -reverse, ...) are passed over, for QApplication to read.
 CommandLine parseCommandLine(std::span<const std::string_view> args);
 
 // The text that --help prints.

@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   morvo::setWindowZoom(options.zoom);
+  // The window's class on X11, which the desktop entry's StartupWMClass names.
+  QGuiApplication::setApplicationName(QStringLiteral("morvo"));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvo"));
   return morvo::runApplication(argc, argv);
 }

@@ -38,18 +38,24 @@ TEST_P(CommandLines, AreReadOrRefusedNamingTheArgument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLines,
-    testing::Values(CommandLineCase{{}, false, false, 0, ""},
-                    CommandLineCase{{"--help"}, true, false, 0, ""},
-                    CommandLineCase{{"-h"}, true, false, 0, ""},
-                    CommandLineCase{{"--version"}, false, true, 0, ""},
-                    CommandLineCase{{"--scale", "3"}, false, false, 3, ""},
-                    CommandLineCase{{"--scale=10"}, false, false, 10, ""},
-                    CommandLineCase{{"--scale", "0"}, false, false, 0, "'0'"},
-                    CommandLineCase{{"--scale", "11"}, false, false, 0, "'11'"},
-                    CommandLineCase{{"--scale", "2x"}, false, false, 0, "'2x'"},
-                    CommandLineCase{{"--scale=-1"}, false, false, 0, "'-1'"},
-                    CommandLineCase{{"--scale"}, false, false, 0, "--scale needs a value"},
-                    CommandLineCase{{"--frobnicate"}, false, false, 0, "'--frobnicate'"}),
+    testing::Values(
+        CommandLineCase{{}, false, false, 0, ""}, CommandLineCase{{"--help"}, true, false, 0, ""},
+        CommandLineCase{{"-h"}, true, false, 0, ""},
+        CommandLineCase{{"--version"}, false, true, 0, ""},
+        CommandLineCase{{"--scale", "3"}, false, false, 3, ""},
+        CommandLineCase{{"--scale=10"}, false, false, 10, ""},
+        CommandLineCase{{"--scale", "0"}, false, false, 0, "'0'"},
+        CommandLineCase{{"--scale", "11"}, false, false, 0, "'11'"},
+        CommandLineCase{{"--scale", "2x"}, false, false, 0, "'2x'"},
+        CommandLineCase{{"--scale=-1"}, false, false, 0, "'-1'"},
+        CommandLineCase{{"--scale"}, false, false, 0, "--scale needs a value"},
+        CommandLineCase{{"--frobnicate"}, false, false, 0, "'--frobnicate'"},
+        CommandLineCase{{"-platform", "offscreen", "--scale", "2"}, false, false, 2, ""},
+        CommandLineCase{{"--style=fusion", "-reverse", "--help"}, true, false, 0, ""},
+        CommandLineCase{{"-display", ":1", "-qwindowtitle", "t"}, false, false, 0, ""},
+        CommandLineCase{{"--scale", "2", "-style"}, false, false, 2, "-style needs a value"},
+        CommandLineCase{{"-reverse=yes"}, false, false, 0, "'-reverse=yes'"},
+        CommandLineCase{{"-platforms"}, false, false, 0, "'-platforms'"}),
     [](const testing::TestParamInfo<CommandLineCase>& param) {
       return std::to_string(param.index);
     });
@@ -68,26 +74,51 @@ struct ScreenCase {
 
 class ZoomToFit : public testing::TestWithParam<ScreenCase> {};
 
-TEST_P(ZoomToFit, TakesAtMostTwoThirdsOfTheScreen) {
+// The main dialog's client area, under a menu bar of 19 pixels and inside the
+// frame allowance.
+TEST_P(ZoomToFit, IsTheLargestAtWhichTheWholeWindowFits) {
   const QSize board(225, 263);
-  EXPECT_EQ(zoomToFit(board, GetParam().available), GetParam().zoom);
+  const QSize chrome = frameAllowance() + QSize(0, 19);
+  const int zoom = GetParam().zoom;
+  EXPECT_EQ(zoomToFit(board, chrome, GetParam().available), zoom);
+  if (zoom == 1) return;
+  const QSize window = board * zoom + chrome;
+  const QSize larger = board * (zoom + 1) + chrome;
+  EXPECT_TRUE(GetParam().available.expandedTo(window) == GetParam().available);
+  EXPECT_FALSE(GetParam().available.expandedTo(larger) == GetParam().available);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ZoomToFit,
-                         testing::Values(ScreenCase{{1920, 1040}, 2}, ScreenCase{{1366, 728}, 1},
-                                         ScreenCase{{2560, 1400}, 3}, ScreenCase{{3840, 2120}, 5},
-                                         ScreenCase{{800, 600}, 1}, ScreenCase{{320, 240}, 1}),
+                         testing::Values(ScreenCase{{1366, 740}, 2}, ScreenCase{{1920, 1050}, 3},
+                                         ScreenCase{{2560, 1400}, 5}, ScreenCase{{3840, 2120}, 7},
+                                         ScreenCase{{1280, 600}, 2}, ScreenCase{{800, 590}, 1},
+                                         ScreenCase{{320, 240}, 1}),
                          [](const testing::TestParamInfo<ScreenCase>& param) {
                            return std::to_string(param.param.available.height()) + "Lines";
                          });
 
-TEST(ZoomToFit, AChosenZoomIsKeptAndAFittedOneFollowsTheScreen) {
-  setWindowZoom(3);
-  fitWindowZoom(QSize(225, 263));
-  EXPECT_EQ(windowZoom(), 3);
+TEST(ZoomToFit, AChosenZoomIsKeptWhenItFitsAndLoweredWithANoticeWhenNot) {
+  const QSize board(225, 263);
   setWindowZoom(kZoomToFit);
-  fitWindowZoom(QSize(225, 263));
-  EXPECT_GE(windowZoom(), 1);  // the offscreen screen decides
+  fitWindowZoom(board);
+  const int largest = windowZoom();  // the offscreen screen decides
+  ASSERT_GE(largest, 1);
+  for (int chosen = 1; chosen <= largest; ++chosen) {
+    setWindowZoom(chosen);
+    testing::internal::CaptureStderr();
+    fitWindowZoom(board);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(windowZoom(), chosen);
+  }
+  setWindowZoom(largest + 1);
+  testing::internal::CaptureStderr();
+  fitWindowZoom(board);
+  const std::string notice = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(windowZoom(), largest);
+  EXPECT_NE(notice.find("zoom " + std::to_string(largest + 1) + " does not fit the screen"),
+            std::string::npos)
+      << notice;
+  EXPECT_TRUE(notice.ends_with("using zoom " + std::to_string(largest) + "\n")) << notice;
   setWindowZoom(1);
 }
 

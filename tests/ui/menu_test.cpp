@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,42 @@ QMenuBar* menuBarOf(ShownDialog& shown) { return shown.dialog().window()->findCh
 
 QAction* commandAction(ShownDialog& shown, const char* name) {
   return shown.dialog().window()->findChild<QAction*>(name);
+}
+
+// F10 opens the first menu; from there the arrow keys go on.
+TEST(Menu, ReachedFromTheKeyboard) {
+  ShownDialog shown;
+  QMenuBar* bar = menuBarOf(shown);
+  ASSERT_NE(bar, nullptr);
+  QWidget* window = shown.dialog().window();
+  QAction* game = bar->actions().first();
+  QTest::keyClick(window, Qt::Key_F10);
+  EXPECT_EQ(bar->activeAction(), game);
+  EXPECT_TRUE(game->menu()->isVisible());
+  QTest::keyClick(game->menu(), Qt::Key_Escape);
+  QTest::keyClick(game->menu(), Qt::Key_Escape);
+  EXPECT_FALSE(game->menu()->isVisible());
+
+  QTest::keyClick(window, Qt::Key_F10);
+  QTest::keyClick(game->menu(), Qt::Key_Right);
+  EXPECT_EQ(bar->activeAction(), bar->actions().at(1)) << "the arrow keys go on to the next";
+  EXPECT_TRUE(bar->actions().at(1)->menu()->isVisible());
+  QTest::keyClick(bar->actions().at(1)->menu(), Qt::Key_Escape);
+}
+
+// Alt with a title's first letter opens its menu, and an item's first letter
+// in the open menu chooses it.
+TEST(Menu, TitlesAndItemsHaveTheirFirstLettersAsMnemonics) {
+  ShownDialog shown;
+  QMenuBar* bar = menuBarOf(shown);
+  ASSERT_NE(bar, nullptr);
+  QTest::keyClick(shown.dialog().window(), Qt::Key_L, Qt::AltModifier);
+  QAction* level = bar->actions().at(1);
+  ASSERT_EQ(bar->activeAction(), level);
+  ASSERT_TRUE(level->menu()->isVisible());
+  QTest::keyClick(level->menu(), Qt::Key_E);
+  EXPECT_FALSE(level->menu()->isVisible());
+  EXPECT_EQ(shown.label(IDC_LEVEL)->text(), "Expert");
 }
 
 TEST(Menu, ThreePopupsWithTheirItemsInOrder) {
@@ -46,11 +83,11 @@ TEST(Menu, ThreePopupsWithTheirItemsInOrder) {
   const QList<QAction*> popups = bar->actions();
   ASSERT_EQ(popups.size(), static_cast<qsizetype>(expected.size()));
   for (std::size_t p = 0; p < expected.size(); ++p) {
-    EXPECT_EQ(popups[p]->text(), expected[p].title);
+    EXPECT_EQ(popups[p]->iconText(), expected[p].title) << "the text without its mnemonic";
     const QList<QAction*> items = popups[p]->menu()->actions();
     ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[p].items.size()));
     for (std::size_t i = 0; i < expected[p].items.size(); ++i) {
-      EXPECT_EQ(items[i]->text(), expected[p].items[i].text);
+      EXPECT_EQ(items[i]->iconText(), expected[p].items[i].text);
       EXPECT_EQ(items[i]->data().toInt(), expected[p].items[i].command);
       EXPECT_FALSE(items[i]->isCheckable());
       EXPECT_TRUE(items[i]->isEnabled());

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <cstring>
 #include <vector>
 
@@ -108,6 +109,31 @@ TEST(AboutBox, EachOpeningIsANewBox) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
+
+// Escape closes either box, as OK does, and leaves the game as it was.
+class EscapeKey : public testing::TestWithParam<const char*> {};
+
+TEST_P(EscapeKey, ClosesTheBox) {
+  ShownDialog shown;
+  shown.tap(3, 4);
+  const GameRecord before = shown.record();
+  bool closedByEscape = false;
+  const bool opened = handleModal([&] { trigger(shown, GetParam()); },
+                                  [&](QWidget* box) {
+                                    QTest::keyClick(box, Qt::Key_Escape);
+                                    closedByEscape = !box->isVisible();
+                                    if (!closedByEscape) box->close();
+                                  });
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(closedByEscape);
+  expectSameGame(shown.record(), before);
+  EXPECT_TRUE(shown.dialog().window()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, EscapeKey, testing::Values("ID_INFO_ABOUT", "ID_GAME_SWAPSIDES"),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                           return std::string(param.param).substr(3);
+                         });
 
 }  // namespace
 }  // namespace morvo::test

@@ -8,11 +8,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "control_styles.h"
 #include "dialog_font.h"
 #include "dialog_window.h"
+#include "menu_keys_style.h"
 #include "picture_control.h"
 #include "res/resource.h"
 #include "resources.h"
@@ -90,6 +93,8 @@ void CDialog::onCommand(int id) {
     }
   }
   if (id == IDOK) endDialog(IDOK);
+  // Escape sends Cancel: a box with an OK button closes on it as on OK.
+  if (id == IDCANCEL && controls_.contains(IDOK)) endDialog(IDCANCEL);
 }
 
 QWidget* CDialog::window() const { return window_; }
@@ -113,11 +118,15 @@ void CDialog::insertMenuBar(int menuId) {
   const std::optional<MenuResource> menu = bar ? loadMenu(bar->menuId) : std::nullopt;
   if (!menu || !window_) return;
   auto* menuBar = new QMenuBar(window_.data());
+  auto* keysStyle = new MenuKeysStyle;
+  keysStyle->setParent(menuBar);
+  menuBar->setStyle(keysStyle);
   for (const CommandBarButton& button : bar->buttons) {
     if (button.popupIndex >= static_cast<int>(menu->popups.size())) continue;
-    QMenu* popup = menuBar->addMenu(loadString(button.captionStringId));
+    QMenu* popup = menuBar->addMenu(withMnemonic(loadString(button.captionStringId)));
+    popup->setStyle(keysStyle);
     for (const MenuItem& item : menu->popups[button.popupIndex].items) {
-      QAction* action = popup->addAction(item.text);
+      QAction* action = popup->addAction(withMnemonic(item.text));
       action->setObjectName(item.name);
       action->setData(item.commandId);
       QObject::connect(action, &QAction::triggered, window_.data(),
@@ -125,6 +134,12 @@ void CDialog::insertMenuBar(int menuId) {
     }
   }
   window_->layout()->setMenuBar(menuBar);
+  // F10 opens the first menu, as on most desktops; Alt on its own marks the
+  // first title, from which the arrow keys go on.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window_.data());
+  QObject::connect(f10, &QShortcut::activated, menuBar, [menuBar] {
+    if (!menuBar->actions().isEmpty()) menuBar->setActiveAction(menuBar->actions().first());
+  });
 }
 
 void CDialog::updateWindow() {
@@ -191,7 +206,11 @@ void CDialog::placeWindow() {
   if (!centre_) return;
   const QScreen* screen = window_->screen();
   const QRect available = screen ? screen->availableGeometry() : QRect();
-  window_->move(available.center() - window_->rect().center());
+  // The position is the frame's top left corner: the frame is centred, and
+  // its title bar kept on the screen when the window is larger than it.
+  const QSize spare = available.size() - (window_->size() + frameAllowance());
+  window_->move(available.topLeft() +
+                QPoint(std::max(spare.width() / 2, 0), std::max(spare.height() / 2, 0)));
 }
 
 }  // namespace morvo

@@ -36,8 +36,8 @@ class CDialog {
   void endDialog(int result);
 
   // Sends the command `id`, as a click on control `id` or the menu command
-  // `id` does: to its handler in commandMap, or else to the defaults, where
-  // only OK does something: it ends the dialog.
+  // `id` does: to its handler in commandMap, or else to the defaults: OK
+  // ends the dialog, and so does Cancel in a dialog with an OK button.
   void onCommand(int id);
 
   // The top-level window and the client area below its menu bar, which

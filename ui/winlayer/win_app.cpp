@@ -1,12 +1,46 @@
 #include "win_app.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace morvo {
 
 namespace {
 
 CWinApp* theApplication = nullptr;
+
+// What Qt says while it connects to the display, held back: when it cannot
+// connect, one line of ours says so in its place; otherwise it is passed on.
+struct HeldMessage {
+  QtMsgType type;
+  const char* file;  // the context's strings are Qt's literals
+  int line;
+  const char* function;
+  const char* category;
+  QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler passOn = nullptr;
+std::string programName = "morvo";
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtFatalMsg) {
+    heldMessages.push_back(
+        {type, context.file, context.line, context.function, context.category, text});
+    return;
+  }
+  const QByteArray display = qgetenv("DISPLAY");
+  const std::string named =
+      display.isEmpty() ? "(DISPLAY is not set)" : "'" + display.toStdString() + "'";
+  std::fprintf(stderr, "%s: cannot open the display %s; set DISPLAY or use -platform offscreen\n",
+               programName.c_str(), named.c_str());
+  std::fflush(stderr);
+  std::_Exit(1);
+}
 
 }  // namespace
 
@@ -19,7 +53,14 @@ CWinApp::~CWinApp() {
 CWinApp* CWinApp::current() { return theApplication; }
 
 int runApplication(int argc, char** argv) {
+  if (argc > 0) programName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
+  passOn = qInstallMessageHandler(holdMessage);
   QApplication application(argc, argv);
+  qInstallMessageHandler(passOn);
+  for (const HeldMessage& m : heldMessages) {
+    qt_message_output(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+  }
+  heldMessages.clear();
   CWinApp* app = CWinApp::current();
   if (app == nullptr || !app->startApplication()) return 0;
   return QApplication::exec();

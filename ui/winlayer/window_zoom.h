@@ -15,13 +15,19 @@ int windowZoom();
 // A zoom of 1 or more, or kZoomToFit to let fitWindowZoom choose.
 void setWindowZoom(int zoom);
 
-// While the zoom is kZoomToFit, chooses the one at which `layoutSize` fits
-// the primary screen (see zoomToFit).
+// What a window takes beyond its client area and menu bar: the title bar and
+// borders that the window manager draws. They are not known before the window
+// is shown, so this is a generous estimate.
+QSize frameAllowance();
+
+// Fits the zoom to the primary screen's available area (zoomToFit), for a
+// main window whose client area is `layoutSize` at zoom 1, below a menu bar
+// and inside its frame. A zoom chosen with setWindowZoom is kept when it
+// fits; otherwise the largest that fits is taken and standard error says so.
 void fitWindowZoom(QSize layoutSize);
 
-// The largest zoom (at least 1) at which `layoutSize` takes no more than two
-// thirds of the width and of the height of `available`, which leaves room
-// for the window frame, the menu bar and the rest of the desktop.
-int zoomToFit(QSize layoutSize, QSize available);
+// The largest zoom (at least 1) at which `layoutSize` zoomed, with `chrome`
+// (not zoomed) around it, fits in `available`.
+int zoomToFit(QSize layoutSize, QSize chrome, QSize available);
 
 }  // namespace morvo

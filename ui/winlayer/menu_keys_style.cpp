@@ -1,0 +1,27 @@
+#include "menu_keys_style.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QStyleFactory>
+
+namespace morvo {
+
+MenuKeysStyle::MenuKeysStyle()
+    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+int MenuKeysStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                             QStyleHintReturn* returnData) const {
+  if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+  if (hint == SH_UnderlineShortcut) return 0;
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+QString withMnemonic(const QString& text) {
+  QString marked = text;
+  marked.replace(QLatin1Char('&'), QLatin1String("&&"));
+  const qsizetype letter = marked.indexOf(QRegularExpression(QStringLiteral("[A-Za-z]")));
+  if (letter >= 0) marked.insert(letter, QLatin1Char('&'));
+  return marked;
+}
+
+}  // namespace morvo

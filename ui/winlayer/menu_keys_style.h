@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace morvo {
+
+// The application's style for the menu bar and its menus, made to take the
+// keyboard as desktop users expect: Alt on its own marks the first title,
+// and Alt with a title's letter opens that menu, as does the letter of an
+// item in an open menu. The letters are not underlined, so the menus look as
+// they do without mnemonics.
+class MenuKeysStyle : public QProxyStyle {
+ public:
+  MenuKeysStyle();
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override;
+};
+
+// `text` with its first letter marked as the mnemonic ("&Game").
+QString withMnemonic(const QString& text);
+
+}  // namespace morvo
