@@ -115,10 +115,10 @@ TEST(ZoomToFit, AChosenZoomIsKeptWhenItFitsAndLoweredWithANoticeWhenNot) {
   fitWindowZoom(board);
   const std::string notice = testing::internal::GetCapturedStderr();
   EXPECT_EQ(windowZoom(), largest);
-  EXPECT_NE(notice.find("zoom " + std::to_string(largest + 1) + " does not fit the screen"),
+  EXPECT_NE(notice.find("scale " + std::to_string(largest + 1) + " does not fit the screen"),
             std::string::npos)
       << notice;
-  EXPECT_TRUE(notice.ends_with("using zoom " + std::to_string(largest) + "\n")) << notice;
+  EXPECT_TRUE(notice.ends_with("using scale " + std::to_string(largest) + "\n")) << notice;
   setWindowZoom(1);
 }
 

@@ -38,9 +38,9 @@ void fitWindowZoom(QSize layoutSize) {
   const QSize chrome = frameAllowance() + QSize(0, menuBarHeight());
   const int largest = zoomToFit(layoutSize, chrome, available);
   if (zoomSetting > largest) {
-    std::cerr << QCoreApplication::applicationName().toStdString() << ": zoom " << zoomSetting
+    std::cerr << QCoreApplication::applicationName().toStdString() << ": scale " << zoomSetting
               << " does not fit the screen (" << available.width() << 'x' << available.height()
-              << " available); using zoom " << largest << '\n';
+              << " available); using scale " << largest << '\n';
   }
   if (zoomSetting == kZoomToFit || zoomSetting > largest) zoomSetting = largest;
 }
