@@ -6,8 +6,8 @@ namespace morvo {
 
 // The application's style for the menu bar and its menus, made to take the
 // keyboard as desktop users expect: Alt on its own marks the first title,
-// and Alt with a title's letter opens that menu, as does the letter of an
-// item in an open menu. The letters are not underlined, so the menus look as
+// Alt with a title's letter opens that menu, and an item's letter in an open
+// menu chooses it. The letters are not underlined, so the menus look as
 // they do without mnemonics.
 class MenuKeysStyle : public QProxyStyle {
  public:
