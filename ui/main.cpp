@@ -1,6 +1,5 @@
 // morvo: the desktop game.
 
-#include <QGuiApplication>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -38,8 +37,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   morvo::setWindowZoom(options.zoom);
-  // The window's class on X11, which the desktop entry's StartupWMClass names.
-  QGuiApplication::setApplicationName(QStringLiteral("morvo"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvo"));
+  morvo::nameApplication();
   return morvo::runApplication(argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "othello_app.h"
 
+#include <QGuiApplication>
+
 #include "othello_dlg.h"
 #include "othello_layout.h"
 #include "winlayer/window_zoom.h"
@@ -13,6 +15,11 @@ bool COthelloApp::startApplication() {
   dialog.doModal();
   setMainWindow(nullptr);
   return false;
+}
+
+void nameApplication() {
+  QGuiApplication::setApplicationName(QStringLiteral("morvo"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvo"));
 }
 
 }  // namespace morvo

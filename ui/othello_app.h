@@ -11,4 +11,9 @@ class COthelloApp : public CWinApp {
   bool startApplication() override;
 };
 
+// Names the application as the desktop knows it: its window class on X11
+// (which the desktop entry's StartupWMClass gives) and, on Wayland, the
+// desktop entry itself. Called before runApplication.
+void nameApplication();
+
 }  // namespace morvo

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -58,6 +59,19 @@ TEST(StartUp, TheMenuBarLeavesTheClientLayoutAlone) {
   EXPECT_EQ(shown.client()->mapTo(shown.dialog().window(), QPoint(0, 0)).x(), 0);
   EXPECT_GE(shown.client()->width(), 225);
   EXPECT_GE(shown.client()->height(), 263);
+}
+
+// Docks match the running window to its launcher by the desktop entry's
+// StartupWMClass (X11: the window's class, the application's name) or by
+// the entry's own name (Wayland).
+TEST(Application, IsNamedAsItsDesktopEntry) {
+  nameApplication();
+  const QString entryName = QGuiApplication::desktopFileName() + ".desktop";
+  QFile entry(QStringLiteral(MORVO_DESKTOP_DIR) + '/' + entryName);
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text)) << entryName.toStdString();
+  const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+  EXPECT_TRUE(lines.contains("StartupWMClass=" + QCoreApplication::applicationName()))
+      << QCoreApplication::applicationName().toStdString();
 }
 
 TEST(Application, ClosingTheWindowEndsTheProgram) {
