@@ -1,6 +1,9 @@
-// The 64 cells of the board. Each is a focusable control named for its square
-// and what it shows; the arrow keys move between the cells, Enter or Space
-// taps the one in focus, as a click or a touch does.
+// The 64 cells of the board. The bitmaps are drawn on one canvas in device
+// pixels, each bitmap pixel a square of `zoom` device pixels, so that nothing
+// is smoothed or misplaced by a fraction of a pixel. Over each cell lies a
+// focusable control named for its square and what it shows; the arrow keys
+// move between them, Enter or Space taps the one in focus, as a click or a
+// touch does.
 
 const STATE_OF_CHAR = { X: 'dark', O: 'light', '+': 'hint', '-': 'empty' };
 const SPOKEN_STATE = {
@@ -15,8 +18,11 @@ export function squareName(row, col) {
 }
 
 export class Board {
-  // onTap(square) receives the square's name, such as "d3".
-  constructor(element, onTap) {
+  // bitmaps: the loaded image of each state; onTap(square) receives the
+  // square's name, such as "d3".
+  constructor(element, canvas, bitmaps, onTap) {
+    this.canvas = canvas;
+    this.bitmaps = bitmaps;
     this.cells = [];
     for (let row = 1; row <= 8; ++row) {
       for (let col = 1; col <= 8; ++col) this.cells.push(this.makeCell(row, col, onTap));
@@ -51,16 +57,41 @@ export class Board {
   // 'O' light, '+' an empty cell with the hint dot, '-' without.
   show(cellText) {
     this.cells.forEach((cell, i) => this.setState(cell, STATE_OF_CHAR[cellText[i]]));
+    this.paint();
   }
 
-  // Each cell at its rectangle, `unit` CSS pixels to a layout pixel.
-  place(layout, unit) {
+  // Each cell at its rectangle: `zoom` device pixels and `unit` CSS pixels to
+  // a layout pixel.
+  place(layout, zoom, unit) {
+    this.layout = layout;
+    this.zoom = zoom;
+    const side = layout.cellPitch * 7 + layout.cellSize;
+    this.canvas.width = this.canvas.height = side * zoom;
+    this.canvas.style.width = this.canvas.style.height = `${side * unit}px`;
     for (let row = 1; row <= 8; ++row) {
       for (let col = 1; col <= 8; ++col) {
         const style = this.cell(row, col).style;
         style.left = `${layout.cellPitch * (col - 1) * unit}px`;
         style.top = `${layout.cellPitch * (row - 1) * unit}px`;
         style.width = style.height = `${layout.cellSize * unit}px`;
+      }
+    }
+    this.paint();
+  }
+
+  // Cells in row order, each over the frame its neighbours share with it.
+  paint() {
+    if (!this.layout) return;
+    const context = this.canvas.getContext('2d');
+    context.imageSmoothingEnabled = false;
+    const { cellPitch, cellSize } = this.layout;
+    const zoom = this.zoom;
+    for (let row = 1; row <= 8; ++row) {
+      for (let col = 1; col <= 8; ++col) {
+        const bitmap = this.bitmaps[this.cell(row, col).dataset.state];
+        const x = cellPitch * (col - 1) * zoom;
+        const y = cellPitch * (row - 1) * zoom;
+        context.drawImage(bitmap, x, y, cellSize * zoom, cellSize * zoom);
       }
     }
   }

@@ -1,3 +1,5 @@
+import { baseUnits, DIALOG_FONT_FAMILY } from './dialog_font.js';
+
 // The two modal boxes: the message box (an information icon, the text, OK)
 // and the About box, laid out from its dialog template. While either is open
 // the main window takes no taps and no commands.
@@ -19,16 +21,11 @@ export class MessageBox {
   }
 }
 
-// Dialog units to pixels for the template's 8-point font: a horizontal unit is
-// a quarter of the font's average character width, a vertical unit an eighth
-// of its height.
-const BASE_UNITS = { width: 6, height: 13 };
-const FONT_PIXELS = 11;
-
 export class AboutBox {
-  constructor(element, template) {
+  constructor(element, template, fontPixels) {
     this.element = element;
     this.template = template;
+    this.fontPixels = fontPixels;
     element.setAttribute('aria-label', template.caption);
     const caption = document.createElement('div');
     caption.className = 'caption';
@@ -62,12 +59,13 @@ export class AboutBox {
 
   // `unit` CSS pixels to a layout pixel.
   place(unit) {
-    const x = (units) => ((units * BASE_UNITS.width) / 4) * unit;
-    const y = (units) => ((units * BASE_UNITS.height) / 8) * unit;
+    const base = baseUnits(this.fontPixels);
+    const x = (units) => Math.round((units * base.width) / 4) * unit;
+    const y = (units) => Math.round((units * base.height) / 8) * unit;
     const [, , width, height] = this.template.rect;
     this.body.style.width = `${x(width)}px`;
     this.body.style.height = `${y(height)}px`;
-    this.body.style.fontSize = `${FONT_PIXELS * unit}px`;
+    this.body.style.font = `${this.fontPixels * unit}px ${DIALOG_FONT_FAMILY}`;
     for (const { node, rect } of this.controls) {
       const [left, top, w, h] = rect;
       Object.assign(node.style, {

@@ -6,6 +6,7 @@ import { Board } from './board.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
 import { buildMenuBar } from './menus.js';
 import { describeTurn } from './announce.js';
+import { fontPixels } from './dialog_font.js';
 
 const fetchJson = (path) => fetch(path).then((response) => response.json());
 const fetchBytes = (path) => fetch(path).then((response) => response.arrayBuffer());
@@ -25,6 +26,7 @@ let worker;
 let messageBox;
 let aboutBox;
 let layout;
+let dialogFontPixels;
 
 function setBusy() {
   document.body.dataset.busy = running || queue.length ? '1' : '0';
@@ -124,14 +126,22 @@ function fitToViewport() {
   const client = document.getElementById('client');
   client.style.width = `${extent.width * unit}px`;
   client.style.height = `${extent.height * unit}px`;
-  board.place(layout, unit);
+  // Centred, with the top left corner on a whole device pixel. (On a whole
+  // CSS pixel where the ratio is whole: a half CSS pixel may be rounded up.)
+  const onDevicePixel = (css) => Math.round(css * ratio) / ratio;
+  const left = Math.max(0, Math.floor((window.innerWidth - extent.width * unit) / 2));
+  document.getElementById('window').style.marginLeft = `${onDevicePixel(left)}px`;
+  client.style.marginTop = '0px';
+  const top = client.getBoundingClientRect().top;
+  client.style.marginTop = `${Math.ceil(top * ratio) / ratio - top}px`;
+  board.place(layout, zoom, unit);
   for (const [id, [x, y, width, height]] of Object.entries(layout.controls)) {
     Object.assign(document.getElementById(id).style, {
       left: `${x * unit}px`,
       top: `${y * unit}px`,
       width: `${width * unit}px`,
       height: `${height * unit}px`,
-      fontSize: `${10 * unit}px`,
+      fontSize: `${dialogFontPixels * unit}px`,
     });
   }
   aboutBox.place(unit);
@@ -144,6 +154,18 @@ function dialogExtent() {
     width: Math.max(boardSide, ...rects.map(([x, , width]) => x + width)),
     height: Math.max(boardSide, ...rects.map(([, y, , height]) => y + height)),
   };
+}
+
+// The four cell bitmaps, decoded before the first board is shown.
+async function loadBitmaps() {
+  const bitmaps = {};
+  await Promise.all(['dark', 'light', 'hint', 'empty'].map(async (state) => {
+    const image = new Image();
+    image.src = `res/bitmaps/${state}.bmp`;
+    await image.decode();
+    bitmaps[state] = image;
+  }));
+  return bitmaps;
 }
 
 function watchPixelRatio() {
@@ -163,13 +185,15 @@ async function start() {
     fetchJson('res/strings.json'),
   ]);
   document.title = mainDialog.caption;
+  dialogFontPixels = fontPixels(mainDialog.font.points);
   const passButton = document.getElementById('pass');
   passButton.textContent = mainDialog.controls.find((control) => control.id === IDC_PASS).text;
   passButton.addEventListener('click', () => dispatch('pass'));
   document.getElementById('board').setAttribute('aria-label', 'Board');
-  board = new Board(document.getElementById('board'), dispatch);
+  board = new Board(document.getElementById('board'), document.getElementById('board-pixels'),
+    await loadBitmaps(), dispatch);
   messageBox = new MessageBox(document.getElementById('message'), mainDialog.caption);
-  aboutBox = new AboutBox(document.getElementById('about'), aboutTemplate);
+  aboutBox = new AboutBox(document.getElementById('about'), aboutTemplate, fontPixels(aboutTemplate.font.points));
   buildMenuBar(document.getElementById('menubar'), menu, commandBar, strings, dispatch);
   window.addEventListener('resize', fitToViewport);
   watchPixelRatio();
