@@ -29,23 +29,23 @@ let layout;
 let dialogFontPixels;
 
 function setBusy() {
-  document.body.dataset.busy = running || queue.length ? '1' : '0';
+  document.body.dataset.busy = running !== null || queue.length ? '1' : '0';
 }
 
 function dispatch(command) {
   if (modalIsOpen()) return;
-  queue.push(command);
+  queue.push(String(command));
   setBusy();
-  if (!running) runNext();
+  if (running === null) runNext();
 }
 
 function runNext() {
-  running = queue.shift() || null;
+  running = queue.length ? queue.shift() : null;
   if (running === 'about') {
     aboutBox.show();
     running = null;
   }
-  if (running) {
+  if (running !== null) {
     effects = { command: running, before: shownBoard, boards: [], labels: {}, message: null };
     worker.postMessage({ command: running });
   }
