@@ -11,6 +11,7 @@ import {
   closeMessage,
   openGame,
   openMessage,
+  pressPass,
   shownState,
   startSuite,
   tap,
@@ -78,54 +79,41 @@ test('while a box is open, taps, Pass and the menus change nothing', async () =>
   });
 });
 
-test('the human move and its scores are painted before the computer replies', async (t) => {
+test('the human move and its scores are painted while the reply is searched', async () => {
   await withGame(async ({ page, session }) => {
-    await chooseMenuCommand(page, 'grandmaster');
-    await session.send('level grandmaster');
-    // Every animation frame records what the page shows and whether it is
-    // busy; every change of the board is timed.
+    // The worker stalls for 100 ms after each thing it reports, as a long
+    // search would after the human's move and its scores.
+    const [worker] = page.workers();
+    await worker.evaluate(() => {
+      const post = self.postMessage.bind(self);
+      self.postMessage = (message) => {
+        post(message);
+        const until = performance.now() + 100;
+        while (performance.now() < until);
+      };
+    });
+    // Every animation frame records what the page shows and whether it is busy.
     await page.evaluate(() => {
       window.framesSeen = [];
-      window.boardChanges = [];
-      const cells = () => [...document.querySelectorAll('[data-square]')].map((c) => c.dataset.state[0]).join('');
       const record = () => {
-        const score = document.getElementById('computer-score').textContent;
-        window.framesSeen.push({ busy: document.body.dataset.busy, cells: cells(), score });
+        window.framesSeen.push({
+          busy: document.body.dataset.busy,
+          cells: [...document.querySelectorAll('[data-square]')].map((c) => c.dataset.state[0]).join(''),
+          score: document.getElementById('computer-score').textContent,
+        });
         requestAnimationFrame(record);
       };
       requestAnimationFrame(record);
-      new MutationObserver(() => {
-        const now = cells();
-        if (window.boardChanges.at(-1)?.cells !== now) window.boardChanges.push({ cells: now, at: performance.now() });
-      }).observe(document.getElementById('board'), { subtree: true, attributeFilter: ['data-state'] });
     });
-    // Play until a reply takes over two frames' time (at 60 frames a second),
-    // so that at least one frame is painted during it.
-    let state = await shownState(page);
-    for (let moves = 0; moves < 40 && state.split('|')[3].trim() === ''; ++moves) {
-      const hint = state.indexOf('+');
-      if (hint < 0) break;
-      const square = 'abcdefgh'[hint % 8] + (Math.floor(hint / 8) + 1);
-      await page.evaluate(() => {
-        window.framesSeen = [];
-        window.boardChanges = [];
-      });
-      await tap(page, square);
-      state = (await session.send(square)).state;
-      assert.equal(await shownState(page), state);
-      const changes = await page.evaluate(() => window.boardChanges);
-      if (changes.length < 2 || changes[1].at - changes[0].at < 35) continue;
-      // A frame painted while busy shows the human's disc, no hints, and the
-      // score of the board it shows.
-      const frames = await page.evaluate(() => window.framesSeen);
-      const painted = frames.find((f) => f.busy === '1' && f.cells === changes[0].cells);
-      assert.ok(painted, `${square}: no frame showed the human's move during the reply`);
-      assert.equal(painted.cells[hint], 'd');
-      assert.ok(!painted.cells.includes('h'));
-      assert.equal(painted.score, `Morvo: ${[...painted.cells].filter((c) => c === 'l').length}`);
-      return;
-    }
-    t.skip('no reply took long enough on this machine to watch it being painted');
+    await tap(page, 'd3');
+    assert.equal(await shownState(page), (await session.send('d3')).state);
+    // The human's move, row 1 first: d3 played, d4 turned, no hints shown;
+    // the scores as the computer's turn writes them before it searches.
+    const frames = await page.evaluate(() => window.framesSeen);
+    const humanMove = ['eeeeeeee', 'eeeeeeee', 'eeedeeee', 'eeeddeee', 'eeedleee', 'eeeeeeee', 'eeeeeeee', 'eeeeeeee'].join('');
+    const painted = frames.filter((f) => f.busy === '1' && f.cells === humanMove);
+    assert.ok(painted.length > 0, 'a frame showed the human move while the reply was searched');
+    assert.ok(painted.some((f) => f.score === 'Morvo: 1'), 'with the scores after the human move');
   });
 });
 
