@@ -11,8 +11,6 @@ import { fontPixels } from './dialog_font.js';
 const fetchJson = (path) => fetch(path).then((response) => response.json());
 const fetchBytes = (path) => fetch(path).then((response) => response.arrayBuffer());
 
-const MENU_BAR_HEIGHT = 40; // CSS pixels, as page.css sets it
-const IDC_PASS = 1065;
 
 // Commands wait in turn, as a window's input waits while its handler runs;
 // `running` is the one the game is working on.
@@ -117,7 +115,8 @@ function fitToViewport() {
     Math.floor(
       Math.min(
         (window.innerWidth * ratio) / extent.width,
-        ((window.innerHeight - MENU_BAR_HEIGHT) * ratio) / extent.height,
+        ((window.innerHeight - document.getElementById('menubar').offsetHeight) * ratio) /
+          extent.height,
       ),
     ),
   );
@@ -126,11 +125,11 @@ function fitToViewport() {
   const client = document.getElementById('client');
   client.style.width = `${extent.width * unit}px`;
   client.style.height = `${extent.height * unit}px`;
-  // Centred, with the top left corner on a whole device pixel. (On a whole
-  // CSS pixel where the ratio is whole: a half CSS pixel may be rounded up.)
-  const onDevicePixel = (css) => Math.round(css * ratio) / ratio;
+  // Centred, with the top left corner on a whole device pixel: the left edge
+  // on a whole CSS pixel (the browser may round a half one either way), the
+  // top moved down below the menu bar to the next device pixel.
   const left = Math.max(0, Math.floor((window.innerWidth - extent.width * unit) / 2));
-  document.getElementById('window').style.marginLeft = `${onDevicePixel(left)}px`;
+  document.getElementById('window').style.marginLeft = `${Math.round(left * ratio) / ratio}px`;
   client.style.marginTop = '0px';
   const top = client.getBoundingClientRect().top;
   client.style.marginTop = `${Math.ceil(top * ratio) / ratio - top}px`;
@@ -159,21 +158,23 @@ function dialogExtent() {
 // The four cell bitmaps, decoded before the first board is shown.
 async function loadBitmaps() {
   const bitmaps = {};
-  await Promise.all(['dark', 'light', 'hint', 'empty'].map(async (state) => {
+  const load = async (state) => {
     const image = new Image();
     image.src = `res/bitmaps/${state}.bmp`;
     await image.decode();
     bitmaps[state] = image;
-  }));
+  };
+  await Promise.all(['dark', 'light', 'hint', 'empty'].map(load));
   return bitmaps;
 }
 
 function watchPixelRatio() {
   const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
-  query.addEventListener('change', () => {
+  const refit = () => {
     fitToViewport();
     watchPixelRatio();
-  }, { once: true });
+  };
+  query.addEventListener('change', refit, { once: true });
 }
 
 async function start() {
@@ -187,13 +188,20 @@ async function start() {
   document.title = mainDialog.caption;
   dialogFontPixels = fontPixels(mainDialog.font.points);
   const passButton = document.getElementById('pass');
-  passButton.textContent = mainDialog.controls.find((control) => control.id === IDC_PASS).text;
+  passButton.textContent = mainDialog.controls.find((control) => control.class === 'BUTTON').text;
   passButton.addEventListener('click', () => dispatch('pass'));
-  document.getElementById('board').setAttribute('aria-label', 'Board');
-  board = new Board(document.getElementById('board'), document.getElementById('board-pixels'),
-    await loadBitmaps(), dispatch);
+  board = new Board(
+    document.getElementById('board'),
+    document.getElementById('board-pixels'),
+    await loadBitmaps(),
+    dispatch,
+  );
   messageBox = new MessageBox(document.getElementById('message'), mainDialog.caption);
-  aboutBox = new AboutBox(document.getElementById('about'), aboutTemplate, fontPixels(aboutTemplate.font.points));
+  aboutBox = new AboutBox(
+    document.getElementById('about'),
+    aboutTemplate,
+    fontPixels(aboutTemplate.font.points),
+  );
   buildMenuBar(document.getElementById('menubar'), menu, commandBar, strings, dispatch);
   window.addEventListener('resize', fitToViewport);
   watchPixelRatio();
