@@ -39,10 +39,13 @@ test('a game opened from the menu and played to its second move with arrow keys 
   const { page, context, errors } = await openGame(suite);
   const session = await CliSession.start();
   try {
-    // Tab reaches the menu bar first; the arrows and Enter choose Level > Grand Master.
+    // Tab reaches the menu bar first; the arrows and Enter choose Level > Grand
+    // Master (Down opens Game, Right moves on to Level, open at Amateur).
     await press(page, ['Tab']);
     assert.equal((await accessibilityTree(page)).focusedName(), 'Game');
-    await press(page, ['ArrowRight', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']);
+    await press(page, ['ArrowDown', 'ArrowRight']);
+    assert.equal((await accessibilityTree(page)).focusedName(), 'Amateur');
+    await press(page, ['ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']);
     await waitIdle(page);
     let expected = await session.send('level grandmaster');
     assert.equal(await shownState(page), expected.state);

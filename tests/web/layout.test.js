@@ -5,7 +5,12 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { readCellBitmap, readScreenshot } from './support/bitmaps.js';
-import { openGame, startSuite, tap } from './support/game_page.js';
+import { readFileSync } from 'node:fs';
+import { chooseMenuCommand, openGame, startSuite, tap } from './support/game_page.js';
+
+const aboutTemplate = JSON.parse(
+  readFileSync(new URL('../../res/dialogs/about_box.json', import.meta.url), 'utf8'),
+);
 
 let suite;
 before(async () => {
@@ -40,9 +45,12 @@ describe('layout', { concurrency: viewports.length }, () => {
       try {
         await tap(page, 'd3');
         assert.equal(await page.evaluate(() => document.body.dataset.zoom), String(viewport.zoom));
-        if (viewport.zoom > 1) await checkEverythingInside(page, viewport);
-        await checkTextsUncut(page);
         await checkCellPixels(page, viewport);
+        if (viewport.zoom > 1) {
+          await checkEverythingInside(page, viewport);
+          await checkAboutBox(page, viewport);
+        }
+        await checkTextsUncut(page);
       } finally {
         await context.close();
       }
@@ -59,6 +67,19 @@ async function checkEverythingInside(page, viewport) {
     assert.ok(box.x + box.width <= viewport.width + 0.01, `inside, ${JSON.stringify(box)}`);
     assert.ok(box.y + box.height <= viewport.height + 0.01, `inside, ${JSON.stringify(box)}`);
   }
+}
+
+// The About box shows its template's texts and button, inside the viewport.
+async function checkAboutBox(page, viewport) {
+  await chooseMenuCommand(page, 'about');
+  const box = await page.locator('#about[open]').boundingBox();
+  assert.ok(box.x >= 0 && box.y >= 0, `About box inside, ${JSON.stringify(box)}`);
+  assert.ok(box.x + box.width <= viewport.width && box.y + box.height <= viewport.height);
+  const texts = aboutTemplate.controls.filter((c) => c.text !== undefined).map((c) => c.text);
+  const shown = await page.locator('#about p, #about button').allTextContents();
+  assert.deepEqual(shown, texts);
+  await page.locator('#about button', { hasText: 'OK' }).click();
+  assert.equal(await page.locator('dialog[open]').count(), 0);
 }
 
 // The labels' longest texts and the button's fit their rectangles.

@@ -29,30 +29,30 @@ function commandBarButtons(bytes) {
 }
 
 export function buildMenuBar(element, menu, commandBar, strings, onCommand) {
-  const menus = commandBarButtons(commandBar).map(({ captionId, popupIndex }) =>
-    buildMenu(strings[captionId], menu.popups[popupIndex], onCommand),
-  );
+  const menus = [];
+  // Left and right move to the neighbouring button, opening its popup if
+  // this one was open.
+  const moveSideways = (from, step) => {
+    const next = menus[(menus.indexOf(from) + step + menus.length) % menus.length];
+    const wasOpen = from.isOpen();
+    from.close();
+    menus.forEach((other) => (other.button.tabIndex = other === next ? 0 : -1));
+    next.button.focus();
+    if (wasOpen) next.open();
+  };
+  for (const { captionId, popupIndex } of commandBarButtons(commandBar)) {
+    menus.push(buildMenu(strings[captionId], menu.popups[popupIndex], onCommand, moveSideways));
+  }
   element.append(...menus.map((m) => m.element));
-  menus.forEach((m, i) => {
-    m.button.tabIndex = i === 0 ? 0 : -1;
-    m.button.addEventListener('keydown', (event) => {
-      const step = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
-      if (!step) return;
-      event.preventDefault();
-      const next = menus[(i + step + menus.length) % menus.length];
-      const wasOpen = m.isOpen();
-      m.close();
-      menus.forEach((other) => (other.button.tabIndex = other === next ? 0 : -1));
-      next.button.focus();
-      if (wasOpen) next.open();
-    });
-  });
+  menus.forEach((m, i) => (m.button.tabIndex = i === 0 ? 0 : -1));
   document.addEventListener('pointerdown', (event) => {
     for (const m of menus) if (!m.element.contains(event.target)) m.close();
   });
 }
 
-function buildMenu(caption, popup, onCommand) {
+const SIDEWAYS = { ArrowLeft: -1, ArrowRight: 1 };
+
+function buildMenu(caption, popup, onCommand, moveSideways) {
   const element = document.createElement('div');
   element.className = 'menu';
   const button = document.createElement('button');
@@ -91,8 +91,16 @@ function buildMenu(caption, popup, onCommand) {
     button.focus();
     onCommand(entry.dataset.command);
   };
+  const thisMenu = { element, button, isOpen, open, close };
+  const onSidewaysKey = (event) => {
+    if (!(event.key in SIDEWAYS)) return false;
+    event.preventDefault();
+    moveSideways(thisMenu, SIDEWAYS[event.key]);
+    return true;
+  };
   button.addEventListener('click', () => (isOpen() ? close() : open()));
   button.addEventListener('keydown', (event) => {
+    if (onSidewaysKey(event)) return;
     if (event.key === 'ArrowDown') {
       event.preventDefault();
       open();
@@ -101,6 +109,7 @@ function buildMenu(caption, popup, onCommand) {
   items.forEach((entry, i) => {
     entry.addEventListener('click', () => choose(entry));
     entry.addEventListener('keydown', (event) => {
+      if (onSidewaysKey(event)) return;
       const step = { ArrowUp: -1, ArrowDown: 1 }[event.key];
       if (step) {
         event.preventDefault();
@@ -114,5 +123,5 @@ function buildMenu(caption, popup, onCommand) {
       }
     });
   });
-  return { element, button, isOpen, open, close };
+  return thisMenu;
 }
