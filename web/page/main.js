@@ -162,7 +162,7 @@ async function loadBitmaps() {
     const image = new Image();
     image.src = `res/bitmaps/${state}.bmp`;
     await image.decode();
-    bitmaps[state] = image;
+    bitmaps[state] = await createImageBitmap(image);
   };
   await Promise.all(['dark', 'light', 'hint', 'empty'].map(load));
   return bitmaps;
