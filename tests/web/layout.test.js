@@ -90,11 +90,13 @@ async function checkTextsUncut(page) {
     document.getElementById('human-score').textContent = 'You: 64';
   });
   for (const id of ['computer-score', 'human-score', 'result', 'level', 'pass']) {
-    const [scroll, client] = await page.evaluate((i) => {
+    const [text, room] = await page.evaluate((i) => {
       const element = document.getElementById(i);
-      return [element.scrollWidth, element.clientWidth];
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      return [range.getBoundingClientRect().width, element.clientWidth];
     }, id);
-    assert.ok(scroll <= client, `${id}: text ${scroll} wide in ${client}`);
+    assert.ok(text <= room, `${id}: text ${text} wide in ${room}`);
   }
 }
 
