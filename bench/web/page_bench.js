@@ -25,14 +25,26 @@ function seededChoice(seed) {
   };
 }
 
-// In the page: the time from each click to data-busy="0".
+// In the page: the time from each click to data-busy="0", and the first
+// board shown after the click (the position the computer then searched), in
+// the notation of morvo-cli best.
 function installTimer() {
   window.tapTimes = [];
   let clicked = 0;
-  document.addEventListener('click', () => (clicked = performance.now()), true);
+  let searched = null;
+  const notation = { dark: 'X', light: 'O', hint: '-', empty: '-' };
+  document.addEventListener('click', () => {
+    clicked = performance.now();
+    searched = null;
+  }, true);
+  new MutationObserver(() => {
+    if (!clicked || searched !== null) return;
+    const cells = [...document.querySelectorAll('[data-square]')];
+    searched = cells.map((cell) => notation[cell.dataset.state]).join('');
+  }).observe(document.getElementById('board'), { subtree: true, attributeFilter: ['data-state'] });
   new MutationObserver(() => {
     if (document.body.dataset.busy === '0' && clicked) {
-      window.tapTimes.push(performance.now() - clicked);
+      window.tapTimes.push({ ms: performance.now() - clicked, searched });
       clicked = 0;
     }
   }).observe(document.body, { attributeFilter: ['data-busy'] });
@@ -60,7 +72,8 @@ async function playGame(suite, level, seed, stages) {
     await waitIdle(page);
     const moveNumber = discs - 4 + (hints.length ? 1 : 0);
     const stage = Math.min(Math.floor(moveNumber / 10), 5);
-    (stages[stage] ??= []).push((await page.evaluate(() => window.tapTimes.pop())) ?? 0);
+    const timed = await page.evaluate(() => window.tapTimes.pop());
+    if (timed) (stages[stage] ??= []).push(timed);
   }
   await context.close();
 }
@@ -75,12 +88,17 @@ try {
     const count = stages.reduce((n, s) => n + (s?.length ?? 0), 0);
     console.log(`\n${level}: ${count} replies in ${games} games, tap to reply on screen`);
     console.log('moves       taps   median ms   worst ms');
-    stages.forEach((times, stage) => {
-      if (!times) return;
-      const moves = `${stage * 10}-${stage * 10 + 9}`;
+    let slowest = null;
+    stages.forEach((taps, stage) => {
+      if (!taps) return;
+      const times = taps.map((tap) => tap.ms);
+      const moves = `${stage * 10}-${stage * 10 + 9}`.padEnd(8);
       const worst = Math.max(...times);
-      console.log(`${moves.padEnd(8)} ${String(times.length).padStart(7)} ${median(times).toFixed(2).padStart(11)} ${worst.toFixed(2).padStart(10)}`);
+      const columns = [String(times.length).padStart(7), median(times).toFixed(2).padStart(11)];
+      console.log(`${moves} ${columns.join(' ')} ${worst.toFixed(2).padStart(10)}`);
+      for (const tap of taps) if (!slowest || tap.ms > slowest.ms) slowest = tap;
     });
+    if (slowest?.searched) console.log(`slowest reply searched: ${slowest.searched}`);
   }
 } finally {
   await suite.close();
