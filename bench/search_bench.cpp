@@ -3,7 +3,7 @@
 // level: time per move, scans and evaluations per second.
 //
 //   morvo-bench-search [--games N] [--seed S] [--level LEVEL]... [--form reference|fast]
-//                      [--stage-limit SECONDS]
+//                      [--stage-limit SECONDS] [--threads N]
 //
 // A stage whose positions take longer than --stage-limit in total stops early;
 // the table says how many positions it measured.
@@ -20,6 +20,7 @@
 #include "engine/fast_search.h"
 #include "engine/position_text.h"
 #include "engine/search.h"
+#include "engine/search_threads.h"
 #include "tools/seeded_games/seeded_games.h"
 
 namespace {
@@ -46,7 +47,7 @@ int stageOf(int moveNumber) { return std::min(moveNumber / 10, 5); }
   std::fprintf(stderr,
                "morvo-bench-search: bad argument '%.*s'\n"
                "usage: morvo-bench-search [--games N] [--seed S] [--level LEVEL]... "
-               "[--form reference|fast] [--stage-limit SECONDS]\n",
+               "[--form reference|fast] [--stage-limit SECONDS] [--threads N]\n",
                static_cast<int>(bad.size()), bad.data());
   std::exit(2);
 }
@@ -66,6 +67,8 @@ Options parseOptions(int argc, char** argv) {
       options.fast = value == std::string_view("fast");
     } else if (arg == "--stage-limit") {
       options.stageLimitSeconds = std::atof(value);
+    } else if (arg == "--threads") {
+      morvo::setSearchThreadCount(std::atoi(value));
     } else if (const auto level = morvo::levelFromKeyword(value); arg == "--level" && level) {
       options.levels.push_back(*level);
     } else {
@@ -115,9 +118,9 @@ void measureLevel(Level level, const Options& options) {
     stages[stage].scans += rec.stats.scanCalls;
     stages[stage].evals += rec.stats.evalCalls;
   }
-  std::printf("\n%s, %s search, %zu positions from %d seeded games\n",
+  std::printf("\n%s, %s search, %zu positions from %d seeded games, threads: %d\n",
               std::string(morvo::levelName(level)).c_str(), options.fast ? "fast" : "reference",
-              positions.size(), options.games);
+              positions.size(), options.games, morvo::searchThreadCount());
   std::printf("%-8s %9s %12s %12s %14s %14s\n", "moves", "positions", "median ms", "worst ms",
               "scans/s", "evals/s");
   for (int stage = 0; stage < 6; ++stage) {

@@ -3,22 +3,19 @@
 #include <QRect>
 #include <QSize>
 
+#include "res/main_layout.h"
+
 namespace morvo::layout {
 
-// Where the main dialog's controls sit, in pixels of its client area.
-inline constexpr int kCellPitch = 28;
-inline constexpr int kCellSize = 29;  // one more than the pitch: neighbours share their frame line
+inline QRect toQRect(const PixelRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
-inline const QRect kComputerScore{10, 230, 60, 12};
-inline const QRect kHumanScore{80, 230, 60, 12};
-inline const QRect kResult{150, 230, 60, 12};
-inline const QRect kLevel{10, 248, 60, 12};
-inline const QRect kPass{80, 248, 50, 15};
+inline const QRect kComputerScore = toQRect(kComputerScoreRect);
+inline const QRect kHumanScore = toQRect(kHumanScoreRect);
+inline const QRect kResult = toQRect(kResultRect);
+inline const QRect kLevel = toQRect(kLevelRect);
+inline const QRect kPass = toQRect(kPassRect);
 
-// The cell of row and column 1 to 8, row 1 at the top.
-inline QRect cell(int row, int col) {
-  return {kCellPitch * (col - 1), kCellPitch * (row - 1), kCellSize, kCellSize};
-}
+inline QRect cell(int row, int col) { return toQRect(cellRect(row, col)); }
 
 // The rectangle from the top left corner that holds every control.
 inline QSize extent() {

@@ -1,0 +1,105 @@
+// Times the computer's replies as a player meets them in the page: whole
+// games played by taps in headless chromium, each tap timed from its click to
+// the moment the page is idle again with the reply on screen. Prints one
+// table per level by stage of the game, and the worst reply at each level.
+//
+//   node bench/web/page_bench.js [--games N] [--seed S]
+//
+// Needs the wasm build (scripts/web --build-only) and npm ci in tests/web.
+
+import { chooseMenuCommand, openGame, startSuite, waitIdle } from '../../tests/web/support/game_page.js';
+
+const option = (name, fallback) => {
+  const at = process.argv.indexOf(name);
+  return at > 0 ? Number(process.argv[at + 1]) : fallback;
+};
+const games = option('--games', 10);
+const firstSeed = option('--seed', 1);
+const levels = ['amateur', 'expert', 'master', 'grandmaster'];
+
+function seededChoice(seed) {
+  let state = seed;
+  return (count) => {
+    state = (state * 1103515245 + 12345) % 2147483648;
+    return state % count;
+  };
+}
+
+// In the page: the time from each click to data-busy="0", and the first
+// board shown after the click (the position the computer then searched), in
+// the notation of morvo-cli best.
+function installTimer() {
+  window.tapTimes = [];
+  let clicked = 0;
+  let searched = null;
+  const notation = { dark: 'X', light: 'O', hint: '-', empty: '-' };
+  document.addEventListener('click', () => {
+    clicked = performance.now();
+    searched = null;
+  }, true);
+  new MutationObserver(() => {
+    if (!clicked || searched !== null) return;
+    const cells = [...document.querySelectorAll('[data-square]')];
+    searched = cells.map((cell) => notation[cell.dataset.state]).join('');
+  }).observe(document.getElementById('board'), { subtree: true, attributeFilter: ['data-state'] });
+  new MutationObserver(() => {
+    if (document.body.dataset.busy === '0' && clicked) {
+      window.tapTimes.push({ ms: performance.now() - clicked, searched });
+      clicked = 0;
+    }
+  }).observe(document.body, { attributeFilter: ['data-busy'] });
+}
+
+async function playGame(suite, level, seed, stages) {
+  const { page, context } = await openGame(suite);
+  await chooseMenuCommand(page, level);
+  await page.evaluate(installTimer);
+  const choose = seededChoice(seed);
+  for (;;) {
+    const { cells, result } = await page.evaluate(() => ({
+      cells: [...document.querySelectorAll('[data-square]')].map((c) => c.dataset.state),
+      result: document.getElementById('result').textContent.trim(),
+    }));
+    if (result !== '') break;
+    const hints = cells.flatMap((state, i) => (state === 'hint' ? [i] : []));
+    const discs = cells.filter((state) => state === 'dark' || state === 'light').length;
+    if (hints.length === 0) {
+      await page.click('#pass');
+    } else {
+      const i = hints[choose(hints.length)];
+      await page.click(`[data-square="${'abcdefgh'[i % 8]}${Math.floor(i / 8) + 1}"]`);
+    }
+    await waitIdle(page);
+    const moveNumber = discs - 4 + (hints.length ? 1 : 0);
+    const stage = Math.min(Math.floor(moveNumber / 10), 5);
+    const timed = await page.evaluate(() => window.tapTimes.pop());
+    if (timed) (stages[stage] ??= []).push(timed);
+  }
+  await context.close();
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const suite = await startSuite();
+try {
+  for (const level of levels) {
+    const stages = [];
+    for (let game = 0; game < games; ++game) await playGame(suite, level, firstSeed + game, stages);
+    const count = stages.reduce((n, s) => n + (s?.length ?? 0), 0);
+    console.log(`\n${level}: ${count} replies in ${games} games, tap to reply on screen`);
+    console.log('moves       taps   median ms   worst ms');
+    let slowest = null;
+    stages.forEach((taps, stage) => {
+      if (!taps) return;
+      const times = taps.map((tap) => tap.ms);
+      const moves = `${stage * 10}-${stage * 10 + 9}`.padEnd(8);
+      const worst = Math.max(...times);
+      const columns = [String(times.length).padStart(7), median(times).toFixed(2).padStart(11)];
+      console.log(`${moves} ${columns.join(' ')} ${worst.toFixed(2).padStart(10)}`);
+      for (const tap of taps) if (!slowest || tap.ms > slowest.ms) slowest = tap;
+    });
+    if (slowest?.searched) console.log(`slowest reply searched: ${slowest.searched}`);
+  }
+} finally {
+  await suite.close();
+}

@@ -1,0 +1,83 @@
+// The game behind the page: one OthelloGame, driven by command words, shown
+// through the page's script. The script only shows; every decision is the
+// game's.
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "engine/game.h"
+#include "engine/levels.h"
+#include "engine/position_text.h"
+#include "page_layout.h"
+
+namespace morvo::web {
+namespace {
+
+// The page's script sets Module.onLabel, Module.onBoard and Module.onMessage
+// before the game starts; each call reaches the page at once, so the
+// human's move is on screen while the computer's reply is searched.
+EM_JS(void, showLabelInPage, (const char* id, const char* text),
+      { Module.onLabel(UTF8ToString(id), UTF8ToString(text)); });
+EM_JS(void, showBoardInPage, (const char* cells), { Module.onBoard(UTF8ToString(cells)); });
+EM_JS(void, showMessageInPage, (const char* text), { Module.onMessage(UTF8ToString(text)); });
+
+class PageView : public GameView {
+ public:
+  void setLabelText(Label label, const std::string& text) override {
+    showLabelInPage(labelElementId(label), text.c_str());
+  }
+  // The cells as 64 characters, row 1 first: 'X' dark, 'O' light, '+' an
+  // empty cell with the hint dot, '-' without.
+  void showBoard(const GameRecord& rec) override { showBoardInPage(shownBoardText(rec).c_str()); }
+  void showMessage(const std::string& text) override { showMessageInPage(text.c_str()); }
+};
+
+PageView view;
+OthelloGame game(view);
+
+// Runs one command word; false when it is not one.
+bool runCommand(std::string_view word) {
+  if (const auto square = squareFromName(word)) {
+    game.onCellClicked(squareRow(*square), squareCol(*square));
+  } else if (word == "pass") {
+    game.onPass();
+  } else if (word == "new") {
+    game.onNewGame();
+  } else if (word == "swap") {
+    game.onSwapSides();
+  } else if (const auto level = levelFromKeyword(word)) {
+    game.applyLevel(*level);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+}  // namespace morvo::web
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void morvo_start() { morvo::web::game.start(); }
+
+// A square (a1 to h8, row 1 at the top), pass, new, swap or a level
+// (amateur, expert, master, grandmaster). Anything else is reported on the
+// error stream and changes nothing; the result is then 0.
+EMSCRIPTEN_KEEPALIVE int morvo_command(const char* word) {
+  if (morvo::web::runCommand(word)) return 1;
+  std::fprintf(stderr,
+               "morvo: unknown command '%s' (a square a1 to h8, pass, new, swap, amateur, "
+               "expert, master or grandmaster)\n",
+               word);
+  return 0;
+}
+
+// The main dialog's pixel layout as JSON.
+EMSCRIPTEN_KEEPALIVE const char* morvo_layout() {
+  static const std::string json = morvo::web::layoutJson();
+  return json.c_str();
+}
+}
