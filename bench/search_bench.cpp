@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/computer_turn.h"
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
 #include "engine/search.h"
 #include "tools/seeded_games/seeded_games.h"

@@ -7,7 +7,7 @@
 
 #include "computer_turn.h"
 #include "evaluation.h"
-#include "fast_search.h"
+#include "fast/fast_search.h"
 #include "flip_scanner.h"
 #include "game_setup.h"
 #include "position_text.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/computer_turn.h"
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
 #include "engine/search.h"
 

@@ -7,13 +7,13 @@
 #include <random>
 #include <string>
 
-#include "engine/bitboard.h"
+#include "bitboard.h"
 #include "engine/computer_turn.h"
 #include "engine/evaluation.h"
-#include "engine/fast_rules.h"
 #include "engine/flip_scanner.h"
-#include "engine/leaf_bound.h"
 #include "engine/position_text.h"
+#include "fast_rules.h"
+#include "leaf_bound.h"
 #include "tools/seeded_games/seeded_games.h"
 
 namespace morvo {

@@ -5,7 +5,7 @@
 
 #include "command_input.h"
 #include "engine/computer_turn.h"
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
 #include "engine/search.h"
 

@@ -1,7 +1,7 @@
 #include "computer_move.h"
 
 #include "engine/computer_turn.h"
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
 
 namespace morvo::cli {
 

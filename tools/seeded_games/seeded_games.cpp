@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "engine/bitboard.h"
+#include "bitboard.h"
 #include "engine/computer_turn.h"
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
 
 namespace morvo {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game_record.h"
-#include "search.h"
+#include "engine/game_record.h"
+#include "engine/search.h"
 
 namespace morvo {
 

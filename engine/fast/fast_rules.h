@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "bitboard.h"
-#include "game_record.h"
+#include "engine/game_record.h"
 #include "search_build.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "constants.h"
+#include "engine/constants.h"
 #include "search_build.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
