@@ -2,33 +2,6 @@
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
-// Why a full alpha-beta search below ply 1 gives the straightforward search's
-// values.
-//
-// Write R(k) for the best value a ply k ends with: kNoScore (-200) raised by
-// each strictly greater move value. The ply above uses C(R) = (R == -200 ? 0 :
-// R), so C is "the best value M of the moves, or 0 when M <= -200", and C is
-// never below -199.
-//
-// The straightforward search stops a ply k early when the ply-(k - 1) move can
-// no longer beat the best value of ply k - 1 so far, B. Then the value it
-// computes for that move, and the value a full walk would give, are both at
-// most B (a cut-short R only lies below the full one; when it is still -200
-// the cutoff test has already seen the move's own score at least 200 below
-// B). A value at most B never replaces B, so every R(k) comes out as the
-// maximum of the full move values, floored at -200: a function of the
-// position and the ply alone. Move order, windows on deeper plies and a table
-// of earlier results cannot change it. Only ply 1 is different: among equal
-// values the first in ply-1 order wins, so ply 1 keeps the literal order.
-//
-// Windows through C: C is M where M > -200 and 0 below, so a window (a, b) on
-// C is not a window on M. collapsedBest searches M on (max(a, -200), b); only
-// when that fails low with a between -200 and 0 does it still need to know
-// whether M > -200, which one more search on the window (-200, -199) decides.
-//
-// Every search below returns fail-hard results: a value in [lower, upper],
-// where lower means "at most lower" and upper "at least upper".
-
 namespace {
 
 // Plies this near the deepest order their moves by own score alone.
@@ -188,7 +161,7 @@ int Searcher::deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard oppo
     const int bit = lowestBit(moves);
     const Bitboard turned = flips(bit, mover, opponent);
     const int value = ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned);
-    if (value >= upper) return killerFailHigh(ply, bit, upper);
+    if (value >= upper) return recordFailHigh(ply, bit, upper);
     best = std::max(best, value);
   }
   return best;
@@ -262,7 +235,7 @@ int Searcher::adjacencyDeepestMoves(int ply, const AdjacencyBound& before, Bitbo
     if (keyOf(packed) <= best) break;
     const int bit = bitOf(packed);
     const int value = adjacencyScore(ply, before, bit, flips(bit, mover, opponent), mover);
-    if (value >= upper) return killerFailHigh(ply, bit, upper);
+    if (value >= upper) return recordFailHigh(ply, bit, upper);
     best = std::max(best, value);
   }
   return best;
@@ -333,7 +306,7 @@ int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard
                                 return adjacencyDeepestMoves(ply + 1, reply, replying, other, l, u);
                               });
                             });
-    if (value >= upper) return killerFailHigh(ply, move.bit, upper);
+    if (value >= upper) return recordFailHigh(ply, move.bit, upper);
     best = std::max(best, value);
     if (moves == 0) return best;
     bit = lowestBit(moves);

@@ -4,16 +4,43 @@
 #include <array>
 #include <optional>
 
+#include "adjacency_bound.h"
 #include "fast_rules.h"
-#include "leaf_bound.h"
 #include "search_build.h"
 #include "transposition_table.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
 // The search below ply 1 on bitboards: plies 2 to 16 as a function of the
-// position and the ply, with windows, move ordering and a table (searcher.cpp
-// says why that is exact). One searcher belongs to one thread.
+// position and the ply, with windows, move ordering and a table. One searcher
+// belongs to one thread.
+//
+// Why a full alpha-beta search below ply 1 gives the straightforward search's
+// values.
+//
+// Write R(k) for the best value a ply k ends with: kNoScore (-200) raised by
+// each strictly greater move value. The ply above uses C(R) = (R == -200 ? 0 :
+// R), so C is "the best value M of the moves, or 0 when M <= -200", and C is
+// never below -199.
+//
+// The straightforward search stops a ply k early when the ply-(k - 1) move can
+// no longer beat the best value of ply k - 1 so far, B. Then the value it
+// computes for that move, and the value a full walk would give, are both at
+// most B (a cut-short R only lies below the full one; when it is still -200
+// the cutoff test has already seen the move's own score at least 200 below
+// B). A value at most B never replaces B, so every R(k) comes out as the
+// maximum of the full move values, floored at -200: a function of the
+// position and the ply alone. Move order, windows on deeper plies and a table
+// of earlier results cannot change it. Only ply 1 is different: among equal
+// values the first in ply-1 order wins, so ply 1 keeps the literal order.
+//
+// Windows through C: C is M where M > -200 and 0 below, so a window (a, b) on
+// C is not a window on M. collapsedBest searches M on (max(a, -200), b); only
+// when that fails low with a between -200 and 0 does it still need to know
+// whether M > -200, which one more search on the window (-200, -199) decides.
+//
+// Every search below returns fail-hard results: a value in [lower, upper],
+// where lower means "at most lower" and upper "at least upper".
 
 inline constexpr int kInfinity = 20000;
 inline constexpr int kMaxMoves = 34;
@@ -163,7 +190,7 @@ class alignas(64) Searcher {
   }
 
   bool killerFailsHigh(int ply, Bitboard mover, Bitboard opponent, int upper);
-  int killerFailHigh(int ply, int bit, int upper) {
+  int recordFailHigh(int ply, int bit, int upper) {
     killers_[ply] = bit;
     return upper;
   }

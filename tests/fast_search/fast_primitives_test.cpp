@@ -7,13 +7,13 @@
 #include <random>
 #include <string>
 
+#include "adjacency_bound.h"
 #include "bitboard.h"
 #include "engine/computer_turn.h"
 #include "engine/evaluation.h"
 #include "engine/flip_scanner.h"
 #include "engine/position_text.h"
 #include "fast_rules.h"
-#include "leaf_bound.h"
 #include "tools/seeded_games/seeded_games.h"
 
 namespace morvo {

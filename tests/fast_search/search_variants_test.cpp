@@ -9,7 +9,6 @@
 
 #include "engine/computer_turn.h"
 #include "engine/fast/fast_search.h"
-#include "engine/fast/search_threads.h"
 #include "engine/position_text.h"
 #include "tools/seeded_games/seeded_games.h"
 

@@ -7,7 +7,7 @@
 #include "engine/computer_turn.h"
 #include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
-#include "engine/search.h"
+#include "engine/reference_search.h"
 
 namespace morvo::cli {
 
@@ -51,7 +51,7 @@ std::vector<PlyOneValue> search(GameRecord& rec, const BestOptions& options) {
   std::vector<PlyOneValue> values;
   if (options.reference && options.values) return referencePlyOneValues(rec);
   if (options.reference) {
-    searchBestMove(rec);
+    referenceBestMove(rec);
   } else {
     fastSearchBestMove(rec, options.values ? &values : nullptr);
   }

@@ -1,4 +1,4 @@
-#include "shared_search.h"
+#include "split_after_first_move.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "bitboard_search.h"
+#include "root_search.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,11 +7,11 @@
 #include <mutex>
 #include <optional>
 
-#include "fast_root_order.h"
 #include "fast_rules.h"
+#include "fast_search.h"
+#include "root_order.h"
 #include "root_verdicts.h"
-#include "search_threads.h"
-#include "shared_search.h"
+#include "split_after_first_move.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
@@ -174,7 +174,7 @@ std::vector<int> rootSearchOrder(const RootSearch& root, ThreadTables& tables,
 
 }  // namespace
 
-void bitboardSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values) {
+void rootSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values) {
   const FastRules rules = fastRulesOf(rec);
   const BitPosition position = bitPositionOf(rec);
   rec.stats = {};

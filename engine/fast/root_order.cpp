@@ -1,4 +1,4 @@
-#include "fast_root_order.h"
+#include "root_order.h"
 
 #include <algorithm>
 

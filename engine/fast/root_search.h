@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/game_record.h"
-#include "engine/search.h"
+#include "engine/reference_search.h"
 #include "search_build.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
 // fastSearchBestMove as this build of the search makes it.
-void bitboardSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values);
+void rootSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values);
 
 }  // namespace morvo::inline MORVO_SEARCH_BUILD

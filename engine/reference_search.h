@@ -43,9 +43,9 @@ struct PlyOneValue {
 // computer's turn does. Result: chosenSquare (0: no legal move),
 // chosenFlipCount, chosenFlips. The board is unchanged. rec.stats counts the
 // scans and evaluations of this search.
-void searchBestMove(GameRecord& rec);
+void referenceBestMove(GameRecord& rec);
 
-// searchBestMove that also lists every legal ply-1 move's value in ply-1
+// referenceBestMove that also lists every legal ply-1 move's value in ply-1
 // order, each ply 2 searched without the bound of the other ply-1 moves (so
 // the values are exact, not cut short). The chosen move is the same.
 std::vector<PlyOneValue> referencePlyOneValues(GameRecord& rec);

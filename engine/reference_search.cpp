@@ -1,4 +1,4 @@
-#include "search.h"
+#include "reference_search.h"
 
 #include <algorithm>
 
@@ -182,7 +182,7 @@ void searchRoot(GameRecord& rec, std::vector<PlyOneValue>* values) {
 
 }  // namespace
 
-void searchBestMove(GameRecord& rec) { searchRoot(rec, nullptr); }
+void referenceBestMove(GameRecord& rec) { searchRoot(rec, nullptr); }
 
 std::vector<PlyOneValue> referencePlyOneValues(GameRecord& rec) {
   std::vector<PlyOneValue> values;
