@@ -3,15 +3,9 @@
 #include <vector>
 
 #include "game_record.h"
+#include "ply_one_value.h"
 
 namespace morvo {
-
-// A legal ply-1 move and its value: own score minus the collapsed best value
-// of ply 2.
-struct PlyOneValue {
-  int square;
-  int value;
-};
 
 // Chooses the computer's move: the straightforward, literal form of the
 // search, which defines the behaviour that any faster form must reproduce.

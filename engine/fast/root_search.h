@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/game_record.h"
-#include "engine/reference_search.h"
+#include "engine/ply_one_value.h"
 #include "search_build.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
