@@ -45,7 +45,7 @@ void computeHints(GameRecord& rec) {
       rec.probe = squareIndex(row, col);
       if (rec.board[rec.probe] > CELL_EMPTY) continue;
       scanMove(rec, CELL_HUMAN);
-      rec.hint[row * 9 + col] = rec.blockedDirs != 8 ? 1 : 0;
+      rec.hint[hintIndex(row, col)] = rec.blockedDirs != 8 ? 1 : 0;
     }
   }
 }

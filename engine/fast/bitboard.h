@@ -38,6 +38,18 @@ constexpr int bitCount(Bitboard x) {
 #endif
 }
 
+// The discs of the two sides, the side to move first.
+struct Sides {
+  Bitboard mover;
+  Bitboard opponent;
+};
+
+// The position after the mover plays on `bit`, turning `flips`; the mover
+// is still listed first.
+constexpr Sides afterMove(Bitboard mover, Bitboard opponent, int bit, Bitboard flips) {
+  return {mover | flips | bitAt(bit), opponent & ~flips};
+}
+
 constexpr int lowestBit(Bitboard x) { return __builtin_ctzll(x); }
 constexpr int highestBit(Bitboard x) { return 63 - __builtin_clzll(x); }
 

@@ -5,7 +5,7 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 namespace {
 
 PlyRule ruleOfPly(const GameRecord& rec, int ply) {
-  const bool early = rec.moveNumber < kEarlyGameBefore;
+  const bool early = isEarlyGame(rec.moveNumber);
   const bool endgame = rec.moveNumber > rec.gates.midgameLastMove;
   PlyRule rule{};
   rule.deepest = isDeepestPly(rec.gates, rec.moveNumber, ply);
@@ -40,7 +40,7 @@ FastRules fastRulesOf(const GameRecord& rec) {
   }
   rules.evalMode = rec.evalMode;
   rules.mobilityCornerTerm = rec.moveNumber <= rec.gates.midgameLastMove;
-  rules.early = rec.moveNumber < kEarlyGameBefore;
+  rules.early = isEarlyGame(rec.moveNumber);
   rules.discGainsOnly = true;
   for (int ply = 2; ply <= kMaxPly; ++ply) {
     const PlyRule& rule = rules.plies[ply];

@@ -54,8 +54,8 @@ struct PlayedRootMove {
 
 PlayedRootMove played(const RootSearch& root, int index) {
   const RootMove& move = root.order[index];
-  return {root.position.computer | move.flips | bitAt(move.bit), root.position.human & ~move.flips,
-          root.rules.plainScore(1, move.bit, bitCount(move.flips))};
+  const Sides after = afterMove(root.position.computer, root.position.human, move.bit, move.flips);
+  return {after.mover, after.opponent, root.rules.plainScore(1, move.bit, bitCount(move.flips))};
 }
 
 // Searches ply-1 moves, taking the next one before `end` not yet taken from

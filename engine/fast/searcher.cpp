@@ -83,10 +83,10 @@ int Searcher::fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int low
     if (turned == 0) continue;
     moved = true;
     const int own = bitCount(turned) + 1;
-    const int value =
-        deepest ? own
-                : own - fewEmptiesReply(ply + 1, opponent & ~turned, mover | turned | bitAt(bit),
-                                        own - upper, own - best);
+    const Sides after = afterMove(mover, opponent, bit, turned);
+    const int value = deepest ? own
+                              : own - fewEmptiesReply(ply + 1, after.opponent, after.mover,
+                                                      own - upper, own - best);
     if (value >= upper) return upper;
     best = std::max(best, value);
   }
@@ -160,7 +160,7 @@ int Searcher::deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard oppo
   for (; moves; moves &= moves - 1) {
     const int bit = lowestBit(moves);
     const Bitboard turned = flips(bit, mover, opponent);
-    const int value = ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned);
+    const int value = ownScore(ply, bit, turned, afterMove(mover, opponent, bit, turned));
     if (value >= upper) return recordFailHigh(ply, bit, upper);
     best = std::max(best, value);
   }
@@ -175,7 +175,7 @@ bool Searcher::killerFailsHigh(int ply, Bitboard mover, Bitboard opponent, int u
   if (bit < 0 || ((mover | opponent) & bitAt(bit))) return false;
   const Bitboard turned = flips(bit, mover, opponent);
   if (turned == 0) return false;
-  return ownScore(ply, bit, turned, mover | turned | bitAt(bit), opponent & ~turned) >= upper;
+  return ownScore(ply, bit, turned, afterMove(mover, opponent, bit, turned)) >= upper;
 }
 
 bool Searcher::scoresByAdjacency(int ply) const {
@@ -294,18 +294,19 @@ int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard
     const AdjacencyBound reply{
         opponentAdjacencyAfter(opponentAdjacency, move.bit, opponent, turned),
         before.cSquares | cornerCSquaresOf(move.bit), before.emptyCandidates & ~bitAt(move.bit)};
-    const Bitboard replying = opponent & ~move.flips;
-    const Bitboard other = mover | move.flips | bitAt(move.bit);
-    const bool refuted = move.own - best <= kNoScore + 1 ||
-                         killerReaches(ply + 1, reply, replying, other, move.own - best);
-    const int value =
-        refuted ? best
-                : moveValue(ply, move, mover, opponent, best, upper, !first,
-                            [&](Bitboard, Bitboard, int low, int up) {
-                              return collapsedOf(low, up, [&](int l, int u) {
-                                return adjacencyDeepestMoves(ply + 1, reply, replying, other, l, u);
-                              });
-                            });
+    const Sides after = afterMove(mover, opponent, move.bit, move.flips);
+    const bool refuted =
+        move.own - best <= kNoScore + 1 ||
+        killerReaches(ply + 1, reply, after.opponent, after.mover, move.own - best);
+    const int value = refuted
+                          ? best
+                          : moveValue(ply, move, mover, opponent, best, upper, !first,
+                                      [&](Bitboard, Bitboard, int low, int up) {
+                                        return collapsedOf(low, up, [&](int l, int u) {
+                                          return adjacencyDeepestMoves(
+                                              ply + 1, reply, after.opponent, after.mover, l, u);
+                                        });
+                                      });
     if (value >= upper) return recordFailHigh(ply, move.bit, upper);
     best = std::max(best, value);
     if (moves == 0) return best;
@@ -385,20 +386,18 @@ int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opp
       continue;
     }
     const Bitboard turned = flips(bit, mover, opponent);
-    const int evaluation = !evaluated ? 0
-                           : byAdjacency
-                               ? adjacencyEvaluation(before, bit, turned, mover)
-                               : evaluate(opponent & ~turned, mover | turned | bitAt(bit));
+    const Sides after = afterMove(mover, opponent, bit, turned);
+    const int evaluation = !evaluated    ? 0
+                           : byAdjacency ? adjacencyEvaluation(before, bit, turned, mover)
+                                         : evaluate(after.opponent, after.mover);
     const int n = bitCount(turned);
     const int own = rules_.plies[ply].evaluates ? rules_.evaluatedScore(ply, bit, n, evaluation)
                                                 : rules_.plainScore(ply, bit, n);
-    const Bitboard replies = countsReplies
-                                 ? legalCandidates(opponent & ~turned, mover | turned | bitAt(bit))
-                                 : kMovesUnknown;
+    const Bitboard replies =
+        countsReplies ? legalCandidates(after.opponent, after.mover) : kMovesUnknown;
     int key = cheaplyOrdered ? own : orderKey(own, evaluation, replies);
     if (bit == tableBit) key += kInfinity;
-    if (tablesPly(ply + 1))
-      table_.prefetch(opponent & ~turned, mover | turned | bitAt(bit), ply + 1);
+    if (tablesPly(ply + 1)) table_.prefetch(after.opponent, after.mover, ply + 1);
     list[count++] = {bit, turned, own, key, replies};
   }
   std::sort(list, list + count, [](const Move& a, const Move& b) { return a.key > b.key; });

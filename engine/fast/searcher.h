@@ -144,17 +144,16 @@ class alignas(64) Searcher {
                 bool nullWindowFirst, ChildBest childBest) {
     if (move.own == kNotPlayed) {
       move.flips = flips(move.bit, mover, opponent);
-      move.own = ownScore(ply, move.bit, move.flips, mover | move.flips | bitAt(move.bit),
-                          opponent & ~move.flips);
+      move.own =
+          ownScore(ply, move.bit, move.flips, afterMove(mover, opponent, move.bit, move.flips));
     }
-    const Bitboard after = mover | move.flips | bitAt(move.bit);
-    const Bitboard opponentAfter = opponent & ~move.flips;
+    const Sides after = afterMove(mover, opponent, move.bit, move.flips);
     const int own = move.own;
     if (nullWindowFirst && upper - best > 1) {
-      const int reply = childBest(opponentAfter, after, own - best - 1, own - best);
+      const int reply = childBest(after.opponent, after.mover, own - best - 1, own - best);
       if (reply >= own - best) return best;
     }
-    return own - childBest(opponentAfter, after, own - upper, own - best);
+    return own - childBest(after.opponent, after.mover, own - upper, own - best);
   }
 
   int moveValue(int ply, Move& move, Bitboard mover, Bitboard opponent, int best, int upper,
@@ -182,11 +181,11 @@ class alignas(64) Searcher {
     return evaluateBits(rules_, side, other);
   }
 
-  // The own score of a move of `ply` that leaves (mover, opponent).
-  int ownScore(int ply, int bit, Bitboard turned, Bitboard mover, Bitboard opponent) {
+  // The own score of a move of `ply` that turns `turned` and leaves `after`.
+  int ownScore(int ply, int bit, Bitboard turned, const Sides& after) {
     const int n = bitCount(turned);
     if (!rules_.plies[ply].evaluates) return rules_.plainScore(ply, bit, n);
-    return rules_.evaluatedScore(ply, bit, n, evaluate(opponent, mover));
+    return rules_.evaluatedScore(ply, bit, n, evaluate(after.opponent, after.mover));
   }
 
   bool killerFailsHigh(int ply, Bitboard mover, Bitboard opponent, int upper);

@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kRandomComputerMoveOneIn = 5;
 
-struct Sides {
-  Bitboard mover;
-  Bitboard opponent;
-};
-
 std::string boardOf(Bitboard computer, Bitboard human) {
   std::string text(kBoardSquares, kEmptyChar);
   for (int bit = 0; bit < kBoardSquares; ++bit) {
@@ -44,7 +39,8 @@ int searchedBit(const std::string& board, Level level) {
 
 void play(Sides& sides, int bit) {
   const Bitboard flips = flipsOf(bit, sides.mover, sides.opponent);
-  sides = {sides.opponent & ~flips, sides.mover | flips | bitAt(bit)};
+  const Sides after = afterMove(sides.mover, sides.opponent, bit, flips);
+  sides = {after.opponent, after.mover};
 }
 
 }  // namespace
