@@ -133,6 +133,7 @@ FastRules shallowerRules(const FastRules& rules) {
   shallower.deepestPly = rules.deepestPly - kPlies;
   for (int ply = rules.deepestPly - 1 - kPlies; ply + kPlies <= kMaxPly; ++ply)
     shallower.plies[ply] = rules.plies[ply + kPlies];
+  setNodeKinds(shallower);
   return shallower;
 }
 

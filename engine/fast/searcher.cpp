@@ -1,11 +1,11 @@
 #include "searcher.h"
 
+#include <cassert>
+
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
 namespace {
 
-// Plies this near the deepest order their moves by own score alone.
-constexpr int kCheaplyOrderedPlies = 1;
 // With fewer empty candidates than these a node neither orders its moves by
 // the evaluation nor consults the table: its subtree is too small to repay them.
 constexpr int kEvaluationOrderedEmpties = 6;
@@ -44,25 +44,34 @@ int takeLargest(int* list, int first, int count) {
 
 int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, Bitboard moves, int lower,
                         int upper) {
-  if (rules_.discGainsOnly && ply < kMaxPly && upper <= kLeastDiscGainValue) return upper;
-  if (rules_.discGainsOnly && emptiesOf(mover, opponent) <= kFewEmpties)
-    return fewEmptiesBest(ply, mover, opponent, lower, upper);
-  const PlyRule& rule = rules_.plies[ply];
-  if (rule.deepest && scoresByAdjacency(ply)) {
-    return adjacencyDeepestBest(ply, adjacencyBoundOf(rules_, mover, opponent), mover, opponent,
-                                lower, upper);
+  assert(lower < upper);
+  if (rules_.discGainsOnly) {
+    if (ply < kMaxPly && upper <= kLeastDiscGainValue) return upper;
+    if (emptiesOf(mover, opponent) <= kFewEmpties)
+      return fewEmptiesBest(ply, mover, opponent, lower, upper);
   }
-  if (rule.deepest && scoresByMobility(ply))
-    return mobilityDeepestBest(ply, mover, opponent, moves, lower, upper);
+  const NodeKind kind = rules_.plies[ply].kind;
+  // The deepest plies under the evaluation try their killer before they
+  // find their moves.
+  switch (kind) {
+    case NodeKind::AdjacencyDeepest:
+      return adjacencyDeepestBest(ply, adjacencyBoundOf(rules_, mover, opponent), mover, opponent,
+                                  lower, upper);
+    case NodeKind::MobilityDeepest:
+      return mobilityDeepestBest(ply, mover, opponent, moves, lower, upper);
+    default: break;
+  }
   if (moves == kMovesUnknown) moves = legalCandidates(mover, opponent);
   if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
-  if (rule.countsDiscs) return discCountBest(moves, mover, opponent, lower, upper);
-  if (rule.deepest) return deepestBest(ply, moves, mover, opponent, lower, upper);
-  if (scoresByAdjacency(ply) && scoresByAdjacency(ply + 1) && rules_.plies[ply + 1].deepest)
-    return aboveDeepestBest(ply, moves, mover, opponent, lower, upper);
-  if (scoresByMobility(ply + 1) && rules_.plies[ply + 1].deepest)
-    return unorderedBest(ply, moves, mover, opponent, lower, upper);
-  return searchedBest(ply, moves, mover, opponent, lower, upper);
+  switch (kind) {
+    case NodeKind::DiscCount: return discCountBest(moves, mover, opponent, lower, upper);
+    case NodeKind::Deepest: return deepestBest(ply, moves, mover, opponent, lower, upper);
+    case NodeKind::AboveAdjacencyDeepest:
+      return aboveDeepestBest(ply, moves, mover, opponent, lower, upper);
+    case NodeKind::AboveMobilityDeepest:
+      return unorderedBest(ply, moves, mover, opponent, lower, upper);
+    default: return searchedBest(ply, moves, mover, opponent, lower, upper);
+  }
 }
 
 int Searcher::passValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
@@ -107,6 +116,7 @@ int Searcher::fewEmptiesPass(int ply, Bitboard mover, Bitboard opponent, int low
 // ply 16 a best value is above kLeastDiscGainValue, so C is M, and a window
 // at or below that bound fails high at once.
 int Searcher::fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+  assert(lower < upper);
   if (ply == kMaxPly) return lastPlyGain(mover, opponent, lower, upper);
   if (upper <= kLeastDiscGainValue) return upper;
   const Bitboard empty = rules_.candidates & ~(mover | opponent);
@@ -178,10 +188,6 @@ bool Searcher::killerFailsHigh(int ply, Bitboard mover, Bitboard opponent, int u
   return ownScore(ply, bit, turned, afterMove(mover, opponent, bit, turned)) >= upper;
 }
 
-bool Searcher::scoresByAdjacency(int ply) const {
-  return rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeAdjacency;
-}
-
 int Searcher::adjacencyScore(int ply, const AdjacencyBound& before, int bit, Bitboard turned,
                              Bitboard mover) {
   return rules_.evaluatedScore(ply, bit, bitCount(turned),
@@ -214,6 +220,7 @@ int Searcher::adjacencyDeepestBest(int ply, const AdjacencyBound& before, Bitboa
 // The same after the killer.
 int Searcher::adjacencyDeepestMoves(int ply, const AdjacencyBound& before, Bitboard mover,
                                     Bitboard opponent, int lower, int upper) {
+  assert(lower < upper);
   Bitboard moves = legalCandidates(mover, opponent);
   if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
   const Bitboard uniform = moves & uniformlyBoundedSquares(rules_, before, opponent);
@@ -315,14 +322,11 @@ int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard
   }
 }
 
-bool Searcher::scoresByMobility(int ply) const {
-  return rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeMobility;
-}
-
 // The deepest ply under the mobility evaluation, the mover's legal moves
 // `moves` known or kMovesUnknown: first the killer, then every move.
 int Searcher::mobilityDeepestBest(int ply, Bitboard mover, Bitboard opponent, Bitboard moves,
                                   int lower, int upper) {
+  assert(lower < upper);
   if (killerFailsHigh(ply, mover, opponent, upper)) return upper;
   if (moves == kMovesUnknown) moves = legalCandidates(mover, opponent);
   if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
@@ -350,13 +354,6 @@ int Searcher::unorderedBest(int ply, Bitboard moves, Bitboard mover, Bitboard op
   return best;
 }
 
-// Above the deepest ply under the adjacency evaluation most nodes need one
-// good move: ordering by the score bound spares playing the others.
-bool Searcher::ordersByBound(int ply) const {
-  return rules_.plies[ply].evaluates && rules_.evalMode == kEvalModeAdjacency &&
-         rules_.plies[ply + 1].deepest;
-}
-
 // Putting the moves that leave the opponent the fewest replies first prunes
 // far more than the own score does. The mobility evaluation counts those
 // replies itself; under the adjacency evaluation they are counted apart, and
@@ -366,39 +363,73 @@ int Searcher::orderKey(int own, int evaluation, Bitboard replies) const {
   return own - evaluation - kReplyOrderWeight * bitCount(replies);
 }
 
-int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
-                           Move* list) {
+// Above the deepest ply under the adjacency evaluation most nodes need one
+// good move: ordering by the score bound spares playing the others.
+int Searcher::boundOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent,
+                                int tableBit, Move* list) const {
+  const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent);
   int count = 0;
-  const bool byBound = ordersByBound(ply);
-  const bool cheaplyOrdered = rules_.plies[ply].evaluates ||
-                              ply + kCheaplyOrderedPlies >= rules_.deepestPly ||
-                              emptiesOf(mover, opponent) < kEvaluationOrderedEmpties;
-  const bool evaluated = rules_.plies[ply].evaluates || !cheaplyOrdered;
-  const bool byAdjacency = rules_.evalMode == kEvalModeAdjacency && (byBound || evaluated);
-  const bool countsReplies = rules_.evalMode == kEvalModeAdjacency && !cheaplyOrdered;
-  const AdjacencyBound before =
-      byAdjacency ? adjacencyBoundOf(rules_, mover, opponent) : AdjacencyBound{};
   for (; moves; moves &= moves - 1) {
     const int bit = lowestBit(moves);
-    if (byBound) {
-      const int bound = ownScoreBound(rules_, before, ply, bit, mover, opponent);
-      list[count++] = {bit, 0, kNotPlayed, bit == tableBit ? bound + kInfinity : bound};
-      continue;
-    }
+    const int bound = ownScoreBound(rules_, before, ply, bit, mover, opponent);
+    list[count++] = {bit, 0, kNotPlayed, bit == tableBit ? bound + kInfinity : bound};
+  }
+  return count;
+}
+
+// The moves played, each keyed as kOrdering says (any ordering but ByBound).
+template <MoveOrdering kOrdering>
+int Searcher::playedOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent,
+                                 int tableBit, Move* list) {
+  constexpr bool kEvaluated = kOrdering != MoveOrdering::ByPlainScore;
+  const bool byAdjacency = kEvaluated && rules_.evalMode == kEvalModeAdjacency;
+  const bool countsReplies = kOrdering == MoveOrdering::ByEvaluation && byAdjacency;
+  const AdjacencyBound before =
+      byAdjacency ? adjacencyBoundOf(rules_, mover, opponent) : AdjacencyBound{};
+  int count = 0;
+  for (; moves; moves &= moves - 1) {
+    const int bit = lowestBit(moves);
     const Bitboard turned = flips(bit, mover, opponent);
     const Sides after = afterMove(mover, opponent, bit, turned);
-    const int evaluation = !evaluated    ? 0
+    const int evaluation = !kEvaluated   ? 0
                            : byAdjacency ? adjacencyEvaluation(before, bit, turned, mover)
                                          : evaluate(after.opponent, after.mover);
     const int n = bitCount(turned);
-    const int own = rules_.plies[ply].evaluates ? rules_.evaluatedScore(ply, bit, n, evaluation)
-                                                : rules_.plainScore(ply, bit, n);
+    const int own = kOrdering == MoveOrdering::ByEvaluatedScore
+                        ? rules_.evaluatedScore(ply, bit, n, evaluation)
+                        : rules_.plainScore(ply, bit, n);
     const Bitboard replies =
         countsReplies ? legalCandidates(after.opponent, after.mover) : kMovesUnknown;
-    int key = cheaplyOrdered ? own : orderKey(own, evaluation, replies);
+    int key = kOrdering == MoveOrdering::ByEvaluation ? orderKey(own, evaluation, replies) : own;
     if (bit == tableBit) key += kInfinity;
     if (tablesPly(ply + 1)) table_.prefetch(after.opponent, after.mover, ply + 1);
     list[count++] = {bit, turned, own, key, replies};
+  }
+  return count;
+}
+
+int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
+                           Move* list) {
+  int count = 0;
+  switch (rules_.plies[ply].ordering) {
+    case MoveOrdering::ByBound:
+      count = boundOrderedMoves(ply, moves, mover, opponent, tableBit, list);
+      break;
+    case MoveOrdering::ByEvaluatedScore:
+      count = playedOrderedMoves<MoveOrdering::ByEvaluatedScore>(ply, moves, mover, opponent,
+                                                                 tableBit, list);
+      break;
+    case MoveOrdering::ByPlainScore:
+      count = playedOrderedMoves<MoveOrdering::ByPlainScore>(ply, moves, mover, opponent, tableBit,
+                                                             list);
+      break;
+    case MoveOrdering::ByEvaluation:
+      count = emptiesOf(mover, opponent) < kEvaluationOrderedEmpties
+                  ? playedOrderedMoves<MoveOrdering::ByPlainScore>(ply, moves, mover, opponent,
+                                                                   tableBit, list)
+                  : playedOrderedMoves<MoveOrdering::ByEvaluation>(ply, moves, mover, opponent,
+                                                                   tableBit, list);
+      break;
   }
   std::sort(list, list + count, [](const Move& a, const Move& b) { return a.key > b.key; });
   return count;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <optional>
 
 #include "adjacency_bound.h"
@@ -66,6 +67,7 @@ inline int clampTo(int value, int lower, int upper) {
 // of M within a window.
 template <typename BestOf>
 int collapsedOf(int lower, int upper, BestOf bestOf) {
+  assert(lower < upper);
   if (upper <= kNoScore + 1) return upper;
   const int floor = std::max(lower, kNoScore);
   const int best = bestOf(floor, upper);
@@ -201,7 +203,6 @@ class alignas(64) Searcher {
   int lastPlyGain(Bitboard mover, Bitboard opponent, int lower, int upper);
   int discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
   int deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
-  bool scoresByAdjacency(int ply) const;
   int adjacencyEvaluation(const AdjacencyBound& before, int bit, Bitboard turned, Bitboard mover) {
     ++counters.evaluations;
     return evaluationAfter(before, bit, mover, turned, turnedAdjacency(before, bit, turned));
@@ -218,12 +219,15 @@ class alignas(64) Searcher {
                        Bitboard opponent) const;
   int aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                        int upper);
-  bool scoresByMobility(int ply) const;
   int mobilityDeepestBest(int ply, Bitboard mover, Bitboard opponent, Bitboard moves, int lower,
                           int upper);
   int unorderedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                     int upper);
-  bool ordersByBound(int ply) const;
+  int boundOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
+                        Move* list) const;
+  template <MoveOrdering kOrdering>
+  int playedOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
+                         Move* list);
   int orderKey(int own, int evaluation, Bitboard replies) const;
   int moveTriedFirst(int ply, Bitboard moves, int tableBit) const;
   int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
