@@ -44,6 +44,15 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 // where lower means "at most lower" and upper "at least upper".
 
 inline constexpr int kInfinity = 20000;
+// With disc gains only, a value is the sum of the line's gains n + 1, signed
+// by the side that made them; as a move changes the disc difference of its
+// side by 2n + 1, that sum is (change in disc difference + the signs) / 2,
+// at most (128 + 16) / 2 in size. So a ply that has a move or a pass, every
+// ply before ply 16, has its best value above this bound.
+inline constexpr int kLeastDiscGainValue = -72;
+// Disc-gain nodes with at most this many empty candidates are searched by a
+// plain loop over the empty squares.
+inline constexpr int kFewEmpties = 6;
 inline constexpr int kMaxMoves = 34;
 // A move set no position has, as every set holds empty squares only: the
 // moves are not known yet.
@@ -190,23 +199,38 @@ class alignas(64) Searcher {
     return rules_.evaluatedScore(ply, bit, n, evaluate(after.opponent, after.mover));
   }
 
-  bool killerFailsHigh(int ply, Bitboard mover, Bitboard opponent, int upper);
+  int adjacencyEvaluation(const AdjacencyBound& before, int bit, Bitboard turned, Bitboard mover) {
+    ++counters.evaluations;
+    return evaluationAfter(before, bit, mover, turned, turnedAdjacency(before, bit, turned));
+  }
   int recordFailHigh(int ply, int bit, int upper) {
     killers_[ply] = bit;
     return upper;
   }
+
+  // searcher.cpp: the pass, the general node, its ordering.
   int passValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
+  int boundOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
+                        Move* list) const;
+  template <MoveOrdering kOrdering>
+  int playedOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
+                         Move* list);
+  int orderKey(int own, int evaluation, Bitboard replies) const;
+  int moveTriedFirst(int ply, Bitboard moves, int tableBit) const;
+  int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
+                   int upper);
+
+  // disc_count_endgame.cpp
   int fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int fewEmptiesPass(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int lastSquareValue(Bitboard empty, Bitboard mover, Bitboard opponent);
   int lastPlyGain(Bitboard mover, Bitboard opponent, int lower, int upper);
   int discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
+
+  // deepest_plies.cpp
   int deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
-  int adjacencyEvaluation(const AdjacencyBound& before, int bit, Bitboard turned, Bitboard mover) {
-    ++counters.evaluations;
-    return evaluationAfter(before, bit, mover, turned, turnedAdjacency(before, bit, turned));
-  }
+  bool killerFailsHigh(int ply, Bitboard mover, Bitboard opponent, int upper);
   int adjacencyScore(int ply, const AdjacencyBound& before, int bit, Bitboard turned,
                      Bitboard mover);
   bool killerReaches(int ply, const AdjacencyBound& before, Bitboard mover, Bitboard opponent,
@@ -223,15 +247,6 @@ class alignas(64) Searcher {
                           int upper);
   int unorderedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                     int upper);
-  int boundOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
-                        Move* list) const;
-  template <MoveOrdering kOrdering>
-  int playedOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
-                         Move* list);
-  int orderKey(int own, int evaluation, Bitboard replies) const;
-  int moveTriedFirst(int ply, Bitboard moves, int tableBit) const;
-  int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
-                   int upper);
 
   const FastRules& rules_;
   TranspositionTable& table_;
