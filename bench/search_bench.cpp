@@ -20,7 +20,7 @@
 #include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
 #include "engine/reference_search.h"
-#include "tools/seeded_games/seeded_games.h"
+#include "tests/support/seeded_positions.h"
 
 namespace {
 
@@ -97,9 +97,7 @@ void measureLevel(Level level, const Options& options) {
   double stageTotal[6] = {};
   const std::vector<morvo::SeededPosition> positions = positionsOf(level, options);
   for (const morvo::SeededPosition& position : positions) {
-    morvo::GameRecord rec{};
-    morvo::readBoard(position.board, rec);
-    morvo::setUpSearchPosition(rec, level);
+    morvo::GameRecord rec = morvo::searchRecordOf(position);
     const int stage = stageOf(rec.moveNumber);
     if (stageTotal[stage] > options.stageLimitSeconds) continue;
     const auto started = std::chrono::steady_clock::now();

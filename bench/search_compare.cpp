@@ -25,7 +25,7 @@
 #include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
 #include "engine/reference_search.h"
-#include "tools/seeded_games/seeded_games.h"
+#include "tests/support/seeded_positions.h"
 
 namespace {
 
@@ -47,9 +47,7 @@ template <typename Search>
 double millisecondsOf(const SeededPosition& position, int repeats, Search search) {
   double fastest = 0;
   for (int run = 0; run < repeats; ++run) {
-    GameRecord rec{};
-    morvo::readBoard(position.board, rec);
-    morvo::setUpSearchPosition(rec, position.level);
+    GameRecord rec = morvo::searchRecordOf(position);
     const auto started = std::chrono::steady_clock::now();
     search(rec);
     const double ms =

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "board_fixtures.h"
 #include "engine/evaluation.h"
 #include "engine/flip_scanner.h"
 #include "engine/move_ordering.h"
 #include "engine/move_play.h"
 #include "engine/position_text.h"
-#include "seeded_games.h"
+#include "tests/support/board_fixtures.h"
+#include "tests/support/random_games.h"
 
 namespace morvo {
 namespace {

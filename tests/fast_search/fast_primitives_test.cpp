@@ -14,7 +14,7 @@
 #include "engine/flip_scanner.h"
 #include "engine/position_text.h"
 #include "fast_rules.h"
-#include "tools/seeded_games/seeded_games.h"
+#include "tests/support/seeded_positions.h"
 
 namespace morvo {
 namespace {
@@ -26,13 +26,6 @@ std::vector<SeededPosition> samplePositions() {
       positions.push_back(p);
   }
   return positions;
-}
-
-GameRecord recordOf(const SeededPosition& position) {
-  GameRecord rec{};
-  readBoard(position.board, rec);
-  setUpSearchPosition(rec, position.level);
-  return rec;
 }
 
 Bitboard discsOf(const GameRecord& rec, int side) {
@@ -61,7 +54,7 @@ void expectFlipsAndLegalMovesAgreeWithTheScanner(GameRecord& rec, const std::str
 
 TEST(FastPrimitives, FlipsAndLegalMovesAgreeWithTheScanner) {
   for (const SeededPosition& position : samplePositions()) {
-    GameRecord rec = recordOf(position);
+    GameRecord rec = searchRecordOf(position);
     expectFlipsAndLegalMovesAgreeWithTheScanner(rec, position.board);
   }
 }
@@ -84,7 +77,7 @@ TEST(FastPrimitives, FlipsAndLegalMovesAgreeWithTheScannerOnRandomBoards) {
 
 TEST(FastPrimitives, EvaluationAgreesWithTheMailboxEvaluation) {
   for (const SeededPosition& position : samplePositions()) {
-    GameRecord rec = recordOf(position);
+    GameRecord rec = searchRecordOf(position);
     // Both modes on every position, and mode 3 on both sides of its corner gate.
     for (int mode : {kEvalModeAdjacency, kEvalModeMobility}) {
       for (int moveNumber : {rec.moveNumber, rec.gates.midgameLastMove + 1}) {
@@ -106,7 +99,7 @@ TEST(FastPrimitives, EvaluationAgreesWithTheMailboxEvaluation) {
 TEST(FastPrimitives, ScoreBoundIsNeverBelowTheScoreOfThePlayedMove) {
   int tight = 0;
   for (const SeededPosition& position : samplePositions()) {
-    GameRecord rec = recordOf(position);
+    GameRecord rec = searchRecordOf(position);
     rec.evalMode = kEvalModeAdjacency;
     const FastRules rules = fastRulesOf(rec);
     constexpr int kPly = 8;  // a ply that may be scored with the evaluation
@@ -169,7 +162,7 @@ TEST(FastPrimitives, IncrementalScoresAgreeWithTheFullEvaluation) {
   for (Level level : kAllLevels) {
     for (std::uint32_t seed = 1; seed <= 3; ++seed) {
       for (const SeededPosition& position : seededGamePositions(level, seed)) {
-        GameRecord rec = recordOf(position);
+        GameRecord rec = searchRecordOf(position);
         rec.evalMode = kEvalModeAdjacency;
         const FastRules rules = fastRulesOf(rec);
         for (int ply : {8, 9, 10}) {
@@ -233,7 +226,7 @@ void checkNeighbourCounts(const FastRules& rules, int ply, Bitboard mover, Bitbo
 TEST(FastPrimitives, NeighbourCountsGiveTheScoreBoundOfUniformSquares) {
   int uniformMoves = 0;
   for (const SeededPosition& position : samplePositions()) {
-    GameRecord rec = recordOf(position);
+    GameRecord rec = searchRecordOf(position);
     rec.evalMode = kEvalModeAdjacency;
     const FastRules rules = fastRulesOf(rec);
     for (int ply : {9, 10}) {

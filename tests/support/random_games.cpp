@@ -1,4 +1,4 @@
-#include "seeded_games.h"
+#include "random_games.h"
 
 #include "engine/position_text.h"
 #include "engine/texts.h"
@@ -29,12 +29,6 @@ bool resultShown(const RecordingView& view) {
 }
 
 }  // namespace
-
-void RecordingView::showBoard(const GameRecord& rec) {
-  ++redraws;
-  cells = shownBoardText(rec);
-  if (rec.hintsOff == 1) humanMovesShown.push_back(cells);
-}
 
 bool RandomHuman::playOne(OthelloGame& game, const RecordingView& view) {
   if (resultShown(view)) return false;

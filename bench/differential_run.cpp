@@ -10,8 +10,8 @@
 #include <iostream>
 #include <string>
 
-#include "differential.h"
 #include "engine/fast/fast_search.h"
+#include "tests/support/differential.h"
 
 int main(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 10;

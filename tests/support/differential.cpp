@@ -12,13 +12,6 @@ namespace morvo {
 
 namespace {
 
-GameRecord recordOf(const SeededPosition& position) {
-  GameRecord rec{};
-  readBoard(position.board, rec);
-  setUpSearchPosition(rec, position.level);
-  return rec;
-}
-
 std::string moveText(const GameRecord& rec) {
   if (rec.chosenSquare == 0) return "pass";
   std::string text = squareName(rec.chosenSquare) + " turning";
@@ -44,11 +37,11 @@ bool sameValues(const std::vector<PlyOneValue>& a, const std::vector<PlyOneValue
 }  // namespace
 
 std::string differencesBetweenForms(const SeededPosition& position) {
-  GameRecord reference = recordOf(position);
+  GameRecord reference = searchRecordOf(position);
   GameRecord fast = reference;
   GameRecord fastWithValues = reference;
   referenceBestMove(reference);
-  GameRecord referenceWithValues = recordOf(position);
+  GameRecord referenceWithValues = searchRecordOf(position);
   const std::vector<PlyOneValue> expectedValues = referencePlyOneValues(referenceWithValues);
   fastSearchBestMove(fast);
   std::vector<PlyOneValue> values;

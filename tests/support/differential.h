@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/seeded_games/seeded_games.h"
+#include "tests/support/seeded_positions.h"
 
 namespace morvo {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_record.h"
 #include "engine/levels.h"
 
 namespace morvo {
@@ -22,5 +23,9 @@ struct SeededPosition {
 // instead; the human plays random legal moves. Positions where the computer
 // has to pass are included; the game ends when neither side can move.
 std::vector<SeededPosition> seededGamePositions(Level level, std::uint32_t seed);
+
+// The record of `position` set up for the computer's search, as its turn
+// would have it.
+GameRecord searchRecordOf(const SeededPosition& position);
 
 }  // namespace morvo
