@@ -19,12 +19,9 @@ std::string lowerCase(std::string_view text) {
 
 char cellChar(int cell) {
   switch (cell) {
-    case CELL_HUMAN:
-      return 'X';
-    case CELL_COMPUTER:
-      return 'O';
-    default:
-      return '.';
+    case CELL_HUMAN: return 'X';
+    case CELL_COMPUTER: return 'O';
+    default: return '.';
   }
 }
 
