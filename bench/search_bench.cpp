@@ -17,11 +17,10 @@
 #include <vector>
 
 #include "engine/computer_turn.h"
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
-#include "engine/search.h"
-#include "engine/search_threads.h"
-#include "tools/seeded_games/seeded_games.h"
+#include "engine/reference_search.h"
+#include "tests/support/seeded_positions.h"
 
 namespace {
 
@@ -100,16 +99,14 @@ void measureLevel(Level level, const Options& options) {
   double stageTotal[6] = {};
   const std::vector<morvo::SeededPosition> positions = positionsOf(level, options);
   for (const morvo::SeededPosition& position : positions) {
-    morvo::GameRecord rec{};
-    morvo::readBoard(position.board, rec);
-    morvo::setUpSearchPosition(rec, level);
+    morvo::GameRecord rec = morvo::searchRecordOf(position);
     const int stage = stageOf(rec.moveNumber);
     if (stageTotal[stage] > options.stageLimitSeconds) continue;
     const auto started = std::chrono::steady_clock::now();
     if (options.fast) {
       morvo::fastSearchBestMove(rec);
     } else {
-      morvo::searchBestMove(rec);
+      morvo::referenceBestMove(rec);
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

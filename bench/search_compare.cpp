@@ -22,11 +22,10 @@
 #include <vector>
 
 #include "engine/computer_turn.h"
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
-#include "engine/search.h"
-#include "engine/search_threads.h"
-#include "tools/seeded_games/seeded_games.h"
+#include "engine/reference_search.h"
+#include "tests/support/seeded_positions.h"
 
 namespace {
 
@@ -48,9 +47,7 @@ template <typename Search>
 double millisecondsOf(const SeededPosition& position, int repeats, Search search) {
   double fastest = 0;
   for (int run = 0; run < repeats; ++run) {
-    GameRecord rec{};
-    morvo::readBoard(position.board, rec);
-    morvo::setUpSearchPosition(rec, position.level);
+    GameRecord rec = morvo::searchRecordOf(position);
     const auto started = std::chrono::steady_clock::now();
     search(rec);
     const double ms =
@@ -134,7 +131,7 @@ int main(int argc, char** argv) {
         const double fast = millisecondsOf(position, repeats, fastOn(1));
         const double threaded = millisecondsOf(position, repeats, fastOn(threads));
         const double reference =
-            millisecondsOf(position, repeats, [](GameRecord& r) { morvo::searchBestMove(r); });
+            millisecondsOf(position, repeats, [](GameRecord& r) { morvo::referenceBestMove(r); });
         byStage[stageOf(position)].push_back({fast, threaded, reference});
       }
     }

@@ -32,18 +32,12 @@ class RandomInput {
 
   std::string line() {
     switch (pick(16)) {
-      case 0:
-        return noise();
-      case 1:
-        return std::string(9000 + pick(200), 'e');
-      case 2:
-        return randomBoard();
-      case 3:
-        return "# " + noise();
-      case 4:
-        return std::to_string(pick(100)) + ' ' + any(commands_);
-      default:
-        break;
+      case 0: return noise();
+      case 1: return std::string(9000 + pick(200), 'e');
+      case 2: return randomBoard();
+      case 3: return "# " + noise();
+      case 4: return std::to_string(pick(100)) + ' ' + any(commands_);
+      default: break;
     }
     std::string text = any(commands_);
     for (int count = pick(3); count > 0; --count)

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "board_fixtures.h"
 #include "engine/computer_turn.h"
 #include "engine/game_setup.h"
+#include "tests/support/board_fixtures.h"
 
 namespace morvo {
 namespace {

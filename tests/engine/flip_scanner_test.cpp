@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "board_fixtures.h"
 #include "engine/game_setup.h"
 #include "engine/move_play.h"
 #include "engine/position_text.h"
+#include "tests/support/board_fixtures.h"
 
 namespace morvo {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "board_fixtures.h"
 #include "engine/position_text.h"
 #include "engine/texts.h"
-#include "seeded_games.h"
+#include "tests/support/board_fixtures.h"
+#include "tests/support/random_games.h"
 
 namespace morvo {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "board_fixtures.h"
 #include "engine/evaluation.h"
 #include "engine/position_text.h"
+#include "tests/support/board_fixtures.h"
 
 namespace morvo {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "board_fixtures.h"
 #include "engine/position_text.h"
+#include "tests/support/board_fixtures.h"
 
 namespace morvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/position_text.h"
 #include "engine/texts.h"
-#include "seeded_games.h"
+#include "tests/support/random_games.h"
 
 namespace morvo {
 namespace {

@@ -7,14 +7,14 @@
 #include <random>
 #include <string>
 
-#include "engine/bitboard.h"
+#include "adjacency_bound.h"
+#include "bitboard.h"
 #include "engine/computer_turn.h"
 #include "engine/evaluation.h"
-#include "engine/fast_rules.h"
 #include "engine/flip_scanner.h"
-#include "engine/leaf_bound.h"
 #include "engine/position_text.h"
-#include "tools/seeded_games/seeded_games.h"
+#include "fast_rules.h"
+#include "tests/support/seeded_positions.h"
 
 namespace morvo {
 namespace {
@@ -26,13 +26,6 @@ std::vector<SeededPosition> samplePositions() {
       positions.push_back(p);
   }
   return positions;
-}
-
-GameRecord recordOf(const SeededPosition& position) {
-  GameRecord rec{};
-  readBoard(position.board, rec);
-  setUpSearchPosition(rec, position.level);
-  return rec;
 }
 
 Bitboard discsOf(const GameRecord& rec, int side) {
@@ -61,7 +54,7 @@ void expectFlipsAndLegalMovesAgreeWithTheScanner(GameRecord& rec, const std::str
 
 TEST(FastPrimitives, FlipsAndLegalMovesAgreeWithTheScanner) {
   for (const SeededPosition& position : samplePositions()) {
-    GameRecord rec = recordOf(position);
+    GameRecord rec = searchRecordOf(position);
     expectFlipsAndLegalMovesAgreeWithTheScanner(rec, position.board);
   }
 }
@@ -84,7 +77,7 @@ TEST(FastPrimitives, FlipsAndLegalMovesAgreeWithTheScannerOnRandomBoards) {
 
 TEST(FastPrimitives, EvaluationAgreesWithTheMailboxEvaluation) {
   for (const SeededPosition& position : samplePositions()) {
-    GameRecord rec = recordOf(position);
+    GameRecord rec = searchRecordOf(position);
     // Both modes on every position, and mode 3 on both sides of its corner gate.
     for (int mode : {kEvalModeAdjacency, kEvalModeMobility}) {
       for (int moveNumber : {rec.moveNumber, rec.gates.midgameLastMove + 1}) {
@@ -106,7 +99,7 @@ TEST(FastPrimitives, EvaluationAgreesWithTheMailboxEvaluation) {
 TEST(FastPrimitives, ScoreBoundIsNeverBelowTheScoreOfThePlayedMove) {
   int tight = 0;
   for (const SeededPosition& position : samplePositions()) {
-    GameRecord rec = recordOf(position);
+    GameRecord rec = searchRecordOf(position);
     rec.evalMode = kEvalModeAdjacency;
     const FastRules rules = fastRulesOf(rec);
     constexpr int kPly = 8;  // a ply that may be scored with the evaluation
@@ -118,9 +111,9 @@ TEST(FastPrimitives, ScoreBoundIsNeverBelowTheScoreOfThePlayedMove) {
            moves &= moves - 1) {
         const int bit = lowestBit(moves);
         const Bitboard turned = flipsOf(bit, mover, opponent);
-        const int score = rules.evaluatedScore(
-            kPly, bit, bitCount(turned),
-            evaluateBits(rules, opponent & ~turned, mover | turned | bitAt(bit)));
+        const Sides after = afterMove(mover, opponent, bit, turned);
+        const int score = rules.evaluatedScore(kPly, bit, bitCount(turned),
+                                               evaluateBits(rules, after.opponent, after.mover));
         const int bound = ownScoreBound(rules, before, kPly, bit, mover, opponent);
         ASSERT_GE(bound, score) << position.board << " side " << side << " at bit " << bit;
         tight += bound == score;
@@ -146,8 +139,7 @@ void checkIncrementalScores(const FastRules& rules, int ply, Bitboard mover, Bit
   for (Bitboard moves = legalMoves(mover, opponent) & rules.candidates; moves; moves &= moves - 1) {
     const int bit = lowestBit(moves);
     const Bitboard turned = flipsOf(bit, mover, opponent);
-    const Bitboard moverAfter = mover | turned | bitAt(bit);
-    const Bitboard opponentAfter = opponent & ~turned;
+    const auto [moverAfter, opponentAfter] = afterMove(mover, opponent, bit, turned);
     const Bitboard emptyAfter = rules.candidates & ~(moverAfter | opponentAfter);
     const int evaluation = evaluateBits(rules, opponentAfter, moverAfter);
     const int added = turnedAdjacency(before, bit, turned);
@@ -170,7 +162,7 @@ TEST(FastPrimitives, IncrementalScoresAgreeWithTheFullEvaluation) {
   for (Level level : kAllLevels) {
     for (std::uint32_t seed = 1; seed <= 3; ++seed) {
       for (const SeededPosition& position : seededGamePositions(level, seed)) {
-        GameRecord rec = recordOf(position);
+        GameRecord rec = searchRecordOf(position);
         rec.evalMode = kEvalModeAdjacency;
         const FastRules rules = fastRulesOf(rec);
         for (int ply : {8, 9, 10}) {
@@ -234,7 +226,7 @@ void checkNeighbourCounts(const FastRules& rules, int ply, Bitboard mover, Bitbo
 TEST(FastPrimitives, NeighbourCountsGiveTheScoreBoundOfUniformSquares) {
   int uniformMoves = 0;
   for (const SeededPosition& position : samplePositions()) {
-    GameRecord rec = recordOf(position);
+    GameRecord rec = searchRecordOf(position);
     rec.evalMode = kEvalModeAdjacency;
     const FastRules rules = fastRulesOf(rec);
     for (int ply : {9, 10}) {

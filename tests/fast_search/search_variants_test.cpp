@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "engine/computer_turn.h"
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
-#include "engine/search_threads.h"
-#include "tools/seeded_games/seeded_games.h"
+#include "tests/support/seeded_positions.h"
 
 namespace morvo {
 namespace {
@@ -28,9 +27,7 @@ struct Outcome {
 Outcome searched(const SeededPosition& position, int threads, bool withValues,
                  SearchBuild build = SearchBuild::Portable) {
   setSearchThreadCount(threads);
-  GameRecord rec{};
-  readBoard(position.board, rec);
-  setUpSearchPosition(rec, position.level);
+  GameRecord rec = searchRecordOf(position);
   std::vector<PlyOneValue> values;
   fastSearchBestMove(build, rec, withValues ? &values : nullptr);
   Outcome outcome;

@@ -95,24 +95,12 @@ IndexedImage smallIcon() {
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 16; ++x) {
       switch (rows[y][x]) {
-        case 'K':
-          image.set(x, y, kBlack);
-          break;
-        case 'B':
-          image.set(x, y, kBlue);
-          break;
-        case 'W':
-          image.set(x, y, kWhite);
-          break;
-        case 'C':
-          image.set(x, y, kCyan);
-          break;
-        case 'Y':
-          image.set(x, y, kYellow);
-          break;
-        default:
-          image.setTransparent(x, y);
-          break;
+        case 'K': image.set(x, y, kBlack); break;
+        case 'B': image.set(x, y, kBlue); break;
+        case 'W': image.set(x, y, kWhite); break;
+        case 'C': image.set(x, y, kCyan); break;
+        case 'Y': image.set(x, y, kYellow); break;
+        default: image.setTransparent(x, y); break;
       }
     }
   }

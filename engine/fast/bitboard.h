@@ -1,0 +1,176 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/constants.h"
+#include "search_build.h"
+
+namespace morvo::inline MORVO_SEARCH_BUILD {
+
+// Bitboards for the fast search: one bit per playable square, bit
+// (row - 1) * 8 + (col - 1), so row 1 is the low byte and a step of one column
+// is one bit, a step of one row eight bits.
+//
+// The mailbox's border ring has no counterpart here: a shift that would carry
+// a disc over the left or right edge is masked, and one over the top or
+// bottom simply falls off the 64 bits.
+using Bitboard = std::uint64_t;
+
+constexpr int bitOfSquare(int square) {
+  return (squareRow(square) - 1) * 8 + squareCol(square) - 1;
+}
+constexpr int squareOfBit(int bit) { return squareIndex(bit / 8 + 1, bit % 8 + 1); }
+constexpr Bitboard bitAt(int bit) { return Bitboard{1} << bit; }
+constexpr Bitboard squareBit(int square) { return bitAt(bitOfSquare(square)); }
+
+// Counts bits with the popcount instruction in the build that may use it;
+// the portable build counts them itself, where the compiler's builtin would
+// become a library call.
+constexpr int bitCount(Bitboard x) {
+#ifdef __POPCNT__
+  return __builtin_popcountll(x);
+#else
+  x -= (x >> 1) & 0x5555555555555555ULL;
+  x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+  return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+#endif
+}
+
+// The discs of the two sides, the side to move first.
+struct Sides {
+  Bitboard mover;
+  Bitboard opponent;
+};
+
+// The position after the mover plays on `bit`, turning `flips`; the mover
+// is still listed first.
+constexpr Sides afterMove(Bitboard mover, Bitboard opponent, int bit, Bitboard flips) {
+  return {mover | flips | bitAt(bit), opponent & ~flips};
+}
+
+constexpr int lowestBit(Bitboard x) { return __builtin_ctzll(x); }
+constexpr int highestBit(Bitboard x) { return 63 - __builtin_clzll(x); }
+
+// One direction of the mailbox's table as a bit shift: positive shifts move
+// towards higher bits. The mask clears the column a disc would wrap into.
+struct BitDirection {
+  int shift;
+  Bitboard keep;
+};
+
+inline constexpr Bitboard kNotColumn1 = 0xfefefefefefefefeULL;
+inline constexpr Bitboard kNotColumn8 = 0x7f7f7f7f7f7f7f7fULL;
+
+constexpr BitDirection bitDirection(int step) {
+  const int rowChange = (step + 11) / 10 - 1;
+  const int colChange = step - 10 * rowChange;
+  const Bitboard keep = colChange > 0 ? kNotColumn1 : colChange < 0 ? kNotColumn8 : ~Bitboard{0};
+  return {rowChange * 8 + colChange, keep};
+}
+
+// The eight directions in the order of kDirections.
+inline constexpr std::array<BitDirection, 8> kBitDirections = {
+    bitDirection(kDirections[0]), bitDirection(kDirections[1]), bitDirection(kDirections[2]),
+    bitDirection(kDirections[3]), bitDirection(kDirections[4]), bitDirection(kDirections[5]),
+    bitDirection(kDirections[6]), bitDirection(kDirections[7])};
+
+constexpr Bitboard shifted(Bitboard x, BitDirection d) {
+  return (d.shift > 0 ? x << d.shift : x >> -d.shift) & d.keep;
+}
+
+// The squares of every direction from every square, nearest first in bit
+// order for positive shifts, in reverse bit order for negative ones.
+using RayTable = std::array<std::array<Bitboard, 64>, 8>;
+
+constexpr RayTable makeRays() {
+  RayTable rays{};
+  for (int d = 0; d < 8; ++d) {
+    for (int bit = 0; bit < 64; ++bit) {
+      Bitboard ray = 0;
+      for (Bitboard x = shifted(bitAt(bit), kBitDirections[d]); x;
+           x = shifted(x, kBitDirections[d])) {
+        ray |= x;
+      }
+      rays[d][bit] = ray;
+    }
+  }
+  return rays;
+}
+
+inline constexpr RayTable kRays = makeRays();
+
+// The discs that `mover` turns in direction `d` by playing on the empty
+// square `bit`. The first square that is not an opponent's disc ends the run;
+// the run is captured when that square holds the mover's disc. That square is
+// the lowest set bit of (ray & ~opponent) for a positive shift and the highest
+// for a negative one, so a direction costs one bit scan, no loop and no
+// branch. For a negative shift bit 0 stands in for a ray of opponent's discs
+// only: it is then either off the ray or an opponent's disc, and captures
+// nothing either way.
+template <int d>
+constexpr Bitboard flipsInDirection(int bit, Bitboard mover, Bitboard opponent) {
+  const Bitboard ray = kRays[d][bit];
+  const Bitboard stops = ray & ~opponent;
+  if constexpr (kBitDirections[d].shift > 0) {
+    const Bitboard first = stops & (~stops + 1);
+    const Bitboard captured = Bitboard{0} - ((first & mover) != 0);
+    return (first - 1) & ray & captured;
+  } else {
+    const Bitboard first = bitAt(highestBit(stops | 1));
+    const Bitboard captured = Bitboard{0} - ((first & mover & ray) != 0);
+    return ray & ~((first << 1) - 1) & captured;
+  }
+}
+
+// The discs that `mover` turns by playing on the empty square `bit`.
+constexpr Bitboard flipsOf(int bit, Bitboard mover, Bitboard opponent) {
+  return flipsInDirection<0>(bit, mover, opponent) | flipsInDirection<1>(bit, mover, opponent) |
+         flipsInDirection<2>(bit, mover, opponent) | flipsInDirection<3>(bit, mover, opponent) |
+         flipsInDirection<4>(bit, mover, opponent) | flipsInDirection<5>(bit, mover, opponent) |
+         flipsInDirection<6>(bit, mover, opponent) | flipsInDirection<7>(bit, mover, opponent);
+}
+
+// Over the squares of `squares`, the discs of `discs` beside each.
+constexpr int adjacencyOf(Bitboard discs, Bitboard squares) {
+  int count = 0;
+  for (const BitDirection& d : kBitDirections) count += bitCount(shifted(discs, d) & squares);
+  return count;
+}
+
+template <int kShift>
+constexpr Bitboard shiftedBy(Bitboard x) {
+  return kShift > 0 ? x << kShift : x >> -kShift;
+}
+
+// The squares of `empty` reached from `mover` over a run of at most six
+// `runDiscs` in the direction of kShift: the run grows by one disc twice,
+// then by two discs twice over the discs whose predecessor is one too. When
+// runDiscs leaves out columns 1 and 8 no step wraps a row: one step from a
+// run disc stays in its row, and a double step that wraps lands on an edge
+// column, outside runDiscs.
+template <int kShift>
+constexpr Bitboard movesInDirection(Bitboard mover, Bitboard runDiscs, Bitboard empty) {
+  Bitboard run = runDiscs & shiftedBy<kShift>(mover);
+  run |= runDiscs & shiftedBy<kShift>(run);
+  const Bitboard pairs = runDiscs & shiftedBy<kShift>(runDiscs);
+  run |= pairs & shiftedBy<2 * kShift>(run);
+  run |= pairs & shiftedBy<2 * kShift>(run);
+  return shiftedBy<kShift>(run) & empty;
+}
+
+// The empty squares on which `mover` turns at least one disc. A run that
+// turns discs along a row or a diagonal has a square on either side of each
+// of its discs, so none of them is on column 1 or 8.
+constexpr Bitboard legalMoves(Bitboard mover, Bitboard opponent) {
+  const Bitboard empty = ~(mover | opponent);
+  const Bitboard inner = opponent & kNotColumn1 & kNotColumn8;
+  return movesInDirection<1>(mover, inner, empty) | movesInDirection<-1>(mover, inner, empty) |
+         movesInDirection<8>(mover, opponent, empty) |
+         movesInDirection<-8>(mover, opponent, empty) | movesInDirection<7>(mover, inner, empty) |
+         movesInDirection<-7>(mover, inner, empty) | movesInDirection<9>(mover, inner, empty) |
+         movesInDirection<-9>(mover, inner, empty);
+}
+
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

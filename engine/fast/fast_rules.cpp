@@ -1,0 +1,98 @@
+#include "fast_rules.h"
+
+namespace morvo::inline MORVO_SEARCH_BUILD {
+
+namespace {
+
+PlyRule ruleOfPly(const GameRecord& rec, int ply) {
+  const bool early = isEarlyGame(rec.moveNumber);
+  const bool endgame = rec.moveNumber > rec.gates.midgameLastMove;
+  PlyRule rule{};
+  rule.deepest = isDeepestPly(rec.gates, rec.moveNumber, ply);
+  rule.countsDiscs = ply >= 12 && rule.deepest;
+  rule.evaluates = plyUsesEvaluation(rec.gates, rec.moveNumber, ply);
+  if (ply >= 10 || endgame) {
+    rule.gainFactor = 1;
+  } else {
+    rule.weightFactor = 1;
+    rule.gainFactor = ply <= 4 && early ? -1 : 0;
+  }
+  rule.evaluatedTurnedFactor = ply <= 9 && early ? 1 : 0;
+  rule.passScore = ply == 3 && rec.moveNumber < kPly3PassCostBefore ? kPly3PassScore : 0;
+  return rule;
+}
+
+// Plies this near the deepest order their moves by own score alone.
+constexpr int kCheaplyOrderedPlies = 1;
+
+NodeKind nodeKindOf(const FastRules& rules, int ply) {
+  const PlyRule& rule = rules.plies[ply];
+  const PlyRule& next = rules.plies[ply + 1];
+  const bool adjacency = rules.evalMode == kEvalModeAdjacency;
+  const bool mobility = rules.evalMode == kEvalModeMobility;
+  if (rule.deepest && rule.evaluates && adjacency) return NodeKind::AdjacencyDeepest;
+  if (rule.deepest && rule.evaluates && mobility) return NodeKind::MobilityDeepest;
+  if (rule.countsDiscs) return NodeKind::DiscCount;
+  if (rule.deepest) return NodeKind::Deepest;
+  if (next.deepest && next.evaluates && adjacency && rule.evaluates)
+    return NodeKind::AboveAdjacencyDeepest;
+  if (next.deepest && next.evaluates && mobility) return NodeKind::AboveMobilityDeepest;
+  return NodeKind::General;
+}
+
+MoveOrdering orderingOf(const FastRules& rules, int ply) {
+  const PlyRule& rule = rules.plies[ply];
+  if (rule.evaluates && rules.evalMode == kEvalModeAdjacency && rules.plies[ply + 1].deepest)
+    return MoveOrdering::ByBound;
+  if (rule.evaluates) return MoveOrdering::ByEvaluatedScore;
+  if (ply + kCheaplyOrderedPlies >= rules.deepestPly) return MoveOrdering::ByPlainScore;
+  return MoveOrdering::ByEvaluation;
+}
+
+}  // namespace
+
+void setNodeKinds(FastRules& rules) {
+  for (int ply = 1; ply <= kMaxPly; ++ply) {
+    rules.plies[ply].kind = nodeKindOf(rules, ply);
+    rules.plies[ply].ordering = orderingOf(rules, ply);
+  }
+}
+
+FastRules fastRulesOf(const GameRecord& rec) {
+  FastRules rules{};
+  rules.deepestPly = kMaxPly;
+  for (int ply = 1; ply <= kMaxPly; ++ply) {
+    rules.plies[ply] = ruleOfPly(rec, ply);
+    if (rules.plies[ply].deepest && ply < rules.deepestPly) rules.deepestPly = ply;
+  }
+  for (int bit = 0; bit < 64; ++bit) rules.weight[bit] = rec.weight[squareOfBit(bit)];
+  for (int i = 1; i <= rec.candidateCount; ++i) {
+    const int square = rec.candidates[i];
+    rules.candidates |= squareBit(square);
+    if (rec.weight[square] >= kLowestCountedWeight) rules.countedInMobility |= squareBit(square);
+    if (rec.weight[square] == 0) rules.unweighted |= squareBit(square);
+  }
+  rules.evalMode = rec.evalMode;
+  rules.mobilityCornerTerm = rec.moveNumber <= rec.gates.midgameLastMove;
+  rules.early = isEarlyGame(rec.moveNumber);
+  rules.discGainsOnly = true;
+  for (int ply = 2; ply <= kMaxPly; ++ply) {
+    const PlyRule& rule = rules.plies[ply];
+    if (rule.weightFactor != 0 || rule.gainFactor != 1 || rule.evaluates || rule.passScore != 0)
+      rules.discGainsOnly = false;
+  }
+  setNodeKinds(rules);
+  return rules;
+}
+
+BitPosition bitPositionOf(const GameRecord& rec) {
+  BitPosition position{};
+  for (int bit = 0; bit < 64; ++bit) {
+    const int value = rec.board[squareOfBit(bit)];
+    if (value == CELL_COMPUTER) position.computer |= bitAt(bit);
+    if (value == CELL_HUMAN) position.human |= bitAt(bit);
+  }
+  return position;
+}
+
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

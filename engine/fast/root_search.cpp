@@ -1,0 +1,202 @@
+#include "root_search.h"
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "fast_rules.h"
+#include "fast_search.h"
+#include "root_order.h"
+#include "root_verdicts.h"
+#include "split_after_first_move.h"
+
+namespace morvo::inline MORVO_SEARCH_BUILD {
+
+namespace {
+
+constexpr int kTableLog2Entries = 19;
+
+// The discs a ply-1 move turns, in the scanner's order: direction by
+// direction in table order, nearest first.
+int listFlips(int bit, Bitboard flips, int* out) {
+  int count = 0;
+  for (const BitDirection& d : kBitDirections) {
+    for (Bitboard x = shifted(bitAt(bit), d); x & flips; x = shifted(x, d)) {
+      out[++count] = squareOfBit(lowestBit(x));
+    }
+  }
+  return count;
+}
+
+struct RootSearch {
+  const FastRules& rules;
+  const BitPosition& position;
+  const std::vector<RootMove>& order;
+  bool exactValues;  // every move's exact value, not only the chosen one's
+  // The moves' indexes in `order`, in the order they are searched: any
+  // order gives the same verdicts, but the sooner the chosen move is
+  // searched, the higher the bound the others are searched against.
+  std::vector<int> searchOrder;
+};
+
+// Below each ply-1 move, idle threads help with the moves of this many
+// plies along the first moves (and along the moves they help with).
+constexpr int kSharedPlies = 3;
+
+struct PlayedRootMove {
+  Bitboard computer;
+  Bitboard human;
+  int own;
+};
+
+PlayedRootMove played(const RootSearch& root, int index) {
+  const RootMove& move = root.order[index];
+  const Sides after = afterMove(root.position.computer, root.position.human, move.bit, move.flips);
+  return {after.mover, after.opponent, root.rules.plainScore(1, move.bit, bitCount(move.flips))};
+}
+
+// Searches ply-1 moves, taking the next one before `end` not yet taken from
+// `next`, each with the bound the verdicts give when it starts.
+void searchRootMoves(Searcher& searcher, HelpBoard& board, const RootSearch& root,
+                     std::atomic<int>& next, int end, RootVerdicts& verdicts) {
+  const auto replyBest = [&](const PlayedRootMove& move, int lower, int upper) {
+    return board.collapsedBest(searcher, 2, move.human, move.computer, lower, upper, kSharedPlies);
+  };
+  for (int at = next++; at < end; at = next++) {
+    const int i = root.searchOrder[static_cast<std::size_t>(at)];
+    const PlayedRootMove move = played(root, i);
+    const std::optional<int> bound = root.exactValues ? std::nullopt : verdicts.boundFor(i);
+    if (!bound) {
+      verdicts.recordExact(i, move.own - replyBest(move, -kInfinity, kInfinity));
+      continue;
+    }
+    // Only a value above the bound matters: first a null window on it.
+    const int replyBound = move.own - *bound;
+    if (replyBest(move, replyBound - 1, replyBound) >= replyBound) continue;
+    verdicts.recordExact(i, move.own - replyBest(move, -kInfinity, replyBound));
+  }
+}
+
+// Ply-1 moves first to end - 1 spread over the team, the threads without a
+// move of their own helping the others.
+void searchRootMoves(SearchTeam& team, const RootSearch& root, int first, int end,
+                     RootVerdicts& verdicts) {
+  HelpBoard board(static_cast<int>(team.size()));
+  std::atomic<int> next = first;
+  runTeam(team, [&](Searcher& searcher) {
+    searchRootMoves(searcher, board, root, next, end, verdicts);
+    board.help(searcher);
+  });
+}
+
+// The value of the first ply-1 move bounds every other move: with threads it
+// is searched first, the others helping, and then the rest side by side.
+void searchRootMoves(SearchTeam& team, const RootSearch& root, RootVerdicts& verdicts) {
+  const int count = static_cast<int>(root.order.size());
+  const int firstAlone = !root.exactValues && count > 0 && team.size() > 1 ? 1 : 0;
+  if (firstAlone) searchRootMoves(team, root, 0, 1, verdicts);
+  searchRootMoves(team, root, firstAlone, count, verdicts);
+}
+
+// The tables of the search threads, kept from search to search to spare
+// allocating them. One search at a time uses them.
+class ThreadTables {
+ public:
+  std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
+
+  TranspositionTable& table(std::size_t thread) {
+    while (tables_.size() <= thread)
+      tables_.push_back(std::make_unique<TranspositionTable>(kTableLog2Entries));
+    tables_[thread]->beginSearch();
+    return *tables_[thread];
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<TranspositionTable>> tables_;
+};
+
+ThreadTables& threadTables() {
+  static ThreadTables tables;
+  return tables;
+}
+
+// The same rules two plies shallower: the plies above the deepest two keep
+// their rules, and the evaluated plies and those below move up by two; the
+// last two plies, which only passes reach, stay as they are.
+FastRules shallowerRules(const FastRules& rules) {
+  constexpr int kPlies = 2;
+  FastRules shallower = rules;
+  shallower.deepestPly = rules.deepestPly - kPlies;
+  for (int ply = rules.deepestPly - 1 - kPlies; ply + kPlies <= kMaxPly; ++ply)
+    shallower.plies[ply] = rules.plies[ply + kPlies];
+  setNodeKinds(shallower);
+  return shallower;
+}
+
+// Searches with at least this many plies are ordered by a shallower one.
+constexpr int kPreviewedDepth = 8;
+
+void searchRoot(const RootSearch& root, ThreadTables& tables, SearchCounters& counters,
+                RootVerdicts& verdicts) {
+  SearchTeam team;
+  const int threads = searchThreadCount();
+  team.reserve(static_cast<std::size_t>(threads));
+  for (int t = 0; t < threads; ++t)
+    team.emplace_back(root.rules, tables.table(static_cast<std::size_t>(t)));
+  searchRootMoves(team, root, verdicts);
+  for (const Searcher& searcher : team) counters += searcher.counters;
+}
+
+// The order to search the ply-1 moves in: in a search deep enough to repay
+// it, the moves that a search two plies shallower found best come first.
+std::vector<int> rootSearchOrder(const RootSearch& root, ThreadTables& tables,
+                                 SearchCounters& counters) {
+  std::vector<int> searchOrder(root.order.size());
+  for (std::size_t i = 0; i < searchOrder.size(); ++i) searchOrder[i] = static_cast<int>(i);
+  if (root.exactValues || root.rules.discGainsOnly || root.rules.deepestPly < kPreviewedDepth)
+    return searchOrder;
+  const FastRules shallower = shallowerRules(root.rules);
+  const RootSearch preview{shallower, root.position, root.order, false, searchOrder};
+  RootVerdicts verdicts(static_cast<int>(root.order.size()));
+  searchRoot(preview, tables, counters, verdicts);
+  // The moves the shallower search valued exactly, each of them the best
+  // until then, come first, the highest value first; then the others.
+  const auto previewValue = [&](int i) {
+    return verdicts.exactValue(i).value_or(std::numeric_limits<int>::min());
+  };
+  std::stable_sort(searchOrder.begin(), searchOrder.end(),
+                   [&](int a, int b) { return previewValue(a) > previewValue(b); });
+  return searchOrder;
+}
+
+}  // namespace
+
+void rootSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values) {
+  const FastRules rules = fastRulesOf(rec);
+  const BitPosition position = bitPositionOf(rec);
+  rec.stats = {};
+  rec.chosenSquare = 0;
+  SearchCounters counters;
+  const std::vector<RootMove> order = orderRootMoves(rec, rules, position, counters);
+  ThreadTables& tables = threadTables();
+  const std::unique_lock lock = tables.lock();
+  RootSearch root{rules, position, order, values != nullptr, {}};
+  root.searchOrder = rootSearchOrder(root, tables, counters);
+  RootVerdicts verdicts(static_cast<int>(order.size()));
+  searchRoot(root, tables, counters, verdicts);
+  rec.stats.scanCalls = counters.flipComputations;
+  rec.stats.evalCalls = counters.evaluations;
+  for (int i = 0; values && i < static_cast<int>(order.size()); ++i)
+    values->push_back({squareOfBit(order[i].bit), *verdicts.exactValue(i)});
+  const std::optional<int> chosen = verdicts.chosen();
+  if (!chosen) return;
+  const RootMove& move = order[*chosen];
+  rec.chosenSquare = squareOfBit(move.bit);
+  rec.chosenFlipCount = listFlips(move.bit, move.flips, rec.chosenFlips);
+}
+
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/game_record.h"
+#include "engine/ply_one_value.h"
+#include "search_build.h"
+
+namespace morvo::inline MORVO_SEARCH_BUILD {
+
+// fastSearchBestMove as this build of the search makes it.
+void rootSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values);
+
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

@@ -1,0 +1,112 @@
+#include "split_after_first_move.h"
+
+#include <algorithm>
+
+namespace morvo::inline MORVO_SEARCH_BUILD {
+
+int SharedNode::take() {
+  if (best_.load() >= upper_) return -1;
+  const int index = next_++;
+  return index < count_ ? index : -1;
+}
+
+void SharedNode::raise(int value) {
+  int seen = best_.load();
+  while (value > seen && !best_.compare_exchange_weak(seen, value)) {
+  }
+}
+
+int HelpBoard::collapsedBest(Searcher& searcher, int ply, Bitboard mover, Bitboard opponent,
+                             int lower, int upper, int sharedPlies) {
+  return collapsedOf(lower, upper, [&](int low, int up) {
+    return best(searcher, ply, mover, opponent, low, up, sharedPlies);
+  });
+}
+
+// M of ply `ply` within (lower, upper): the first move alone, its value
+// bounding the others, which are then offered.
+int HelpBoard::best(Searcher& searcher, int ply, Bitboard mover, Bitboard opponent, int lower,
+                    int upper, int sharedPlies) {
+  if (sharedPlies == 0 || searcher.rules().plies[ply].deepest) {
+    return searcher.bestValue(ply, mover, opponent, lower, upper);
+  }
+  const Bitboard moves = searcher.legalCandidates(mover, opponent);
+  if (moves == 0) return searcher.bestValue(ply, mover, opponent, moves, lower, upper);
+  const TableProbe probe = searcher.probeTable(ply, mover, opponent, lower, upper);
+  if (probe.value) return *probe.value;
+  Move list[kMaxMoves];
+  const int count = searcher.orderedMoves(ply, moves, mover, opponent, probe.bestBit, list);
+  const int first = searcher.moveValue(ply, list[0], mover, opponent, lower, upper, false,
+                                       [&](Bitboard replying, Bitboard other, int low, int up) {
+                                         return collapsedBest(searcher, ply + 1, replying, other,
+                                                              low, up, sharedPlies - 1);
+                                       });
+  int best = first;
+  if (first < upper && count > 1) {
+    SharedNode node(ply, mover, opponent, list, count, first, upper, sharedPlies - 1);
+    offer(node);
+    searchMoves(searcher, node);
+    withdraw(node);
+    best = node.best();
+  }
+  searcher.recordInTable(probe, ply, mover, opponent, lower, upper, best,
+                         best == first ? list[0].bit : -1);
+  return best;
+}
+
+void HelpBoard::searchMoves(Searcher& searcher, SharedNode& node) {
+  for (int i = node.take(); i >= 0; i = node.take()) {
+    // Another thread may have raised the best to the upper bound since the
+    // move was taken: then the node is done, and the move's window empty.
+    const int best = node.best();
+    if (best >= node.upper_) return;
+    Move move = node.moves_[i];
+    node.raise(searcher.moveValue(node.ply_, move, node.mover_, node.opponent_, best, node.upper_,
+                                  true, [&](Bitboard replying, Bitboard other, int low, int up) {
+                                    return collapsedBest(searcher, node.ply_ + 1, replying, other,
+                                                         low, up, node.sharedPlies_);
+                                  }));
+  }
+}
+
+void HelpBoard::offer(SharedNode& node) {
+  {
+    const std::lock_guard lock(mutex_);
+    offered_.push_back(&node);
+  }
+  changed_.notify_all();
+}
+
+void HelpBoard::withdraw(SharedNode& node) {
+  std::unique_lock lock(mutex_);
+  offered_.erase(std::find(offered_.begin(), offered_.end(), &node));
+  changed_.wait(lock, [&] { return node.helpers_ == 0; });
+}
+
+SharedNode* HelpBoard::nodeToHelp() const {
+  for (SharedNode* node : offered_) {
+    if (node->hasMovesLeft()) return node;
+  }
+  return nullptr;
+}
+
+// No node is offered once every worker is done: a worker withdraws its nodes
+// before its tasks end.
+void HelpBoard::help(Searcher& searcher) {
+  std::unique_lock lock(mutex_);
+  --busyWorkers_;
+  changed_.notify_all();
+  for (;;) {
+    changed_.wait(lock, [&] { return busyWorkers_ == 0 || nodeToHelp(); });
+    SharedNode* node = nodeToHelp();
+    if (!node) return;
+    ++node->helpers_;
+    lock.unlock();
+    searchMoves(searcher, *node);
+    lock.lock();
+    --node->helpers_;
+    changed_.notify_all();
+  }
+}
+
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

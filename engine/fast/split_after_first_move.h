@@ -1,0 +1,105 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "search_build.h"
+#include "searcher.h"
+#include "thread_pool.h"
+
+namespace morvo::inline MORVO_SEARCH_BUILD {
+
+// Searchers of one search, one per thread; the first runs on the calling
+// thread.
+using SearchTeam = std::vector<Searcher>;
+
+// Runs work(searcher) on every searcher of the team at once, each on its own
+// thread, and returns when all have finished.
+template <typename Work>
+void runTeam(SearchTeam& team, Work work) {
+  const std::function<void(int)> share = [&](int t) { work(team[t]); };
+  ThreadPool::instance().run(static_cast<int>(team.size()), share);
+}
+
+// A young-brothers-wait split: a node's first move is searched alone, and
+// only then are its other moves shared out among the threads that have
+// nothing else to do.
+//
+// The moves of a node after its first, which the thread searching the node
+// shares with threads that have nothing else to do. Each move is searched
+// within (b, upper), b the best value when it starts, so its fail-hard result
+// is exact or at most b; b is the first move's value or a value found since,
+// so the largest result is the node's best value within the window, whoever
+// searched which move. Ply values are a function of the position and the ply
+// alone, so the result is exactly the one-thread result.
+class SharedNode {
+ public:
+  SharedNode(int ply, Bitboard mover, Bitboard opponent, const Move* moves, int count, int best,
+             int upper, int sharedPlies)
+      : ply_(ply),
+        mover_(mover),
+        opponent_(opponent),
+        moves_(moves),
+        count_(count),
+        upper_(upper),
+        sharedPlies_(sharedPlies),
+        best_(best) {}
+
+  int best() const { return best_.load(); }
+
+ private:
+  friend class HelpBoard;
+
+  bool hasMovesLeft() const { return next_.load() < count_ && best_.load() < upper_; }
+  int take();
+  void raise(int value);
+
+  const int ply_;
+  const Bitboard mover_;
+  const Bitboard opponent_;
+  const Move* const moves_;
+  const int count_;
+  const int upper_;
+  const int sharedPlies_;  // how far below this node moves are shared in turn
+  std::atomic<int> next_{1};
+  std::atomic<int> best_;
+  int helpers_ = 0;  // guarded by the board's mutex
+};
+
+// Where the threads of one search offer the moves of their nodes and find
+// moves to help with. Each of `workers` threads searches its own tasks,
+// offering nodes as it goes, and then helps until every worker is done.
+class HelpBoard {
+ public:
+  explicit HelpBoard(int workers) : busyWorkers_(workers) {}
+
+  // collapsedBest of ply `ply` searched by `searcher`, the moves after the
+  // first offered to the helpers: along the first move of each ply, down
+  // `sharedPlies` plies, and along the moves the helpers take.
+  int collapsedBest(Searcher& searcher, int ply, Bitboard mover, Bitboard opponent, int lower,
+                    int upper, int sharedPlies);
+
+  // Called by a worker whose own tasks are done.
+  void help(Searcher& searcher);
+
+ private:
+  int best(Searcher& searcher, int ply, Bitboard mover, Bitboard opponent, int lower, int upper,
+           int sharedPlies);
+  // Searches moves of the node not yet taken until none is left or one
+  // reaches the node's upper bound.
+  void searchMoves(Searcher& searcher, SharedNode& node);
+  void offer(SharedNode& node);
+  // Takes the node back and waits until no helper searches any of its moves.
+  void withdraw(SharedNode& node);
+  SharedNode* nodeToHelp() const;
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<SharedNode*> offered_;
+  int busyWorkers_;
+};
+
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

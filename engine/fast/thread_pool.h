@@ -1,0 +1,39 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace morvo {
+
+// A thread pool: threads that stay alive from search to search, so that sharing out a
+// search's work costs a wake-up rather than starting threads.
+class ThreadPool {
+ public:
+  static ThreadPool& instance();
+
+  // Runs work(0) on the calling thread and work(1) to work(count - 1) on
+  // threads of the pool, and returns when all of them have returned. One
+  // caller at a time.
+  void run(int count, const std::function<void(int)>& work);
+
+  ~ThreadPool();
+
+ private:
+  void serve(int index);
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable finished_;
+  std::vector<std::thread> threads_;  // thread i - 1 runs work(i)
+  const std::function<void(int)>* work_ = nullptr;
+  int count_ = 0;
+  int running_ = 0;
+  std::uint64_t round_ = 0;
+  bool stopping_ = false;
+};
+
+}  // namespace morvo

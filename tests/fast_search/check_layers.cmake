@@ -1,0 +1,34 @@
+# The layers run one way: the fast search builds on the rules alone; of the
+# rest of the engine only the game's commands include it; and outside its
+# folder and its tests nothing includes more of it than its public header.
+
+# Fails for every include in `files` that matches `forbidden` but not `allowed`.
+function(forbid_includes files forbidden allowed why)
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" includes REGEX "^#include \"${forbidden}")
+    foreach(include IN LISTS includes)
+      if(NOT include MATCHES "${allowed}")
+        message(SEND_ERROR "${file}: ${include}: ${why}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+set(no_exception "^$")
+
+file(GLOB fast_files "${SOURCE_DIR}/engine/fast/*.h" "${SOURCE_DIR}/engine/fast/*.cpp")
+forbid_includes("${fast_files}" "engine/(reference_search|game|game_view|move_ordering)\\.h"
+  "${no_exception}" "the fast search builds on the rules alone")
+
+file(GLOB engine_files "${SOURCE_DIR}/engine/*.h" "${SOURCE_DIR}/engine/*.cpp")
+list(REMOVE_ITEM engine_files "${SOURCE_DIR}/engine/game.cpp")
+forbid_includes("${engine_files}" "(engine/)?fast/" "${no_exception}"
+  "only the game's commands use the fast search")
+
+file(GLOB_RECURSE outside_files
+  "${SOURCE_DIR}/engine/*.h" "${SOURCE_DIR}/engine/*.cpp" "${SOURCE_DIR}/ui/*.h"
+  "${SOURCE_DIR}/ui/*.cpp" "${SOURCE_DIR}/tools/*.h" "${SOURCE_DIR}/tools/*.cpp"
+  "${SOURCE_DIR}/tests/*.h" "${SOURCE_DIR}/tests/*.cpp" "${SOURCE_DIR}/bench/*.cpp")
+list(FILTER outside_files EXCLUDE REGEX "/engine/fast/|/tests/fast_search/")
+forbid_includes("${outside_files}" "(engine/)?fast/" "fast/fast_search\\.h\"$"
+  "outside the fast search only its public header is included")

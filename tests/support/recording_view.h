@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/game_view.h"
+
+namespace morvo::test {
+
+// A view that remembers what it was last told to show.
+class RecordingView : public GameView {
+ public:
+  void setLabelText(Label label, const std::string& text) override { labels[label] = text; }
+  void showBoard(const GameRecord& rec) override;
+  void showMessage(const std::string& text) override { messages.push_back(text); }
+
+  std::map<Label, std::string> labels;
+  std::string cells;  // as the session prints them: X, O, '+' hint, '-' empty
+  int redraws = 0;
+  // The board after each human move, as the computer then searches it.
+  std::vector<std::string> humanMovesShown;
+  std::vector<std::string> messages;
+};
+
+}  // namespace morvo::test
