@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "engine/computer_turn.h"
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
-#include "engine/search.h"
+#include "engine/reference_search.h"
 #include "tools/seeded_games/seeded_games.h"
 
 namespace {
@@ -106,7 +106,7 @@ void measureLevel(Level level, const Options& options) {
     if (options.fast) {
       morvo::fastSearchBestMove(rec);
     } else {
-      morvo::searchBestMove(rec);
+      morvo::referenceBestMove(rec);
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

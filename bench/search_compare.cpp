@@ -22,10 +22,9 @@
 #include <vector>
 
 #include "engine/computer_turn.h"
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
-#include "engine/search.h"
-#include "engine/search_threads.h"
+#include "engine/reference_search.h"
 #include "tools/seeded_games/seeded_games.h"
 
 namespace {
@@ -134,7 +133,7 @@ int main(int argc, char** argv) {
         const double fast = millisecondsOf(position, repeats, fastOn(1));
         const double threaded = millisecondsOf(position, repeats, fastOn(threads));
         const double reference =
-            millisecondsOf(position, repeats, [](GameRecord& r) { morvo::searchBestMove(r); });
+            millisecondsOf(position, repeats, [](GameRecord& r) { morvo::referenceBestMove(r); });
         byStage[stageOf(position)].push_back({fast, threaded, reference});
       }
     }

@@ -20,10 +20,6 @@ void prepareSearch(GameRecord& rec);
 // Puts the chosen move of the search on the board and counts it.
 void playChosenMove(GameRecord& rec);
 
-}  // namespace morvo
-
-namespace morvo {
-
 // Sets up rec, whose board has been read, for the computer's search as a game
 // at `level` from the start would have it at this point: the level's gates,
 // the counters (moveNumber = discs - 4), the weights of that stage, evalMode

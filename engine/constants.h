@@ -19,6 +19,9 @@ constexpr int squareIndex(int row, int col) { return row * 10 + col + 1; }
 constexpr int squareRow(int square) { return (square - 1) / 10; }
 constexpr int squareCol(int square) { return (square - 1) % 10; }
 
+// The record's hint flags are indexed row * 9 + col.
+constexpr int hintIndex(int row, int col) { return row * 9 + col; }
+
 inline constexpr int kMailboxSize = 110;
 inline constexpr int kBoardSquares = 64;
 
@@ -59,6 +62,8 @@ inline constexpr int kEarlyGameBefore = 20;     // scores count turned discs bef
 inline constexpr int kPly3PassCostBefore = 30;  // a computer pass at ply 3 costs before this move
 inline constexpr int kLateGameFrom = 40;        // late weights and evaluation mode 3 from here
 inline constexpr int kLateMoveOrderAfter = 40;  // candidates follow lateMoveOrder after this move
+
+constexpr bool isEarlyGame(int moveNumber) { return moveNumber < kEarlyGameBefore; }
 
 // Search sentinels and scores.
 inline constexpr int kNoScore = -200;      // no score or no best value yet; counts as 0

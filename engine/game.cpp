@@ -7,7 +7,7 @@
 
 #include "computer_turn.h"
 #include "evaluation.h"
-#include "fast_search.h"
+#include "fast/fast_search.h"
 #include "flip_scanner.h"
 #include "game_setup.h"
 #include "position_text.h"
@@ -45,7 +45,7 @@ void computeHints(GameRecord& rec) {
       rec.probe = squareIndex(row, col);
       if (rec.board[rec.probe] > CELL_EMPTY) continue;
       scanMove(rec, CELL_HUMAN);
-      rec.hint[row * 9 + col] = rec.blockedDirs != 8 ? 1 : 0;
+      rec.hint[hintIndex(row, col)] = rec.blockedDirs != 8 ? 1 : 0;
     }
   }
 }

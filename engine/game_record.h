@@ -60,7 +60,7 @@ struct GameRecord {
   int candidates[kMaxCandidates + 1];  // 1-based
   int candidateCount;
 
-  int hint[81];  // index row * 9 + col
+  int hint[81];  // index hintIndex(row, col)
 
   // Search, one slot per ply (index 0 unused).
   int plyIndex[kMaxPly + 1];

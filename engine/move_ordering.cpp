@@ -10,12 +10,10 @@ namespace morvo {
 
 namespace {
 
-bool isEarly(const GameRecord& rec) { return rec.moveNumber < kEarlyGameBefore; }
-
 // weight - evaluation of the side to reply, on the position after the move.
 int weightLessEvaluation(GameRecord& rec, int square, int mover, int turned) {
   evaluatePosition(rec, opponentOf(mover));
-  return rec.weight[square] - rec.evalScore - (isEarly(rec) ? turned : 0);
+  return rec.weight[square] - rec.evalScore - (isEarlyGame(rec.moveNumber) ? turned : 0);
 }
 
 int bestReplyScore(GameRecord& rec, int mover, int own, int bound) {
@@ -64,7 +62,7 @@ void orderByOnePly(GameRecord& rec, int mover, OrderList& list) {
     playMove(rec, square, mover, rec.flips, turned);
     int score = weightLessEvaluation(rec, square, mover, 0);
     evaluatePosition(rec, mover);
-    score += rec.evalScore - (isEarly(rec) ? turned : 0);
+    score += rec.evalScore - (isEarlyGame(rec.moveNumber) ? turned : 0);
     takeBackMove(rec, square, mover, rec.flips, turned);
     list.entries[++list.count] = {square, score};
   }

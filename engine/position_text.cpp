@@ -34,7 +34,7 @@ std::string shownBoardText(const GameRecord& rec) {
   std::string text = boardText(rec);
   for (int row = 1; row <= 8; ++row) {
     for (int col = 1; col <= 8; ++col) {
-      if (rec.board[squareIndex(row, col)] == CELL_EMPTY && rec.hint[row * 9 + col] == 1) {
+      if (rec.board[squareIndex(row, col)] == CELL_EMPTY && rec.hint[hintIndex(row, col)] == 1) {
         text[(row - 1) * 8 + (col - 1)] = kHintChar;
       }
     }

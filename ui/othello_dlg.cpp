@@ -139,7 +139,7 @@ const QPixmap& COthelloDlg::cellImage(const GameRecord& rec, int row, int col) c
   switch (rec.board[squareIndex(row, col)]) {
     case CELL_COMPUTER: return lightBitmap_;
     case CELL_HUMAN: return darkBitmap_;
-    default: return rec.hint[row * 9 + col] == 1 ? hintBitmap_ : emptyBitmap_;
+    default: return rec.hint[hintIndex(row, col)] == 1 ? hintBitmap_ : emptyBitmap_;
   }
 }
 

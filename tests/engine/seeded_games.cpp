@@ -16,7 +16,7 @@ std::vector<int> humanMoves(const OthelloGame& game) {
   std::vector<int> moves;
   for (int row = 1; row <= 8; ++row) {
     for (int col = 1; col <= 8; ++col) {
-      if (rec.hint[row * 9 + col] == 1) moves.push_back(squareIndex(row, col));
+      if (rec.hint[hintIndex(row, col)] == 1) moves.push_back(squareIndex(row, col));
     }
   }
   return moves;

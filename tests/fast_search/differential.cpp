@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/computer_turn.h"
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
-#include "engine/search.h"
+#include "engine/reference_search.h"
 
 namespace morvo {
 
@@ -47,7 +47,7 @@ std::string differencesBetweenForms(const SeededPosition& position) {
   GameRecord reference = recordOf(position);
   GameRecord fast = reference;
   GameRecord fastWithValues = reference;
-  searchBestMove(reference);
+  referenceBestMove(reference);
   GameRecord referenceWithValues = recordOf(position);
   const std::vector<PlyOneValue> expectedValues = referencePlyOneValues(referenceWithValues);
   fastSearchBestMove(fast);

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "differential.h"
-#include "engine/search_threads.h"
+#include "engine/fast/fast_search.h"
 
 int main(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 10;

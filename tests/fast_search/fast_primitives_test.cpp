@@ -7,13 +7,13 @@
 #include <random>
 #include <string>
 
-#include "engine/bitboard.h"
+#include "adjacency_bound.h"
+#include "bitboard.h"
 #include "engine/computer_turn.h"
 #include "engine/evaluation.h"
-#include "engine/fast_rules.h"
 #include "engine/flip_scanner.h"
-#include "engine/leaf_bound.h"
 #include "engine/position_text.h"
+#include "fast_rules.h"
 #include "tools/seeded_games/seeded_games.h"
 
 namespace morvo {
@@ -118,9 +118,9 @@ TEST(FastPrimitives, ScoreBoundIsNeverBelowTheScoreOfThePlayedMove) {
            moves &= moves - 1) {
         const int bit = lowestBit(moves);
         const Bitboard turned = flipsOf(bit, mover, opponent);
-        const int score = rules.evaluatedScore(
-            kPly, bit, bitCount(turned),
-            evaluateBits(rules, opponent & ~turned, mover | turned | bitAt(bit)));
+        const Sides after = afterMove(mover, opponent, bit, turned);
+        const int score = rules.evaluatedScore(kPly, bit, bitCount(turned),
+                                               evaluateBits(rules, after.opponent, after.mover));
         const int bound = ownScoreBound(rules, before, kPly, bit, mover, opponent);
         ASSERT_GE(bound, score) << position.board << " side " << side << " at bit " << bit;
         tight += bound == score;
@@ -146,8 +146,7 @@ void checkIncrementalScores(const FastRules& rules, int ply, Bitboard mover, Bit
   for (Bitboard moves = legalMoves(mover, opponent) & rules.candidates; moves; moves &= moves - 1) {
     const int bit = lowestBit(moves);
     const Bitboard turned = flipsOf(bit, mover, opponent);
-    const Bitboard moverAfter = mover | turned | bitAt(bit);
-    const Bitboard opponentAfter = opponent & ~turned;
+    const auto [moverAfter, opponentAfter] = afterMove(mover, opponent, bit, turned);
     const Bitboard emptyAfter = rules.candidates & ~(moverAfter | opponentAfter);
     const int evaluation = evaluateBits(rules, opponentAfter, moverAfter);
     const int added = turnedAdjacency(before, bit, turned);

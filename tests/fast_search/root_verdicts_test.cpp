@@ -1,7 +1,7 @@
 // The verdicts of the ply-1 searches: which bound a move may be refuted
 // against, and which move is chosen, whatever order the searches finish in.
 
-#include "engine/root_verdicts.h"
+#include "root_verdicts.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "engine/computer_turn.h"
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
-#include "engine/search_threads.h"
 #include "tools/seeded_games/seeded_games.h"
 
 namespace morvo {

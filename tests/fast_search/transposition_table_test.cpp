@@ -1,7 +1,7 @@
 // The table of the fast search: what it keeps of a position and ply, how it
 // narrows a stored bound, and that a new search forgets the earlier ones.
 
-#include "engine/transposition_table.h"
+#include "transposition_table.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include "command_input.h"
 #include "engine/computer_turn.h"
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
-#include "engine/search.h"
+#include "engine/reference_search.h"
 #include "position_line.h"
 
 namespace morvo::cli {
@@ -52,7 +52,7 @@ std::vector<PlyOneValue> search(GameRecord& rec, const BestOptions& options) {
   std::vector<PlyOneValue> values;
   if (options.reference && options.values) return referencePlyOneValues(rec);
   if (options.reference) {
-    searchBestMove(rec);
+    referenceBestMove(rec);
   } else {
     fastSearchBestMove(rec, options.values ? &values : nullptr);
   }

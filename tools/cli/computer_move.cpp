@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/computer_turn.h"
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
 #include "position_line.h"
 
 namespace morvo::cli {

@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "engine/bitboard.h"
+#include "bitboard.h"
 #include "engine/computer_turn.h"
-#include "engine/fast_search.h"
+#include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
 
 namespace morvo {
@@ -12,11 +12,6 @@ namespace morvo {
 namespace {
 
 constexpr int kRandomComputerMoveOneIn = 5;
-
-struct Sides {
-  Bitboard mover;
-  Bitboard opponent;
-};
 
 std::string boardOf(Bitboard computer, Bitboard human) {
   std::string text(kBoardSquares, kEmptyChar);
@@ -44,7 +39,8 @@ int searchedBit(const std::string& board, Level level) {
 
 void play(Sides& sides, int bit) {
   const Bitboard flips = flipsOf(bit, sides.mover, sides.opponent);
-  sides = {sides.opponent & ~flips, sides.mover | flips | bitAt(bit)};
+  const Sides after = afterMove(sides.mover, sides.opponent, bit, flips);
+  sides = {after.opponent, after.mover};
 }
 
 }  // namespace

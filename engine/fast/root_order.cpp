@@ -1,4 +1,4 @@
-#include "fast_root_order.h"
+#include "root_order.h"
 
 #include <algorithm>
 
@@ -6,18 +6,8 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 
 namespace {
 
-struct Side {
-  Bitboard mover;
-  Bitboard opponent;
-};
-
-// The position after `mover` plays `bit`, turning `flips`.
-Side played(const Side& before, int bit, Bitboard flips) {
-  return {before.mover | flips | bitAt(bit), before.opponent & ~flips};
-}
-
 // weight - evaluation of the side to reply, minus the turned discs early.
-int scoreOfMove(const FastRules& rules, const Side& after, int bit, Bitboard flips,
+int scoreOfMove(const FastRules& rules, const Sides& after, int bit, Bitboard flips,
                 SearchCounters& counters) {
   ++counters.evaluations;
   const int evaluation = evaluateBits(rules, after.opponent, after.mover);
@@ -26,22 +16,23 @@ int scoreOfMove(const FastRules& rules, const Side& after, int bit, Bitboard fli
 
 // The discs `side` turns on candidate `i`, or 0 when the square is taken or
 // the move is illegal; each square tried counts as one flip computation.
-Bitboard candidateFlips(const GameRecord& rec, int i, const Side& side, SearchCounters& counters) {
+Bitboard candidateFlips(const GameRecord& rec, int i, const Sides& side, SearchCounters& counters) {
   const int bit = bitOfSquare(rec.candidates[i]);
   if ((side.mover | side.opponent) & bitAt(bit)) return 0;
   ++counters.flipComputations;
   return flipsOf(bit, side.mover, side.opponent);
 }
 
-int bestReplyScore(const GameRecord& rec, const FastRules& rules, const Side& position, int own,
+int bestReplyScore(const GameRecord& rec, const FastRules& rules, const Sides& position, int own,
                    int bound, SearchCounters& counters) {
-  const Side replying{position.opponent, position.mover};
+  const Sides replying{position.opponent, position.mover};
   int best = kNoScore;
   for (int j = 1; j <= rec.candidateCount; ++j) {
     const Bitboard flips = candidateFlips(rec, j, replying, counters);
     if (flips == 0) continue;
     const int bit = bitOfSquare(rec.candidates[j]);
-    const int reply = scoreOfMove(rules, played(replying, bit, flips), bit, flips, counters);
+    const int reply = scoreOfMove(rules, afterMove(replying.mover, replying.opponent, bit, flips),
+                                  bit, flips, counters);
     best = std::max(best, reply);
     if (own - reply < bound) break;
   }
@@ -52,14 +43,14 @@ int bestReplyScore(const GameRecord& rec, const FastRules& rules, const Side& po
 
 std::vector<RootMove> orderRootMoves(const GameRecord& rec, const FastRules& rules,
                                      const BitPosition& position, SearchCounters& counters) {
-  const Side computer{position.computer, position.human};
+  const Sides computer{position.computer, position.human};
   std::vector<RootMove> moves;
   int bound = kNoScore;
   for (int i = 1; i <= rec.candidateCount; ++i) {
     const Bitboard flips = candidateFlips(rec, i, computer, counters);
     if (flips == 0) continue;
     const int bit = bitOfSquare(rec.candidates[i]);
-    const Side after = played(computer, bit, flips);
+    const Sides after = afterMove(computer.mover, computer.opponent, bit, flips);
     const int own = scoreOfMove(rules, after, bit, flips, counters);
     const int score = own - bestReplyScore(rec, rules, after, own, bound, counters);
     bound = std::max(bound, score);

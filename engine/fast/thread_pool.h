@@ -9,18 +9,18 @@
 
 namespace morvo {
 
-// Threads that stay alive from search to search, so that sharing out a
+// A thread pool: threads that stay alive from search to search, so that sharing out a
 // search's work costs a wake-up rather than starting threads.
-class TeamThreads {
+class ThreadPool {
  public:
-  static TeamThreads& instance();
+  static ThreadPool& instance();
 
   // Runs work(0) on the calling thread and work(1) to work(count - 1) on
   // threads of the pool, and returns when all of them have returned. One
   // caller at a time.
   void run(int count, const std::function<void(int)>& work);
 
-  ~TeamThreads();
+  ~ThreadPool();
 
  private:
   void serve(int index);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/game_record.h"
 #include "fast_rules.h"
-#include "game_record.h"
 #include "search_build.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {

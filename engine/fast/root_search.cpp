@@ -1,4 +1,4 @@
-#include "bitboard_search.h"
+#include "root_search.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,11 +7,11 @@
 #include <mutex>
 #include <optional>
 
-#include "fast_root_order.h"
 #include "fast_rules.h"
+#include "fast_search.h"
+#include "root_order.h"
 #include "root_verdicts.h"
-#include "search_threads.h"
-#include "shared_search.h"
+#include "split_after_first_move.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
@@ -54,8 +54,8 @@ struct PlayedRootMove {
 
 PlayedRootMove played(const RootSearch& root, int index) {
   const RootMove& move = root.order[index];
-  return {root.position.computer | move.flips | bitAt(move.bit), root.position.human & ~move.flips,
-          root.rules.plainScore(1, move.bit, bitCount(move.flips))};
+  const Sides after = afterMove(root.position.computer, root.position.human, move.bit, move.flips);
+  return {after.mover, after.opponent, root.rules.plainScore(1, move.bit, bitCount(move.flips))};
 }
 
 // Searches ply-1 moves, taking the next one before `end` not yet taken from
@@ -133,6 +133,7 @@ FastRules shallowerRules(const FastRules& rules) {
   shallower.deepestPly = rules.deepestPly - kPlies;
   for (int ply = rules.deepestPly - 1 - kPlies; ply + kPlies <= kMaxPly; ++ply)
     shallower.plies[ply] = rules.plies[ply + kPlies];
+  setNodeKinds(shallower);
   return shallower;
 }
 
@@ -174,7 +175,7 @@ std::vector<int> rootSearchOrder(const RootSearch& root, ThreadTables& tables,
 
 }  // namespace
 
-void bitboardSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values) {
+void rootSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values) {
   const FastRules rules = fastRulesOf(rec);
   const BitPosition position = bitPositionOf(rec);
   rec.stats = {};

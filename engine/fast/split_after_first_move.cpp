@@ -1,4 +1,4 @@
-#include "shared_search.h"
+#include "split_after_first_move.h"
 
 #include <algorithm>
 
@@ -56,10 +56,13 @@ int HelpBoard::best(Searcher& searcher, int ply, Bitboard mover, Bitboard oppone
 
 void HelpBoard::searchMoves(Searcher& searcher, SharedNode& node) {
   for (int i = node.take(); i >= 0; i = node.take()) {
+    // Another thread may have raised the best to the upper bound since the
+    // move was taken: then the node is done, and the move's window empty.
+    const int best = node.best();
+    if (best >= node.upper_) return;
     Move move = node.moves_[i];
-    node.raise(searcher.moveValue(node.ply_, move, node.mover_, node.opponent_, node.best(),
-                                  node.upper_, true,
-                                  [&](Bitboard replying, Bitboard other, int low, int up) {
+    node.raise(searcher.moveValue(node.ply_, move, node.mover_, node.opponent_, best, node.upper_,
+                                  true, [&](Bitboard replying, Bitboard other, int low, int up) {
                                     return collapsedBest(searcher, node.ply_ + 1, replying, other,
                                                          low, up, node.sharedPlies_);
                                   }));

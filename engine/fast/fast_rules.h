@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "bitboard.h"
-#include "game_record.h"
+#include "engine/game_record.h"
 #include "search_build.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
@@ -17,6 +17,28 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 // fills it with the squares that are empty when it begins, so during a search
 // "empty candidate" and "empty square" are the same, but the masks keep the
 // list's exact meaning for any record.
+// What kind of node a ply's nodes are: it follows from the level and the
+// stage of the game alone, so it is worked out once per ply, and
+// Searcher::bestValue dispatches on it.
+enum class NodeKind : std::uint8_t {
+  General,                // the table, ordered moves, null windows after the first
+  AboveAdjacencyDeepest,  // above the deepest ply, both scored by adjacency
+  AboveMobilityDeepest,   // above the deepest ply scored by mobility: moves as they come
+  AdjacencyDeepest,       // deepest, scored by adjacency: moves by their score bounds
+  MobilityDeepest,        // deepest, scored by mobility
+  Deepest,                // deepest, scored without the evaluation
+  DiscCount,              // deepest from ply 12 on: the largest disc gain
+};
+
+// How a node of a ply orders its moves (Searcher::orderedMoves).
+enum class MoveOrdering : std::uint8_t {
+  ByBound,           // by score bound under adjacency, above the deepest ply: none played
+  ByEvaluatedScore,  // by own score, at the plies scored with the evaluation
+  ByPlainScore,      // by own score, near the deepest ply
+  ByEvaluation,      // own score less the evaluation after the move (and under adjacency the
+                     // replies it leaves); by own score alone with few empty candidates left
+};
+
 struct PlyRule {
   bool deepest;      // the moves of this ply are not answered
   bool countsDiscs;  // deepest from ply 12 on: every legal move is worth n + 1
@@ -27,6 +49,8 @@ struct PlyRule {
   // With the evaluation, n is subtracted this many times.
   int evaluatedTurnedFactor;
   int passScore;
+  NodeKind kind;
+  MoveOrdering ordering;
 };
 
 struct FastRules {
@@ -53,6 +77,10 @@ struct FastRules {
 };
 
 FastRules fastRulesOf(const GameRecord& rec);
+
+// Works out every ply's kind and ordering from the rest of `rules`; called
+// again whenever the ply rules change.
+void setNodeKinds(FastRules& rules);
 
 // The C-squares beside the corners that `occupied` holds; without branches,
 // as the deepest plies ask for them at every node.

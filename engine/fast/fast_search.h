@@ -2,18 +2,21 @@
 
 #include <vector>
 
-#include "game_record.h"
-#include "search.h"
+#include "engine/game_record.h"
+#include "engine/ply_one_value.h"
 
 namespace morvo {
 
-// Chooses the computer's move exactly as searchBestMove does, far faster.
+// The fast search's one door: the search, the choice of build, the thread
+// count. Everything else in this folder is private to it.
+
+// Chooses the computer's move exactly as referenceBestMove does, far faster.
 // The result goes to the same fields (chosenSquare, chosenFlipCount and
 // chosenFlips in the scanner's order); the board is not changed. rec.stats
 // counts this search's own work: flip computations and evaluations.
 //
-// The work is spread over searchThreadCount() threads (search_threads.h);
-// the move, the turned discs and the values do not depend on the count.
+// The work is spread over searchThreadCount() threads; the move, the turned
+// discs and the values do not depend on the count.
 //
 // With `values`, also every legal ply-1 move's exact value, in ply-1 order:
 // own score minus the collapsed best value of ply 2, each searched without
@@ -30,5 +33,15 @@ std::vector<SearchBuild> searchBuildsHere();
 
 void fastSearchBestMove(SearchBuild build, GameRecord& rec,
                         std::vector<PlyOneValue>* values = nullptr);
+
+// How many threads the fast search spreads its ply-1 moves over. The chosen
+// move and every value are the same whatever the count.
+inline constexpr int kMaxSearchThreads = 8;
+
+int searchThreadCount();
+
+// 0 restores the default: the hardware's concurrency, at most
+// kMaxSearchThreads. Counts are clamped to 1..kMaxSearchThreads.
+void setSearchThreadCount(int count);
 
 }  // namespace morvo

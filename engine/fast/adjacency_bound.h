@@ -37,7 +37,7 @@ struct AdjacencyBound {
   Bitboard emptyCandidates;
 };
 
-namespace leaf_bound_detail {
+namespace adjacency_bound_detail {
 
 using MaskTable = std::array<Bitboard, 64>;
 
@@ -110,10 +110,10 @@ constexpr std::array<Bitboard, 4> countPlanes(const std::array<Bitboard, 8>& x) 
   return {ones.sum, moreTwos.sum, fours.sum, fours.carry};
 }
 
-}  // namespace leaf_bound_detail
+}  // namespace adjacency_bound_detail
 
 // The two C-squares of the corner `bit`; none for any other square.
-inline Bitboard cornerCSquaresOf(int bit) { return leaf_bound_detail::kCornerCSquares[bit]; }
+inline Bitboard cornerCSquaresOf(int bit) { return adjacency_bound_detail::kCornerCSquares[bit]; }
 
 // For every square at once, 8 + (mover discs beside it) - (empty candidates
 // beside it), in five bit planes, lowest first: the part of the score bound
@@ -123,7 +123,7 @@ struct NeighbourCounts {
 };
 
 inline NeighbourCounts neighbourCountsOf(Bitboard mover, Bitboard emptyCandidates) {
-  using namespace leaf_bound_detail;
+  using namespace adjacency_bound_detail;
   std::array<Bitboard, 8> moverBeside{};
   std::array<Bitboard, 8> notEmptyBeside{};
   for (int d = 0; d < 8; ++d) {
@@ -180,7 +180,7 @@ inline Bitboard squaresCountingMost(const NeighbourCounts& counts, Bitboard amon
 // opponent disc on one of them.
 inline Bitboard uniformlyBoundedSquares(const FastRules& rules, const AdjacencyBound& bound,
                                         Bitboard opponent) {
-  using namespace leaf_bound_detail;
+  using namespace adjacency_bound_detail;
   Bitboard squares = rules.unweighted & ~kCornerBits & ~bound.cSquares;
   for (Bitboard held = bound.cSquares & opponent; held; held &= held - 1)
     squares &= ~kLines[lowestBit(held)];
@@ -189,7 +189,7 @@ inline Bitboard uniformlyBoundedSquares(const FastRules& rules, const AdjacencyB
 
 inline int uniformBound(const FastRules& rules, const AdjacencyBound& bound, int ply,
                         Bitboard mover) {
-  return -8 - bound.before + leaf_bound_detail::cornerTerm(bound.cSquares & mover) -
+  return -8 - bound.before + adjacency_bound_detail::cornerTerm(bound.cSquares & mover) -
          rules.plies[ply].evaluatedTurnedFactor;
 }
 
@@ -201,7 +201,7 @@ inline AdjacencyBound adjacencyBoundOf(const FastRules& rules, Bitboard mover, B
 
 inline int ownScoreBound(const FastRules& rules, const AdjacencyBound& bound, int ply, int bit,
                          Bitboard mover, Bitboard opponent) {
-  using namespace leaf_bound_detail;
+  using namespace adjacency_bound_detail;
   const Bitboard cSquares = bound.cSquares | kCornerCSquares[bit];
   const Bitboard cornerDiscs = cSquares & (mover | (opponent & kLines[bit]) | bitAt(bit));
   return rules.weight[bit] - leastAdjacency(bound, bit, mover) + cornerTerm(cornerDiscs) -
@@ -218,7 +218,7 @@ inline int turnedAdjacency(const AdjacencyBound& bound, int bit, Bitboard turned
 // `turned`, given turnedAdjacency(bound, bit, turned).
 inline int evaluationAfter(const AdjacencyBound& bound, int bit, Bitboard mover, Bitboard turned,
                            int turnedAdjacency) {
-  using namespace leaf_bound_detail;
+  using namespace adjacency_bound_detail;
   const Bitboard cornerDiscs =
       (bound.cSquares | kCornerCSquares[bit]) & (mover | turned | bitAt(bit));
   return leastAdjacency(bound, bit, mover) + turnedAdjacency - cornerTerm(cornerDiscs);
@@ -235,7 +235,7 @@ inline int exactOwnScore(const FastRules& rules, const AdjacencyBound& bound, in
 // count `opponentAdjacency` before it.
 inline int opponentAdjacencyAfter(int opponentAdjacency, int bit, Bitboard opponent,
                                   int turnedAdjacency) {
-  return opponentAdjacency - bitCount(leaf_bound_detail::kNeighbours[bit] & opponent) -
+  return opponentAdjacency - bitCount(adjacency_bound_detail::kNeighbours[bit] & opponent) -
          turnedAdjacency;
 }
 

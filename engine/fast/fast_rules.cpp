@@ -5,7 +5,7 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 namespace {
 
 PlyRule ruleOfPly(const GameRecord& rec, int ply) {
-  const bool early = rec.moveNumber < kEarlyGameBefore;
+  const bool early = isEarlyGame(rec.moveNumber);
   const bool endgame = rec.moveNumber > rec.gates.midgameLastMove;
   PlyRule rule{};
   rule.deepest = isDeepestPly(rec.gates, rec.moveNumber, ply);
@@ -22,7 +22,41 @@ PlyRule ruleOfPly(const GameRecord& rec, int ply) {
   return rule;
 }
 
+// Plies this near the deepest order their moves by own score alone.
+constexpr int kCheaplyOrderedPlies = 1;
+
+NodeKind nodeKindOf(const FastRules& rules, int ply) {
+  const PlyRule& rule = rules.plies[ply];
+  const PlyRule& next = rules.plies[ply + 1];
+  const bool adjacency = rules.evalMode == kEvalModeAdjacency;
+  const bool mobility = rules.evalMode == kEvalModeMobility;
+  if (rule.deepest && rule.evaluates && adjacency) return NodeKind::AdjacencyDeepest;
+  if (rule.deepest && rule.evaluates && mobility) return NodeKind::MobilityDeepest;
+  if (rule.countsDiscs) return NodeKind::DiscCount;
+  if (rule.deepest) return NodeKind::Deepest;
+  if (next.deepest && next.evaluates && adjacency && rule.evaluates)
+    return NodeKind::AboveAdjacencyDeepest;
+  if (next.deepest && next.evaluates && mobility) return NodeKind::AboveMobilityDeepest;
+  return NodeKind::General;
+}
+
+MoveOrdering orderingOf(const FastRules& rules, int ply) {
+  const PlyRule& rule = rules.plies[ply];
+  if (rule.evaluates && rules.evalMode == kEvalModeAdjacency && rules.plies[ply + 1].deepest)
+    return MoveOrdering::ByBound;
+  if (rule.evaluates) return MoveOrdering::ByEvaluatedScore;
+  if (ply + kCheaplyOrderedPlies >= rules.deepestPly) return MoveOrdering::ByPlainScore;
+  return MoveOrdering::ByEvaluation;
+}
+
 }  // namespace
+
+void setNodeKinds(FastRules& rules) {
+  for (int ply = 1; ply <= kMaxPly; ++ply) {
+    rules.plies[ply].kind = nodeKindOf(rules, ply);
+    rules.plies[ply].ordering = orderingOf(rules, ply);
+  }
+}
 
 FastRules fastRulesOf(const GameRecord& rec) {
   FastRules rules{};
@@ -40,13 +74,14 @@ FastRules fastRulesOf(const GameRecord& rec) {
   }
   rules.evalMode = rec.evalMode;
   rules.mobilityCornerTerm = rec.moveNumber <= rec.gates.midgameLastMove;
-  rules.early = rec.moveNumber < kEarlyGameBefore;
+  rules.early = isEarlyGame(rec.moveNumber);
   rules.discGainsOnly = true;
   for (int ply = 2; ply <= kMaxPly; ++ply) {
     const PlyRule& rule = rules.plies[ply];
     if (rule.weightFactor != 0 || rule.gainFactor != 1 || rule.evaluates || rule.passScore != 0)
       rules.discGainsOnly = false;
   }
+  setNodeKinds(rules);
   return rules;
 }
 

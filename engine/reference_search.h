@@ -3,15 +3,9 @@
 #include <vector>
 
 #include "game_record.h"
+#include "ply_one_value.h"
 
 namespace morvo {
-
-// A legal ply-1 move and its value: own score minus the collapsed best value
-// of ply 2.
-struct PlyOneValue {
-  int square;
-  int value;
-};
 
 // Chooses the computer's move: the straightforward, literal form of the
 // search, which defines the behaviour that any faster form must reproduce.
@@ -43,9 +37,9 @@ struct PlyOneValue {
 // computer's turn does. Result: chosenSquare (0: no legal move),
 // chosenFlipCount, chosenFlips. The board is unchanged. rec.stats counts the
 // scans and evaluations of this search.
-void searchBestMove(GameRecord& rec);
+void referenceBestMove(GameRecord& rec);
 
-// searchBestMove that also lists every legal ply-1 move's value in ply-1
+// referenceBestMove that also lists every legal ply-1 move's value in ply-1
 // order, each ply 2 searched without the bound of the other ply-1 moves (so
 // the values are exact, not cut short). The chosen move is the same.
 std::vector<PlyOneValue> referencePlyOneValues(GameRecord& rec);

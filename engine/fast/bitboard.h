@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "constants.h"
+#include "engine/constants.h"
 #include "search_build.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
@@ -36,6 +36,18 @@ constexpr int bitCount(Bitboard x) {
   x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
   return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
 #endif
+}
+
+// The discs of the two sides, the side to move first.
+struct Sides {
+  Bitboard mover;
+  Bitboard opponent;
+};
+
+// The position after the mover plays on `bit`, turning `flips`; the mover
+// is still listed first.
+constexpr Sides afterMove(Bitboard mover, Bitboard opponent, int bit, Bitboard flips) {
+  return {mover | flips | bitAt(bit), opponent & ~flips};
 }
 
 constexpr int lowestBit(Bitboard x) { return __builtin_ctzll(x); }

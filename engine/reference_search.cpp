@@ -1,4 +1,4 @@
-#include "search.h"
+#include "reference_search.h"
 
 #include <algorithm>
 
@@ -14,8 +14,6 @@ int moverOfPly(int ply) { return ply % 2 == 1 ? CELL_COMPUTER : CELL_HUMAN; }
 
 int collapsed(int best) { return best == kNoScore ? 0 : best; }
 
-bool isEarly(const GameRecord& rec) { return rec.moveNumber < kEarlyGameBefore; }
-
 bool isEndgame(const GameRecord& rec) { return rec.moveNumber > rec.gates.midgameLastMove; }
 
 bool isDeepest(const GameRecord& rec, int ply) {
@@ -30,14 +28,14 @@ bool usesEvaluation(const GameRecord& rec, int ply) {
 int plainScore(const GameRecord& rec, int ply, int square, int n) {
   if (ply >= 10) return n + 1;
   const int base = isEndgame(rec) ? n + 1 : rec.weight[square];
-  if (ply <= 4) return base - (isEarly(rec) ? n + 1 : 0);
+  if (ply <= 4) return base - (isEarlyGame(rec.moveNumber) ? n + 1 : 0);
   return base;
 }
 
 // Own score where the ply's gate allows the evaluation E of the opponent.
 int evaluatedScore(const GameRecord& rec, int ply, int square, int n, int evaluation) {
   const int score = rec.weight[square] - evaluation;
-  return ply <= 9 && isEarly(rec) ? score - n : score;
+  return ply <= 9 && isEarlyGame(rec.moveNumber) ? score - n : score;
 }
 
 int passScore(const GameRecord& rec, int ply) {
@@ -182,7 +180,7 @@ void searchRoot(GameRecord& rec, std::vector<PlyOneValue>* values) {
 
 }  // namespace
 
-void searchBestMove(GameRecord& rec) { searchRoot(rec, nullptr); }
+void referenceBestMove(GameRecord& rec) { searchRoot(rec, nullptr); }
 
 std::vector<PlyOneValue> referencePlyOneValues(GameRecord& rec) {
   std::vector<PlyOneValue> values;

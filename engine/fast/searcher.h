@@ -2,20 +2,57 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <optional>
 
+#include "adjacency_bound.h"
 #include "fast_rules.h"
-#include "leaf_bound.h"
 #include "search_build.h"
 #include "transposition_table.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
 // The search below ply 1 on bitboards: plies 2 to 16 as a function of the
-// position and the ply, with windows, move ordering and a table (searcher.cpp
-// says why that is exact). One searcher belongs to one thread.
+// position and the ply, with windows, move ordering and a table. One searcher
+// belongs to one thread.
+//
+// Why a full alpha-beta search below ply 1 gives the straightforward search's
+// values.
+//
+// Write R(k) for the best value a ply k ends with: kNoScore (-200) raised by
+// each strictly greater move value. The ply above uses C(R) = (R == -200 ? 0 :
+// R), so C is "the best value M of the moves, or 0 when M <= -200", and C is
+// never below -199.
+//
+// The straightforward search stops a ply k early when the ply-(k - 1) move can
+// no longer beat the best value of ply k - 1 so far, B. Then the value it
+// computes for that move, and the value a full walk would give, are both at
+// most B (a cut-short R only lies below the full one; when it is still -200
+// the cutoff test has already seen the move's own score at least 200 below
+// B). A value at most B never replaces B, so every R(k) comes out as the
+// maximum of the full move values, floored at -200: a function of the
+// position and the ply alone. Move order, windows on deeper plies and a table
+// of earlier results cannot change it. Only ply 1 is different: among equal
+// values the first in ply-1 order wins, so ply 1 keeps the literal order.
+//
+// Windows through C: C is M where M > -200 and 0 below, so a window (a, b) on
+// C is not a window on M. collapsedBest searches M on (max(a, -200), b); only
+// when that fails low with a between -200 and 0 does it still need to know
+// whether M > -200, which one more search on the window (-200, -199) decides.
+//
+// Every search below returns fail-hard results: a value in [lower, upper],
+// where lower means "at most lower" and upper "at least upper".
 
 inline constexpr int kInfinity = 20000;
+// With disc gains only, a value is the sum of the line's gains n + 1, signed
+// by the side that made them; as a move changes the disc difference of its
+// side by 2n + 1, that sum is (change in disc difference + the signs) / 2,
+// at most (128 + 16) / 2 in size. So a ply that has a move or a pass, every
+// ply before ply 16, has its best value above this bound.
+inline constexpr int kLeastDiscGainValue = -72;
+// Disc-gain nodes with at most this many empty candidates are searched by a
+// plain loop over the empty squares.
+inline constexpr int kFewEmpties = 6;
 inline constexpr int kMaxMoves = 34;
 // A move set no position has, as every set holds empty squares only: the
 // moves are not known yet.
@@ -39,6 +76,7 @@ inline int clampTo(int value, int lower, int upper) {
 // of M within a window.
 template <typename BestOf>
 int collapsedOf(int lower, int upper, BestOf bestOf) {
+  assert(lower < upper);
   if (upper <= kNoScore + 1) return upper;
   const int floor = std::max(lower, kNoScore);
   const int best = bestOf(floor, upper);
@@ -117,17 +155,16 @@ class alignas(64) Searcher {
                 bool nullWindowFirst, ChildBest childBest) {
     if (move.own == kNotPlayed) {
       move.flips = flips(move.bit, mover, opponent);
-      move.own = ownScore(ply, move.bit, move.flips, mover | move.flips | bitAt(move.bit),
-                          opponent & ~move.flips);
+      move.own =
+          ownScore(ply, move.bit, move.flips, afterMove(mover, opponent, move.bit, move.flips));
     }
-    const Bitboard after = mover | move.flips | bitAt(move.bit);
-    const Bitboard opponentAfter = opponent & ~move.flips;
+    const Sides after = afterMove(mover, opponent, move.bit, move.flips);
     const int own = move.own;
     if (nullWindowFirst && upper - best > 1) {
-      const int reply = childBest(opponentAfter, after, own - best - 1, own - best);
+      const int reply = childBest(after.opponent, after.mover, own - best - 1, own - best);
       if (reply >= own - best) return best;
     }
-    return own - childBest(opponentAfter, after, own - upper, own - best);
+    return own - childBest(after.opponent, after.mover, own - upper, own - best);
   }
 
   int moveValue(int ply, Move& move, Bitboard mover, Bitboard opponent, int best, int upper,
@@ -155,31 +192,45 @@ class alignas(64) Searcher {
     return evaluateBits(rules_, side, other);
   }
 
-  // The own score of a move of `ply` that leaves (mover, opponent).
-  int ownScore(int ply, int bit, Bitboard turned, Bitboard mover, Bitboard opponent) {
+  // The own score of a move of `ply` that turns `turned` and leaves `after`.
+  int ownScore(int ply, int bit, Bitboard turned, const Sides& after) {
     const int n = bitCount(turned);
     if (!rules_.plies[ply].evaluates) return rules_.plainScore(ply, bit, n);
-    return rules_.evaluatedScore(ply, bit, n, evaluate(opponent, mover));
+    return rules_.evaluatedScore(ply, bit, n, evaluate(after.opponent, after.mover));
   }
 
-  bool killerFailsHigh(int ply, Bitboard mover, Bitboard opponent, int upper);
-  int killerFailHigh(int ply, int bit, int upper) {
+  int adjacencyEvaluation(const AdjacencyBound& before, int bit, Bitboard turned, Bitboard mover) {
+    ++counters.evaluations;
+    return evaluationAfter(before, bit, mover, turned, turnedAdjacency(before, bit, turned));
+  }
+  int recordFailHigh(int ply, int bit, int upper) {
     killers_[ply] = bit;
     return upper;
   }
+
+  // searcher.cpp: the pass, the general node, its ordering.
   int passValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
+  int boundOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
+                        Move* list) const;
+  template <MoveOrdering kOrdering>
+  int playedOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
+                         Move* list);
+  int orderKey(int own, int evaluation, Bitboard replies) const;
+  int moveTriedFirst(int ply, Bitboard moves, int tableBit) const;
+  int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
+                   int upper);
+
+  // disc_count_endgame.cpp
   int fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int fewEmptiesPass(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int lastSquareValue(Bitboard empty, Bitboard mover, Bitboard opponent);
   int lastPlyGain(Bitboard mover, Bitboard opponent, int lower, int upper);
   int discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
+
+  // deepest_plies.cpp
   int deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
-  bool scoresByAdjacency(int ply) const;
-  int adjacencyEvaluation(const AdjacencyBound& before, int bit, Bitboard turned, Bitboard mover) {
-    ++counters.evaluations;
-    return evaluationAfter(before, bit, mover, turned, turnedAdjacency(before, bit, turned));
-  }
+  bool killerFailsHigh(int ply, Bitboard mover, Bitboard opponent, int upper);
   int adjacencyScore(int ply, const AdjacencyBound& before, int bit, Bitboard turned,
                      Bitboard mover);
   bool killerReaches(int ply, const AdjacencyBound& before, Bitboard mover, Bitboard opponent,
@@ -192,16 +243,10 @@ class alignas(64) Searcher {
                        Bitboard opponent) const;
   int aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                        int upper);
-  bool scoresByMobility(int ply) const;
   int mobilityDeepestBest(int ply, Bitboard mover, Bitboard opponent, Bitboard moves, int lower,
                           int upper);
   int unorderedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                     int upper);
-  bool ordersByBound(int ply) const;
-  int orderKey(int own, int evaluation, Bitboard replies) const;
-  int moveTriedFirst(int ply, Bitboard moves, int tableBit) const;
-  int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
-                   int upper);
 
   const FastRules& rules_;
   TranspositionTable& table_;

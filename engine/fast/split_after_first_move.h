@@ -8,7 +8,7 @@
 
 #include "search_build.h"
 #include "searcher.h"
-#include "team_threads.h"
+#include "thread_pool.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
@@ -21,9 +21,13 @@ using SearchTeam = std::vector<Searcher>;
 template <typename Work>
 void runTeam(SearchTeam& team, Work work) {
   const std::function<void(int)> share = [&](int t) { work(team[t]); };
-  TeamThreads::instance().run(static_cast<int>(team.size()), share);
+  ThreadPool::instance().run(static_cast<int>(team.size()), share);
 }
 
+// A young-brothers-wait split: a node's first move is searched alone, and
+// only then are its other moves shared out among the threads that have
+// nothing else to do.
+//
 // The moves of a node after its first, which the thread searching the node
 // shares with threads that have nothing else to do. Each move is searched
 // within (b, upper), b the best value when it starts, so its fail-hard result

@@ -1,13 +1,13 @@
-#include "team_threads.h"
+#include "thread_pool.h"
 
 namespace morvo {
 
-TeamThreads& TeamThreads::instance() {
-  static TeamThreads threads;
+ThreadPool& ThreadPool::instance() {
+  static ThreadPool threads;
   return threads;
 }
 
-void TeamThreads::run(int count, const std::function<void(int)>& work) {
+void ThreadPool::run(int count, const std::function<void(int)>& work) {
   {
     const std::lock_guard lock(mutex_);
     while (static_cast<int>(threads_.size()) < count - 1) {
@@ -28,7 +28,7 @@ void TeamThreads::run(int count, const std::function<void(int)>& work) {
 // Each round every thread wakes; those the round needs run their share.
 // run() returns only when they have all finished, so no thread can still be
 // in one round when the next begins.
-void TeamThreads::serve(int index) {
+void ThreadPool::serve(int index) {
   std::uint64_t seen = 0;
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -44,7 +44,7 @@ void TeamThreads::serve(int index) {
   }
 }
 
-TeamThreads::~TeamThreads() {
+ThreadPool::~ThreadPool() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;

@@ -1,4 +1,4 @@
-#include "engine/search.h"
+#include "engine/reference_search.h"
 
 #include <gtest/gtest.h>
 
@@ -114,39 +114,39 @@ void expectLegalChoice(const GameRecord& searched, const std::string& board) {
   EXPECT_TRUE(std::equal(rec.flips + 1, rec.flips + rec.flipNext, searched.chosenFlips + 1));
 }
 
-TEST(SearchBestMove, AgreesWithPlainMinimaxAtEveryLevel) {
+TEST(ReferenceBestMove, AgreesWithPlainMinimaxAtEveryLevel) {
   const std::vector<std::string> positions = cheapPositions();
   ASSERT_GT(positions.size(), 20u);
   for (Level level : kAllLevels) {
     for (const std::string& board : positions) {
       GameRecord rec = test::searchRecord(board, level);
       GameRecord plain = rec;
-      searchBestMove(rec);
+      referenceBestMove(rec);
       EXPECT_EQ(rec.chosenSquare, PlainMinimax(plain).bestMove())
           << levelName(level) << " " << board;
     }
   }
 }
 
-TEST(SearchBestMove, AgreesWithPlainMinimaxInTheAmateurOpening) {
+TEST(ReferenceBestMove, AgreesWithPlainMinimaxInTheAmateurOpening) {
   int compared = 0;
   for (const std::string& board : test::computerPositions(Level::Amateur, 11, 4)) {
     GameRecord rec = test::searchRecord(board, Level::Amateur);
     if (rec.moveNumber > 6) continue;
     GameRecord plain = rec;
-    searchBestMove(rec);
+    referenceBestMove(rec);
     EXPECT_EQ(rec.chosenSquare, PlainMinimax(plain).bestMove()) << board;
     ++compared;
   }
   EXPECT_GT(compared, 8);
 }
 
-TEST(SearchBestMove, LeavesTheBoardAsItFoundItAndPlaysALegalMove) {
+TEST(ReferenceBestMove, LeavesTheBoardAsItFoundItAndPlaysALegalMove) {
   for (Level level : kAllLevels) {
     for (const std::string& board : cheapPositions()) {
       GameRecord rec = test::searchRecord(board, level);
       const GameRecord before = rec;
-      searchBestMove(rec);
+      referenceBestMove(rec);
       EXPECT_TRUE(std::equal(std::begin(rec.board), std::end(rec.board), std::begin(before.board)))
           << board;
       if (rec.chosenSquare != 0) expectLegalChoice(rec, board);
@@ -154,7 +154,7 @@ TEST(SearchBestMove, LeavesTheBoardAsItFoundItAndPlaysALegalMove) {
   }
 }
 
-TEST(SearchBestMove, ReportsNoMoveWhenTheComputerMustPass) {
+TEST(ReferenceBestMove, ReportsNoMoveWhenTheComputerMustPass) {
   GameRecord rec = test::searchRecord(
       "XXXXXXXX"
       "XXXXXXXX"
@@ -165,17 +165,17 @@ TEST(SearchBestMove, ReportsNoMoveWhenTheComputerMustPass) {
       "XXXXXXX-"
       "XXXXXX-O",
       Level::GrandMaster);
-  searchBestMove(rec);
+  referenceBestMove(rec);
   EXPECT_EQ(rec.chosenSquare, 0);
 }
 
-TEST(SearchBestMove, CountsItsScansAndEvaluations) {
+TEST(ReferenceBestMove, CountsItsScansAndEvaluations) {
   GameRecord rec = test::searchRecord(test::kStartBoard, Level::Amateur);
-  searchBestMove(rec);
+  referenceBestMove(rec);
   EXPECT_GT(rec.stats.scanCalls, 0);
   EXPECT_GT(rec.stats.evalCalls, 0);
   const SearchStats first = rec.stats;
-  searchBestMove(rec);
+  referenceBestMove(rec);
   EXPECT_EQ(rec.stats.scanCalls, first.scanCalls) << "counts start afresh with each search";
   EXPECT_EQ(rec.stats.evalCalls, first.evalCalls);
 }

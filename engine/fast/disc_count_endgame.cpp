@@ -1,0 +1,94 @@
+// The disc-count endgame: nodes with disc gains only and few empty squares,
+// and the deepest plies that count discs.
+
+#include <algorithm>
+
+#include "searcher.h"
+
+namespace morvo::inline MORVO_SEARCH_BUILD {
+
+// Near the end of the game, with disc gains only: no move list and no order,
+// just the empty squares in turn, each tried for a legal move.
+int Searcher::fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+  const bool deepest = rules_.plies[ply].deepest;
+  bool moved = false;
+  int best = lower;
+  for (Bitboard empty = rules_.candidates & ~(mover | opponent); empty; empty &= empty - 1) {
+    const int bit = lowestBit(empty);
+    const Bitboard turned = flips(bit, mover, opponent);
+    if (turned == 0) continue;
+    moved = true;
+    const int own = bitCount(turned) + 1;
+    const Sides after = afterMove(mover, opponent, bit, turned);
+    const int value = deepest ? own
+                              : own - fewEmptiesReply(ply + 1, after.opponent, after.mover,
+                                                      own - upper, own - best);
+    if (value >= upper) return upper;
+    best = std::max(best, value);
+  }
+  return moved ? best : fewEmptiesPass(ply, mover, opponent, lower, upper);
+}
+
+// passValue below a node of fewEmptiesBest: the reply has as few empty
+// squares, so fewEmptiesReply stands for collapsedBest. Near the end of the
+// game most nodes there pass.
+int Searcher::fewEmptiesPass(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+  if (ply == kMaxPly) return clampTo(kNoScore, lower, upper);
+  return -fewEmptiesReply(ply + 1, opponent, mover, -upper, -lower);
+}
+
+// C of ply `ply` within (lower, upper) below a node of fewEmptiesBest, with
+// fewer empty squares still: fewEmptiesBest again without the calls through
+// collapsedBest and bestValue, which cost more than these small nodes. Before
+// ply 16 a best value is above kLeastDiscGainValue, so C is M, and a window
+// at or below that bound fails high at once.
+int Searcher::fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+  assert(lower < upper);
+  if (ply == kMaxPly) return lastPlyGain(mover, opponent, lower, upper);
+  if (upper <= kLeastDiscGainValue) return upper;
+  const Bitboard empty = rules_.candidates & ~(mover | opponent);
+  if ((empty & (empty - 1)) == 0)
+    return clampTo(lastSquareValue(empty, mover, opponent), lower, upper);
+  return fewEmptiesBest(ply, mover, opponent, lower, upper);
+}
+
+// C before ply 16 with at most one empty square, `empty`, left. Once the
+// board is full no ply has a move: each passes, scoring 0, down to ply 16,
+// whose best -200 counts as 0. So a move on the last square is worth its
+// gain, and otherwise the mover passes and the opponent's gain there, if
+// any, counts against it.
+int Searcher::lastSquareValue(Bitboard empty, Bitboard mover, Bitboard opponent) {
+  if (empty == 0) return 0;
+  const int bit = lowestBit(empty);
+  const Bitboard turned = flips(bit, mover, opponent);
+  if (turned) return bitCount(turned) + 1;
+  const Bitboard replied = flips(bit, opponent, mover);
+  return replied ? -(bitCount(replied) + 1) : 0;
+}
+
+// C of ply 16 under disc gains, within (lower, upper): ply 16 has no pass
+// and scores its moves n + 1, so C is the largest gain of its moves, or 0
+// without one.
+int Searcher::lastPlyGain(Bitboard mover, Bitboard opponent, int lower, int upper) {
+  int best = 0;
+  for (Bitboard empty = rules_.candidates & ~(mover | opponent); empty && best < upper;
+       empty &= empty - 1) {
+    const Bitboard turned = flips(lowestBit(empty), mover, opponent);
+    if (turned) best = std::max(best, bitCount(turned) + 1);
+  }
+  return clampTo(best, lower, upper);
+}
+
+int Searcher::discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
+                            int upper) {
+  if (upper <= 2) return upper;  // a legal move gains at least two discs
+  int best = lower;
+  for (; moves; moves &= moves - 1) {
+    const int value = bitCount(flips(lowestBit(moves), mover, opponent)) + 1;
+    if (value >= upper) return upper;
+    best = std::max(best, value);
+  }
+  return best;
+}
+
+}  // namespace morvo::inline MORVO_SEARCH_BUILD

@@ -1,0 +1,208 @@
+// The searcher's dispatch on the node kind, the general node, its move
+// ordering and the table. The other regimes have files of their own:
+// disc_count_endgame.cpp and deepest_plies.cpp.
+
+#include "searcher.h"
+
+#include <cassert>
+
+namespace morvo::inline MORVO_SEARCH_BUILD {
+
+namespace {
+
+// With fewer empty candidates than these a node neither orders its moves by
+// the evaluation nor consults the table: its subtree is too small to repay them.
+constexpr int kEvaluationOrderedEmpties = 6;
+constexpr int kTabledEmpties = 6;
+constexpr int kMobilityOrderWeight = 8;
+constexpr int kReplyOrderWeight = 32;
+
+}  // namespace
+
+int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, Bitboard moves, int lower,
+                        int upper) {
+  assert(lower < upper);
+  if (rules_.discGainsOnly) {
+    if (ply < kMaxPly && upper <= kLeastDiscGainValue) return upper;
+    if (emptiesOf(mover, opponent) <= kFewEmpties)
+      return fewEmptiesBest(ply, mover, opponent, lower, upper);
+  }
+  const NodeKind kind = rules_.plies[ply].kind;
+  // The deepest plies under the evaluation try their killer before they
+  // find their moves.
+  switch (kind) {
+    case NodeKind::AdjacencyDeepest:
+      return adjacencyDeepestBest(ply, adjacencyBoundOf(rules_, mover, opponent), mover, opponent,
+                                  lower, upper);
+    case NodeKind::MobilityDeepest:
+      return mobilityDeepestBest(ply, mover, opponent, moves, lower, upper);
+    default: break;
+  }
+  if (moves == kMovesUnknown) moves = legalCandidates(mover, opponent);
+  if (moves == 0) return passValue(ply, mover, opponent, lower, upper);
+  switch (kind) {
+    case NodeKind::DiscCount: return discCountBest(moves, mover, opponent, lower, upper);
+    case NodeKind::Deepest: return deepestBest(ply, moves, mover, opponent, lower, upper);
+    case NodeKind::AboveAdjacencyDeepest:
+      return aboveDeepestBest(ply, moves, mover, opponent, lower, upper);
+    case NodeKind::AboveMobilityDeepest:
+      return unorderedBest(ply, moves, mover, opponent, lower, upper);
+    default: return searchedBest(ply, moves, mover, opponent, lower, upper);
+  }
+}
+
+int Searcher::passValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+  if (ply == kMaxPly) return clampTo(kNoScore, lower, upper);
+  const int own = rules_.plies[ply].passScore;
+  return own - collapsedBest(ply + 1, opponent, mover, own - upper, own - lower);
+}
+
+// Putting the moves that leave the opponent the fewest replies first prunes
+// far more than the own score does. The mobility evaluation counts those
+// replies itself; under the adjacency evaluation they are counted apart, and
+// kept for the reply's node.
+int Searcher::orderKey(int own, int evaluation, Bitboard replies) const {
+  if (rules_.evalMode == kEvalModeMobility) return own - kMobilityOrderWeight * evaluation;
+  return own - evaluation - kReplyOrderWeight * bitCount(replies);
+}
+
+// Above the deepest ply under the adjacency evaluation most nodes need one
+// good move: ordering by the score bound spares playing the others.
+int Searcher::boundOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent,
+                                int tableBit, Move* list) const {
+  const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent);
+  int count = 0;
+  for (; moves; moves &= moves - 1) {
+    const int bit = lowestBit(moves);
+    const int bound = ownScoreBound(rules_, before, ply, bit, mover, opponent);
+    list[count++] = {bit, 0, kNotPlayed, bit == tableBit ? bound + kInfinity : bound};
+  }
+  return count;
+}
+
+// The moves played, each keyed as kOrdering says (any ordering but ByBound).
+template <MoveOrdering kOrdering>
+int Searcher::playedOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent,
+                                 int tableBit, Move* list) {
+  constexpr bool kEvaluated = kOrdering != MoveOrdering::ByPlainScore;
+  const bool byAdjacency = kEvaluated && rules_.evalMode == kEvalModeAdjacency;
+  const bool countsReplies = kOrdering == MoveOrdering::ByEvaluation && byAdjacency;
+  const AdjacencyBound before =
+      byAdjacency ? adjacencyBoundOf(rules_, mover, opponent) : AdjacencyBound{};
+  int count = 0;
+  for (; moves; moves &= moves - 1) {
+    const int bit = lowestBit(moves);
+    const Bitboard turned = flips(bit, mover, opponent);
+    const Sides after = afterMove(mover, opponent, bit, turned);
+    const int evaluation = !kEvaluated   ? 0
+                           : byAdjacency ? adjacencyEvaluation(before, bit, turned, mover)
+                                         : evaluate(after.opponent, after.mover);
+    const int n = bitCount(turned);
+    const int own = kOrdering == MoveOrdering::ByEvaluatedScore
+                        ? rules_.evaluatedScore(ply, bit, n, evaluation)
+                        : rules_.plainScore(ply, bit, n);
+    const Bitboard replies =
+        countsReplies ? legalCandidates(after.opponent, after.mover) : kMovesUnknown;
+    int key = kOrdering == MoveOrdering::ByEvaluation ? orderKey(own, evaluation, replies) : own;
+    if (bit == tableBit) key += kInfinity;
+    if (tablesPly(ply + 1)) table_.prefetch(after.opponent, after.mover, ply + 1);
+    list[count++] = {bit, turned, own, key, replies};
+  }
+  return count;
+}
+
+int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
+                           Move* list) {
+  int count = 0;
+  switch (rules_.plies[ply].ordering) {
+    case MoveOrdering::ByBound:
+      count = boundOrderedMoves(ply, moves, mover, opponent, tableBit, list);
+      break;
+    case MoveOrdering::ByEvaluatedScore:
+      count = playedOrderedMoves<MoveOrdering::ByEvaluatedScore>(ply, moves, mover, opponent,
+                                                                 tableBit, list);
+      break;
+    case MoveOrdering::ByPlainScore:
+      count = playedOrderedMoves<MoveOrdering::ByPlainScore>(ply, moves, mover, opponent, tableBit,
+                                                             list);
+      break;
+    case MoveOrdering::ByEvaluation:
+      count = emptiesOf(mover, opponent) < kEvaluationOrderedEmpties
+                  ? playedOrderedMoves<MoveOrdering::ByPlainScore>(ply, moves, mover, opponent,
+                                                                   tableBit, list)
+                  : playedOrderedMoves<MoveOrdering::ByEvaluation>(ply, moves, mover, opponent,
+                                                                   tableBit, list);
+      break;
+  }
+  std::sort(list, list + count, [](const Move& a, const Move& b) { return a.key > b.key; });
+  return count;
+}
+
+TableProbe Searcher::probeTable(int ply, Bitboard mover, Bitboard opponent, int lower,
+                                int upper) const {
+  TableProbe probe{tablesPly(ply) && emptiesOf(mover, opponent) >= kTabledEmpties, std::nullopt,
+                   -1};
+  const TableEntry* entry = probe.tabled ? table_.find(mover, opponent, ply) : nullptr;
+  if (!entry) return probe;
+  if (entry->lower >= upper) {
+    probe.value = upper;
+  } else if (entry->upper <= lower) {
+    probe.value = lower;
+  } else if (entry->lower == entry->upper) {
+    probe.value = entry->lower;
+  }
+  probe.bestBit = entry->bestBit;
+  return probe;
+}
+
+void Searcher::recordInTable(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent,
+                             int lower, int upper, int best, int bestBit) {
+  if (!probe.tabled) return;
+  constexpr int kUnbounded = TranspositionTable::kUnbounded;
+  if (best >= upper) {
+    table_.store(mover, opponent, ply, upper, kUnbounded, bestBit);
+  } else {
+    table_.store(mover, opponent, ply, best > lower ? best : -kUnbounded, best, bestBit);
+  }
+}
+
+// Nodes two plies above the deepest nearly all fail high, most often on the
+// table's move or on the move that last did so at that ply. Trying that move
+// before the others are ordered spares the evaluation of each of them.
+int Searcher::moveTriedFirst(int ply, Bitboard moves, int tableBit) const {
+  if (ply + 2 != rules_.deepestPly) return -1;
+  const int bit = tableBit >= 0 ? tableBit : killers_[ply];
+  return bit >= 0 && (moves & bitAt(bit)) ? bit : -1;
+}
+
+int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
+                           int upper) {
+  const TableProbe probe = probeTable(ply, mover, opponent, lower, upper);
+  if (probe.value) return *probe.value;
+  Move list[kMaxMoves];
+  int count = 0;
+  const int firstBit = moveTriedFirst(ply, moves, probe.bestBit);
+  if (firstBit >= 0) {
+    list[count++] = {firstBit, 0, kNotPlayed, 0};
+    moves &= ~bitAt(firstBit);
+  }
+  int best = lower;
+  int bestBit = -1;
+  for (int i = 0; (i < count || moves) && best < upper; ++i) {
+    if (i == count) {
+      count += orderedMoves(ply, moves, mover, opponent, probe.bestBit, list + count);
+      moves = 0;
+    }
+    Move& move = list[i];
+    const int value = moveValue(ply, move, mover, opponent, best, upper, i > 0);
+    if (value > best) {
+      best = value;
+      bestBit = move.bit;
+    }
+  }
+  if (best >= upper) killers_[ply] = bestBit;
+  recordInTable(probe, ply, mover, opponent, lower, upper, best, bestBit);
+  return best;
+}
+
+}  // namespace morvo::inline MORVO_SEARCH_BUILD
