@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -262,14 +263,19 @@ int printSlowest(int games, unsigned seed, int count) {
   return 0;
 }
 
+// A whole number of at least 0, or the end of the program.
+int numberIn(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 0)
+    fail("not a number: '" + std::string(text) + "'");
+  return value;
+}
+
 std::vector<int> threadList(std::string_view text) {
   std::vector<int> counts;
   std::istringstream in{std::string(text)};
-  for (std::string item; std::getline(in, item, ',');) {
-    const int count = std::atoi(item.c_str());
-    if (count < 0 || (count == 0 && item != "0")) fail("bad thread count '" + item + "'");
-    counts.push_back(count);
-  }
+  for (std::string item; std::getline(in, item, ',');) counts.push_back(numberIn(item));
   return counts;
 }
 
@@ -292,7 +298,7 @@ int main(int argc, char** argv) {
     const auto build = buildNamed(args[1]);
     const auto level = morvo::levelFromKeyword(args[3]);
     if (!build || !level) fail(usage);
-    return runChild(*build, std::atoi(argv[3]), *level, std::string(args[4]));
+    return runChild(*build, numberIn(args[2]), *level, std::string(args[4]));
   }
   int runs = 5;
   int games = 300;
@@ -306,17 +312,17 @@ int main(int argc, char** argv) {
     const bool valued = arg.starts_with("--");
     if (valued && i + 1 >= args.size()) fail(usage);
     if (arg == "--runs") {
-      runs = std::atoi(argv[++i + 1]);
+      runs = numberIn(args[++i]);
     } else if (arg == "--threads") {
       threads = threadList(args[++i]);
     } else if (arg == "--level" && morvo::levelFromKeyword(args[i + 1])) {
       level = args[++i];
     } else if (arg == "--games") {
-      games = std::atoi(argv[++i + 1]);
+      games = numberIn(args[++i]);
     } else if (arg == "--seed") {
-      seed = static_cast<unsigned>(std::atoi(argv[++i + 1]));
+      seed = static_cast<unsigned>(numberIn(args[++i]));
     } else if (arg == "--count") {
-      count = std::atoi(argv[++i + 1]);
+      count = numberIn(args[++i]);
     } else if (valued) {
       fail(usage);
     } else {
