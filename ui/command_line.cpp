@@ -4,11 +4,14 @@
 #include <array>
 #include <charconv>
 
+#include "engine/fast/fast_search.h"
+
 namespace morvo {
 
 namespace {
 
 constexpr std::string_view kScaleOption = "--scale";
+constexpr std::string_view kThreadsOption = "--threads";
 
 std::optional<int> zoomValue(std::string_view text) {
   int value = 0;
@@ -53,9 +56,28 @@ std::size_t qtOptionLength(std::string_view arg) {
   return listed(kQtFlags) && !joined ? 1 : 0;
 }
 
-std::string badScale(std::string_view value) {
-  return "bad value '" + std::string(value) + "' for --scale: expected a whole number from 1 to " +
-         std::to_string(kMaxZoom);
+std::string badValue(std::string_view option, std::string_view value, int largest) {
+  return "bad value '" + std::string(value) + "' for " + std::string(option) +
+         ": expected a whole number from 1 to " + std::to_string(largest);
+}
+
+// The value of `option` at args[i], given as "OPTION VALUE" or "OPTION=VALUE",
+// advancing i past a separate value; nullopt when `arg` is another argument.
+// An option without its value sets `error`.
+std::optional<std::string_view> optionValue(std::string_view option,
+                                            std::span<const std::string_view> args, std::size_t& i,
+                                            std::string& error) {
+  const std::string_view arg = args[i];
+  if (arg == option) {
+    if (i + 1 == args.size()) {
+      error = std::string(option) + " needs a value";
+      return std::nullopt;
+    }
+    return args[++i];
+  }
+  if (arg.size() > option.size() && arg.starts_with(option) && arg[option.size()] == '=')
+    return arg.substr(option.size() + 1);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -68,18 +90,20 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       result.help = true;
     } else if (arg == "--version") {
       result.version = true;
-    } else if (arg == kScaleOption || arg.starts_with("--scale=")) {
-      const bool separate = arg == kScaleOption;
-      if (separate && i + 1 == args.size()) {
-        result.error = "--scale needs a value";
-        break;
-      }
-      const std::string_view value = separate ? args[++i] : arg.substr(kScaleOption.size() + 1);
-      const std::optional<int> zoom = zoomValue(value);
+    } else if (const auto scale = optionValue(kScaleOption, args, i, result.error); scale) {
+      const std::optional<int> zoom = zoomValue(*scale);
       if (zoom)
         result.zoom = *zoom;
       else
-        result.error = badScale(value);
+        result.error = badValue(kScaleOption, *scale, kMaxZoom);
+    } else if (const auto threads = optionValue(kThreadsOption, args, i, result.error); threads) {
+      const std::optional<int> count = searchThreadCountFromText(*threads);
+      if (count)
+        result.threads = *count;
+      else
+        result.error = badValue(kThreadsOption, *threads, kMaxSearchThreads);
+    } else if (!result.error.empty()) {
+      break;
     } else if (const std::size_t length = qtOptionLength(arg); length > 0) {
       if (i + length > args.size()) {
         result.error = std::string(arg) + " needs a value";
@@ -94,19 +118,25 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
 }
 
 std::string usageText() {
-  return "usage: morvo [--scale N] [QT OPTIONS]\n"
+  return "usage: morvo [--scale N] [--threads N] [QT OPTIONS]\n"
          "\n"
          "Othello against the computer: you play the dark discs. Tap a square with a\n"
          "dot to play there; the Game menu starts a new game or lets the computer\n"
          "open, the Level menu sets how far ahead the computer looks.\n"
          "\n"
          "options:\n"
-         "  --scale N  draw every pixel of the board N times as large (1 to " +
+         "  --scale N    draw every pixel of the board N times as large (1 to " +
          std::to_string(kMaxZoom) +
          ");\n"
-         "             the default fits the window to the screen\n"
-         "  --help     show this text\n"
-         "  --version  show the version\n"
+         "               the default fits the window to the screen\n"
+         "  --threads N  let the computer search on N threads (1 to " +
+         std::to_string(kMaxSearchThreads) +
+         "); the default\n"
+         "               is one a core, at most " +
+         std::to_string(kMaxSearchThreads) +
+         "; the moves are the same\n"
+         "  --help       show this text\n"
+         "  --version    show the version\n"
          "\n"
          "Qt's standard options are taken as every Qt program takes them, such as\n"
          "-platform NAME (offscreen draws nowhere), -display DISPLAY, -style NAME\n"

@@ -169,19 +169,24 @@ int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard
         opponentAdjacencyAfter(opponentAdjacency, move.bit, opponent, turned),
         before.cSquares | cornerCSquaresOf(move.bit), before.emptyCandidates & ~bitAt(move.bit)};
     const Sides after = afterMove(mover, opponent, move.bit, move.flips);
+    const bool hopeless = move.own - best <= kNoScore + 1;
+    counters.plies.visits[ply + 1] += !hopeless;
     const bool refuted =
-        move.own - best <= kNoScore + 1 ||
-        killerReaches(ply + 1, reply, after.opponent, after.mover, move.own - best);
+        hopeless || killerReaches(ply + 1, reply, after.opponent, after.mover, move.own - best);
     const int value = refuted
                           ? best
                           : moveValue(ply, move, mover, opponent, best, upper, !first,
                                       [&](Bitboard, Bitboard, int low, int up) {
                                         return collapsedOf(low, up, [&](int l, int u) {
+                                          ++counters.plies.visits[ply + 1];
                                           return adjacencyDeepestMoves(
                                               ply + 1, reply, after.opponent, after.mover, l, u);
                                         });
                                       });
-    if (value >= upper) return recordFailHigh(ply, move.bit, upper);
+    if (value >= upper) {
+      counters.countFailHigh(ply, first);
+      return recordFailHigh(ply, move.bit, upper);
+    }
     best = std::max(best, value);
     if (moves == 0) return best;
     bit = lowestBit(moves);
@@ -212,10 +217,14 @@ int Searcher::unorderedBest(int ply, Bitboard moves, Bitboard mover, Bitboard op
         moveValue(ply, move, mover, opponent, best, upper, !first,
                   [&](Bitboard replying, Bitboard other, int low, int up) {
                     return collapsedOf(low, up, [&](int l, int u) {
+                      ++counters.plies.visits[ply + 1];
                       return mobilityDeepestBest(ply + 1, replying, other, kMovesUnknown, l, u);
                     });
                   });
-    if (value >= upper) return upper;
+    if (value >= upper) {
+      counters.countFailHigh(ply, first);
+      return upper;
+    }
     best = std::max(best, value);
   }
   return best;

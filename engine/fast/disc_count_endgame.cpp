@@ -44,6 +44,7 @@ int Searcher::fewEmptiesPass(int ply, Bitboard mover, Bitboard opponent, int low
 // at or below that bound fails high at once.
 int Searcher::fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
   assert(lower < upper);
+  ++counters.plies.visits[ply];
   if (ply == kMaxPly) return lastPlyGain(mover, opponent, lower, upper);
   if (upper <= kLeastDiscGainValue) return upper;
   const Bitboard empty = rules_.candidates & ~(mover | opponent);

@@ -5,6 +5,7 @@
 
 #include "bitboard.h"
 #include "engine/game_record.h"
+#include "fast_search.h"
 #include "search_build.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
@@ -111,15 +112,22 @@ inline int evaluateBits(const FastRules& rules, Bitboard side, Bitboard other) {
 }
 
 // The work of a fast search: discs-turned computations (one per square tried)
-// and static evaluations.
+// and static evaluations, and per ply the nodes entered and how they ended.
 struct SearchCounters {
   std::int64_t flipComputations = 0;
   std::int64_t evaluations = 0;
+  PlyCounts plies{};
 
   SearchCounters& operator+=(const SearchCounters& other) {
     flipComputations += other.flipComputations;
     evaluations += other.evaluations;
+    plies += other.plies;
     return *this;
+  }
+
+  void countFailHigh(int ply, bool onFirstMove) {
+    ++plies.failHighs[ply];
+    plies.firstMoveFailHighs[ply] += onFirstMove;
   }
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <mutex>
 #include <thread>
 
 namespace morvo {
@@ -9,11 +11,11 @@ namespace morvo {
 // Both builds are declared here by hand: including the headers of both in
 // one file would mix their names.
 inline namespace portable {
-void rootSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values);
+void rootSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values, PlyCounts& counts);
 }
 #ifdef MORVO_POPCOUNT_SEARCH
 inline namespace popcount {
-void rootSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values);
+void rootSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values, PlyCounts& counts);
 }
 #endif
 
@@ -29,7 +31,32 @@ std::atomic<int>& threadCountSetting() {
   return count;
 }
 
+struct LastPlyCounts {
+  std::mutex mutex;
+  PlyCounts counts{};
+};
+
+LastPlyCounts& lastPlyCounts() {
+  static LastPlyCounts last;
+  return last;
+}
+
 }  // namespace
+
+PlyCounts& PlyCounts::operator+=(const PlyCounts& other) {
+  for (std::size_t ply = 0; ply < visits.size(); ++ply) {
+    visits[ply] += other.visits[ply];
+    failHighs[ply] += other.failHighs[ply];
+    firstMoveFailHighs[ply] += other.firstMoveFailHighs[ply];
+  }
+  return *this;
+}
+
+PlyCounts lastSearchPlyCounts() {
+  LastPlyCounts& last = lastPlyCounts();
+  const std::lock_guard lock(last.mutex);
+  return last.counts;
+}
 
 std::vector<SearchBuild> searchBuildsHere() {
   std::vector<SearchBuild> builds{SearchBuild::Portable};
@@ -44,11 +71,20 @@ void fastSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values) {
   fastSearchBestMove(fastest, rec, values);
 }
 
-void fastSearchBestMove(SearchBuild build, GameRecord& rec, std::vector<PlyOneValue>* values) {
+void fastSearchBestMove([[maybe_unused]] SearchBuild build, GameRecord& rec,
+                        std::vector<PlyOneValue>* values) {
+  PlyCounts counts{};
 #ifdef MORVO_POPCOUNT_SEARCH
-  if (build == SearchBuild::Popcount) return popcount::rootSearchBestMove(rec, values);
+  if (build == SearchBuild::Popcount) {
+    popcount::rootSearchBestMove(rec, values, counts);
+  } else
 #endif
-  portable::rootSearchBestMove(rec, values);
+  {
+    portable::rootSearchBestMove(rec, values, counts);
+  }
+  LastPlyCounts& last = lastPlyCounts();
+  const std::lock_guard lock(last.mutex);
+  last.counts = counts;
 }
 
 int searchThreadCount() { return threadCountSetting().load(); }
@@ -56,6 +92,14 @@ int searchThreadCount() { return threadCountSetting().load(); }
 void setSearchThreadCount(int count) {
   threadCountSetting().store(count == 0 ? defaultThreadCount()
                                         : std::clamp(count, 1, kMaxSearchThreads));
+}
+
+std::optional<int> searchThreadCountFromText(std::string_view text) {
+  int count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (count < 1 || count > kMaxSearchThreads) return std::nullopt;
+  return count;
 }
 
 }  // namespace morvo

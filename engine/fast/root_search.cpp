@@ -12,12 +12,14 @@
 #include "root_order.h"
 #include "root_verdicts.h"
 #include "split_after_first_move.h"
+#include "thread_join.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
 namespace {
 
 constexpr int kTableLog2Entries = 19;
+constexpr int kHelperTableLog2Entries = 16;
 
 // The discs a ply-1 move turns, in the scanner's order: direction by
 // direction in table order, nearest first.
@@ -66,6 +68,7 @@ void searchRootMoves(Searcher& searcher, HelpBoard& board, const RootSearch& roo
     return board.collapsedBest(searcher, 2, move.human, move.computer, lower, upper, kSharedPlies);
   };
   for (int at = next++; at < end; at = next++) {
+    board.joinIfDue(searcher);
     const int i = root.searchOrder[static_cast<std::size_t>(at)];
     const PlayedRootMove move = played(root, i);
     const std::optional<int> bound = root.exactValues ? std::nullopt : verdicts.boundFor(i);
@@ -84,12 +87,10 @@ void searchRootMoves(Searcher& searcher, HelpBoard& board, const RootSearch& roo
 // move of their own helping the others.
 void searchRootMoves(SearchTeam& team, const RootSearch& root, int first, int end,
                      RootVerdicts& verdicts) {
-  HelpBoard board(static_cast<int>(team.size()));
+  HelpBoard board(team, joinAfterFlips());
   std::atomic<int> next = first;
-  runTeam(team, [&](Searcher& searcher) {
-    searchRootMoves(searcher, board, root, next, end, verdicts);
-    board.help(searcher);
-  });
+  board.run(
+      [&](Searcher& searcher) { searchRootMoves(searcher, board, root, next, end, verdicts); });
 }
 
 // The value of the first ply-1 move bounds every other move: with threads it
@@ -109,7 +110,8 @@ class ThreadTables {
 
   TranspositionTable& table(std::size_t thread) {
     while (tables_.size() <= thread)
-      tables_.push_back(std::make_unique<TranspositionTable>(kTableLog2Entries));
+      tables_.push_back(std::make_unique<TranspositionTable>(
+          tables_.empty() ? kTableLog2Entries : kHelperTableLog2Entries));
     tables_[thread]->beginSearch();
     return *tables_[thread];
   }
@@ -175,7 +177,7 @@ std::vector<int> rootSearchOrder(const RootSearch& root, ThreadTables& tables,
 
 }  // namespace
 
-void rootSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values) {
+void rootSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values, PlyCounts& counts) {
   const FastRules rules = fastRulesOf(rec);
   const BitPosition position = bitPositionOf(rec);
   rec.stats = {};
@@ -190,6 +192,7 @@ void rootSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values) {
   searchRoot(root, tables, counters, verdicts);
   rec.stats.scanCalls = counters.flipComputations;
   rec.stats.evalCalls = counters.evaluations;
+  counts = counters.plies;
   for (int i = 0; values && i < static_cast<int>(order.size()); ++i)
     values->push_back({squareOfBit(order[i].bit), *verdicts.exactValue(i)});
   const std::optional<int> chosen = verdicts.chosen();

@@ -22,6 +22,7 @@ constexpr int kReplyOrderWeight = 32;
 int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, Bitboard moves, int lower,
                         int upper) {
   assert(lower < upper);
+  ++counters.plies.visits[ply];
   if (rules_.discGainsOnly) {
     if (ply < kMaxPly && upper <= kLeastDiscGainValue) return upper;
     if (emptiesOf(mover, opponent) <= kFewEmpties)
@@ -200,7 +201,10 @@ int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opp
       bestBit = move.bit;
     }
   }
-  if (best >= upper) killers_[ply] = bestBit;
+  if (best >= upper) {
+    killers_[ply] = bestBit;
+    counters.countFailHigh(ply, bestBit == list[0].bit);
+  }
   recordInTable(probe, ply, mover, opponent, lower, upper, best, bestBit);
   return best;
 }

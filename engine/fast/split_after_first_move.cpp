@@ -16,6 +16,27 @@ void SharedNode::raise(int value) {
   }
 }
 
+void HelpBoard::run(const std::function<void(Searcher&)>& work) {
+  share_ = [this, &work](int t) {
+    work(team_[static_cast<std::size_t>(t)]);
+    help(team_[static_cast<std::size_t>(t)]);
+  };
+  share_(0);
+  if (joined_) ThreadPool::instance().wait();
+}
+
+void HelpBoard::joinIfDue(const Searcher& searcher) {
+  if (&searcher != &team_.front() || joined_ || team_.size() == 1 ||
+      searcher.counters.flipComputations < joinAt_)
+    return;
+  joined_ = true;
+  {
+    const std::lock_guard lock(mutex_);
+    busyWorkers_ += static_cast<int>(team_.size()) - 1;
+  }
+  ThreadPool::instance().start(static_cast<int>(team_.size()), share_);
+}
+
 int HelpBoard::collapsedBest(Searcher& searcher, int ply, Bitboard mover, Bitboard opponent,
                              int lower, int upper, int sharedPlies) {
   return collapsedOf(lower, upper, [&](int low, int up) {
@@ -27,9 +48,11 @@ int HelpBoard::collapsedBest(Searcher& searcher, int ply, Bitboard mover, Bitboa
 // bounding the others, which are then offered.
 int HelpBoard::best(Searcher& searcher, int ply, Bitboard mover, Bitboard opponent, int lower,
                     int upper, int sharedPlies) {
+  joinIfDue(searcher);
   if (sharedPlies == 0 || searcher.rules().plies[ply].deepest) {
     return searcher.bestValue(ply, mover, opponent, lower, upper);
   }
+  ++searcher.counters.plies.visits[ply];
   const Bitboard moves = searcher.legalCandidates(mover, opponent);
   if (moves == 0) return searcher.bestValue(ply, mover, opponent, moves, lower, upper);
   const TableProbe probe = searcher.probeTable(ply, mover, opponent, lower, upper);
@@ -49,6 +72,7 @@ int HelpBoard::best(Searcher& searcher, int ply, Bitboard mover, Bitboard oppone
     withdraw(node);
     best = node.best();
   }
+  if (best >= upper) searcher.counters.countFailHigh(ply, first >= upper);
   searcher.recordInTable(probe, ply, mover, opponent, lower, upper, best,
                          best == first ? list[0].bit : -1);
   return best;

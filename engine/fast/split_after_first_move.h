@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -15,14 +16,6 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 // Searchers of one search, one per thread; the first runs on the calling
 // thread.
 using SearchTeam = std::vector<Searcher>;
-
-// Runs work(searcher) on every searcher of the team at once, each on its own
-// thread, and returns when all have finished.
-template <typename Work>
-void runTeam(SearchTeam& team, Work work) {
-  const std::function<void(int)> share = [&](int t) { work(team[t]); };
-  ThreadPool::instance().run(static_cast<int>(team.size()), share);
-}
 
 // A young-brothers-wait split: a node's first move is searched alone, and
 // only then are its other moves shared out among the threads that have
@@ -70,11 +63,26 @@ class SharedNode {
 };
 
 // Where the threads of one search offer the moves of their nodes and find
-// moves to help with. Each of `workers` threads searches its own tasks,
-// offering nodes as it goes, and then helps until every worker is done.
+// moves to help with. Each thread searches its own tasks, offering nodes as
+// it goes, and then helps until every thread is done.
+//
+// Threads pay only on searches long enough to repay waking them, sharing
+// their work and filling their own tables, and most searches are short: so
+// the team's first searcher starts alone, on the calling thread, and the
+// others join it only once it has made `joinAfter` flip computations.
 class HelpBoard {
  public:
-  explicit HelpBoard(int workers) : busyWorkers_(workers) {}
+  HelpBoard(SearchTeam& team, std::int64_t joinAfter)
+      : team_(team), joinAt_(team.front().counters.flipComputations + joinAfter) {}
+
+  // Runs work(searcher) and then help(searcher) for the team's first
+  // searcher here and, once they join, for the others on threads of their
+  // own; returns when all have finished.
+  void run(const std::function<void(Searcher&)>& work);
+
+  // Lets the other searchers join when `searcher` is the first and its work
+  // has grown large enough; called as its search goes along.
+  void joinIfDue(const Searcher& searcher);
 
   // collapsedBest of ply `ply` searched by `searcher`, the moves after the
   // first offered to the helpers: along the first move of each ply, down
@@ -82,10 +90,10 @@ class HelpBoard {
   int collapsedBest(Searcher& searcher, int ply, Bitboard mover, Bitboard opponent, int lower,
                     int upper, int sharedPlies);
 
+ private:
   // Called by a worker whose own tasks are done.
   void help(Searcher& searcher);
 
- private:
   int best(Searcher& searcher, int ply, Bitboard mover, Bitboard opponent, int lower, int upper,
            int sharedPlies);
   // Searches moves of the node not yet taken until none is left or one
@@ -96,10 +104,14 @@ class HelpBoard {
   void withdraw(SharedNode& node);
   SharedNode* nodeToHelp() const;
 
+  SearchTeam& team_;
+  const std::int64_t joinAt_;
+  bool joined_ = false;  // only the first searcher's thread reads and writes it
+  std::function<void(int)> share_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<SharedNode*> offered_;
-  int busyWorkers_;
+  int busyWorkers_ = 1;
 };
 
 }  // namespace morvo::inline MORVO_SEARCH_BUILD

@@ -7,7 +7,7 @@ ThreadPool& ThreadPool::instance() {
   return threads;
 }
 
-void ThreadPool::run(int count, const std::function<void(int)>& work) {
+void ThreadPool::start(int count, const std::function<void(int)>& work) {
   {
     const std::lock_guard lock(mutex_);
     while (static_cast<int>(threads_.size()) < count - 1) {
@@ -20,14 +20,16 @@ void ThreadPool::run(int count, const std::function<void(int)>& work) {
     ++round_;
   }
   wake_.notify_all();
-  work(0);
+}
+
+void ThreadPool::wait() {
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [this] { return running_ == 0; });
 }
 
 // Each round every thread wakes; those the round needs run their share.
-// run() returns only when they have all finished, so no thread can still be
-// in one round when the next begins.
+// A caller waits for them all before it starts the next round, so no thread
+// can still be in one round when the next begins.
 void ThreadPool::serve(int index) {
   std::uint64_t seen = 0;
   std::unique_lock lock(mutex_);

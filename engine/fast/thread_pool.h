@@ -10,15 +10,17 @@
 namespace morvo {
 
 // A thread pool: threads that stay alive from search to search, so that sharing out a
-// search's work costs a wake-up rather than starting threads.
+// search's work costs a wake-up rather than starting threads. Its threads
+// are started the first time they are needed.
 class ThreadPool {
  public:
   static ThreadPool& instance();
 
-  // Runs work(0) on the calling thread and work(1) to work(count - 1) on
-  // threads of the pool, and returns when all of them have returned. One
-  // caller at a time.
-  void run(int count, const std::function<void(int)>& work);
+  // Runs work(1) to work(count - 1) on threads of the pool and returns at
+  // once; wait() returns when all of them have returned. One caller at a
+  // time, and `work` must live until wait() returns.
+  void start(int count, const std::function<void(int)>& work);
+  void wait();
 
   ~ThreadPool();
 

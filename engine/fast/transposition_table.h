@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "bitboard.h"
 #include "search_build.h"
+#include "table_memory.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
@@ -32,7 +31,8 @@ class TranspositionTable {
   // memory is taken zeroed from the system and costs nothing until touched.
   explicit TranspositionTable(int log2Entries)
       : size_(std::size_t{1} << log2Entries),
-        entries_(static_cast<TableEntry*>(std::calloc(size_, sizeof(TableEntry)))),
+        memory_(size_ * sizeof(TableEntry)),
+        entries_(static_cast<TableEntry*>(memory_.data())),
         mask_(size_ - 1) {}
 
   const TableEntry* find(Bitboard mover, Bitboard opponent, int ply) const {
@@ -49,7 +49,7 @@ class TranspositionTable {
   // next. Entries of earlier searches are only marked stale, not cleared.
   void beginSearch() {
     if (++generation_ != 0) return;
-    std::memset(static_cast<void*>(entries_.get()), 0, size_ * sizeof(TableEntry));
+    std::memset(static_cast<void*>(entries_), 0, size_ * sizeof(TableEntry));
     generation_ = 1;
   }
 
@@ -72,10 +72,6 @@ class TranspositionTable {
   }
 
  private:
-  struct FreeEntries {
-    void operator()(TableEntry* entries) const { std::free(entries); }
-  };
-
   bool holds(const TableEntry& e, Bitboard mover, Bitboard opponent, int ply) const {
     return e.generation == generation_ && e.ply == ply && e.mover == mover &&
            e.opponent == opponent;
@@ -88,7 +84,8 @@ class TranspositionTable {
   }
 
   std::size_t size_;
-  std::unique_ptr<TableEntry[], FreeEntries> entries_;
+  TableMemory memory_;
+  TableEntry* entries_;
   std::size_t mask_;
   std::uint16_t generation_ = 1;
 };

@@ -5,9 +5,11 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "command_run.h"
+#include "engine/fast/fast_search.h"
 
 namespace morvo::cli {
 namespace {
@@ -104,6 +106,36 @@ TEST(Best, ValuesListEveryPlyOneMoveAfterTheChoice) {
   EXPECT_EQ(entries, 4) << "the four legal moves of the start";
   EXPECT_EQ(chosen, firstBest) << run.lines[0];
   EXPECT_EQ(runWith({"grandmaster", "--values", "--reference"}, input).lines, run.lines);
+}
+
+// Heavy positions of seeded games, a middle game and an endgame: the answers
+// and the values do not depend on the thread count.
+TEST(Best, AnswersAlikeOnAnyThreadCount) {
+  const std::string input =
+      "----------X-XO---XX-OOX-XXXOXXX---XXXOXXOOXXXOO--XO-XXO----O--X-\n"
+      "-XXXOOOO--XOXOXO-XXXXXOOXXXXOOOO-XXXOOOX-XXXOXXX--XXXX-----XXX--\n";
+  const CommandRun oneThread = runWith({"grandmaster", "--values", "--threads", "1"}, input);
+  ASSERT_EQ(oneThread.status, 0) << oneThread.err;
+  ASSERT_EQ(oneThread.lines.size(), 2u);
+  for (std::string_view threads : {"2", "8"}) {
+    EXPECT_EQ(runWith({"grandmaster", "--threads", threads, "--values"}, input).lines,
+              oneThread.lines)
+        << threads << " threads";
+  }
+  setSearchThreadCount(0);
+}
+
+TEST(Best, RefusesABadThreadCountNamingIt) {
+  const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
+      {{"amateur", "--threads"}, "--threads needs a number from 1 to 8\n"},
+      {{"amateur", "--threads", "0"}, "--threads needs a number from 1 to 8, not '0'\n"},
+      {{"--threads", "9", "amateur"}, "--threads needs a number from 1 to 8, not '9'\n"}};
+  for (const auto& [args, message] : cases) {
+    const CommandRun run = runWith(args, kStart);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.lines.empty());
+    EXPECT_EQ(run.err, "morvo-cli best: " + message);
+  }
 }
 
 struct BadBestCase {

@@ -85,9 +85,13 @@ TEST(GtpCommandSet, RefusesAnOverlongLineAndGoesOn) {
   EXPECT_EQ(run.out, "? command too long\n\n= Morvo\n\n");
 }
 
-TEST(GtpOptions, RejectsUnknownOptionsAndLevels) {
-  for (const std::vector<std::string_view>& args :
-       {std::vector<std::string_view>{"--fast"}, {"--level"}, {"--level", "novice"}}) {
+TEST(GtpOptions, RejectsUnknownOptionsLevelsAndThreadCounts) {
+  for (const std::vector<std::string_view>& args : {std::vector<std::string_view>{"--fast"},
+                                                    {"--level"},
+                                                    {"--level", "novice"},
+                                                    {"--threads"},
+                                                    {"--threads", "0"},
+                                                    {"--level", "expert", "--threads", "2x"}}) {
     const CommandRun run = runGtpOn("name\n", args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");

@@ -3,6 +3,7 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/fast/fast_search.h"
 #include "tools/cli/match_command.h"
 #include "tools/cli/match_game.h"
 
@@ -50,6 +51,29 @@ TEST(Match, AgainstItselfRepeatsTheGameWithColoursExchanged) {
   EXPECT_EQ(discs, 0);
 }
 
+// The games do not depend on how many threads either side searches on.
+TEST(Match, PlaysTheSameGamesOnAnyThreadCount) {
+  const std::string standInOnThreeThreads = kStandIn + " --threads 3";
+  const MatchRun oneThread =
+      runMatchWith({"--opponent", standInOnThreeThreads, "--games", "2", "--threads", "1"});
+  const MatchRun byDefault = runMatchWith({"--opponent", kStandIn, "--games", "2"});
+  ASSERT_EQ(oneThread.status, 0) << oneThread.err;
+  ASSERT_EQ(byDefault.status, 0) << byDefault.err;
+  const auto gameLines = [](const std::string& out) {
+    std::istringstream lines(out);
+    std::vector<std::string> games;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("game ") ||
+          line.find_first_not_of("abcdefghpas12345678 ") == std::string::npos)
+        games.push_back(line);
+    }
+    return games;
+  };
+  EXPECT_GE(gameLines(oneThread.out).size(), 4u) << oneThread.out;
+  EXPECT_EQ(gameLines(oneThread.out), gameLines(byDefault.out));
+  setSearchThreadCount(0);
+}
+
 struct BadMatch {
   std::vector<std::string> args;
   int status;
@@ -72,6 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadMatch{{"--opponent", "'unclosed"}, 2, "--opponent needs a command"},
         BadMatch{{"--opponent", kStandIn, "--games", "0"}, 2, "--games needs a number"},
         BadMatch{{"--opponent", kStandIn, "--level", "novice"}, 2, "unknown level 'novice'"},
+        BadMatch{{"--opponent", kStandIn, "--threads", "9"},
+                 2,
+                 "--threads needs a number from 1 to 8, not '9'"},
         BadMatch{{"--opponent", "/nonexistent/engine -l 3"},
                  1,
                  "cannot start '/nonexistent/engine': No such file or directory"},

@@ -11,6 +11,7 @@
 #include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
 #include "tests/support/seeded_positions.h"
+#include "thread_join.h"
 
 namespace morvo {
 namespace {
@@ -41,9 +42,15 @@ Outcome searched(const SeededPosition& position, int threads, bool withValues,
   return outcome;
 }
 
+// The threads share the work of every search, however small, unless a test
+// says otherwise.
 class SearchVariantsTest : public testing::TestWithParam<Level> {
  protected:
-  void TearDown() override { setSearchThreadCount(0); }
+  void SetUp() override { setJoinAfterFlips(0); }
+  void TearDown() override {
+    setSearchThreadCount(0);
+    setJoinAfterFlips(kDefaultJoinAfterFlips);
+  }
 };
 
 TEST_P(SearchVariantsTest, OneThreadAndSeveralSearchAlike) {
@@ -52,9 +59,12 @@ TEST_P(SearchVariantsTest, OneThreadAndSeveralSearchAlike) {
     for (bool withValues : {false, true}) {
       const Outcome alone = searched(position, 1, withValues);
       for (int threads : {3, kMaxSearchThreads}) {
-        EXPECT_EQ(searched(position, threads, withValues), alone)
-            << position.board << " move " << position.moveNumber << " threads " << threads
-            << (withValues ? " with values" : "");
+        for (std::int64_t joinAfter : {std::int64_t{0}, kDefaultJoinAfterFlips}) {
+          setJoinAfterFlips(joinAfter);
+          EXPECT_EQ(searched(position, threads, withValues), alone)
+              << position.board << " move " << position.moveNumber << " threads " << threads
+              << " joining after " << joinAfter << (withValues ? " with values" : "");
+        }
       }
     }
     endgamePositions += position.moveNumber > levelGates(GetParam()).midgameLastMove;

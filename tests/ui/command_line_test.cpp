@@ -19,6 +19,7 @@ struct CommandLineCase {
   bool version;
   int zoom;
   std::string errorMentions;  // empty when the line is good
+  int threads = 0;
 };
 
 class CommandLines : public testing::TestWithParam<CommandLineCase> {};
@@ -31,6 +32,7 @@ TEST_P(CommandLines, AreReadOrRefusedNamingTheArgument) {
     EXPECT_EQ(line.help, c.help);
     EXPECT_EQ(line.version, c.version);
     EXPECT_EQ(line.zoom, c.zoom);
+    EXPECT_EQ(line.threads, c.threads);
   } else {
     EXPECT_NE(line.error.find(c.errorMentions), std::string::npos) << line.error;
   }
@@ -55,14 +57,20 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{"-display", ":1", "-qwindowtitle", "t"}, false, false, 0, ""},
         CommandLineCase{{"--scale", "2", "-style"}, false, false, 2, "-style needs a value"},
         CommandLineCase{{"-reverse=yes"}, false, false, 0, "'-reverse=yes'"},
-        CommandLineCase{{"-platforms"}, false, false, 0, "'-platforms'"}),
+        CommandLineCase{{"-platforms"}, false, false, 0, "'-platforms'"},
+        CommandLineCase{{"--threads", "1"}, false, false, 0, "", 1},
+        CommandLineCase{{"--threads=8", "--scale", "2"}, false, false, 2, "", 8},
+        CommandLineCase{{"--threads", "0"}, false, false, 0, "'0' for --threads"},
+        CommandLineCase{{"--threads=9"}, false, false, 0, "'9' for --threads"},
+        CommandLineCase{{"--threads", "two"}, false, false, 0, "'two'"},
+        CommandLineCase{{"--threads"}, false, false, 0, "--threads needs a value"}),
     [](const testing::TestParamInfo<CommandLineCase>& param) {
       return std::to_string(param.index);
     });
 
 TEST(CommandLines, TheUsageNamesEveryOption) {
   const std::string usage = usageText();
-  for (const char* option : {"--scale N", "--help", "--version"}) {
+  for (const char* option : {"--scale N", "--threads N", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

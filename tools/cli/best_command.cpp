@@ -9,6 +9,7 @@
 #include "engine/position_text.h"
 #include "engine/reference_search.h"
 #include "position_line.h"
+#include "threads_option.h"
 
 namespace morvo::cli {
 
@@ -19,13 +20,19 @@ struct BestOptions {
   bool reference = false;
   bool stats = false;
   bool values = false;
+  std::optional<int> threads;
 };
 
 std::optional<BestOptions> parseOptions(std::span<const std::string_view> args, std::ostream& err) {
   BestOptions options;
   bool haveLevel = false;
-  for (std::string_view arg : args) {
-    if (arg == "--reference") {
+  for (std::size_t index = 0; index < args.size(); ++index) {
+    const std::string_view arg = args[index];
+    if (arg == "--threads") {
+      options.threads = readThreadsOption(args, index, "best", err);
+      if (!options.threads) return std::nullopt;
+      --index;
+    } else if (arg == "--reference") {
       options.reference = true;
     } else if (arg == "--stats") {
       options.stats = true;
@@ -65,6 +72,7 @@ int runBest(std::span<const std::string_view> args, std::istream& in, std::ostre
             std::ostream& err) {
   const std::optional<BestOptions> options = parseOptions(args, err);
   if (!options) return kBadInput;
+  if (options->threads) setSearchThreadCount(*options->threads);
   CommandInput input(in);
   std::string line;
   while (input.next(line)) {

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "command_input.h"
+#include "engine/fast/fast_search.h"
 #include "gtp_engine.h"
 #include "level_option.h"
 #include "line_reader.h"
+#include "threads_option.h"
 
 namespace morvo::cli {
 
@@ -14,6 +16,12 @@ namespace {
 std::optional<Level> parseOptions(std::span<const std::string_view> args, std::ostream& err) {
   Level level = Level::Amateur;
   for (std::size_t index = 0; index < args.size();) {
+    if (args[index] == "--threads") {
+      const std::optional<int> threads = readThreadsOption(args, index, "gtp", err);
+      if (!threads) return std::nullopt;
+      setSearchThreadCount(*threads);
+      continue;
+    }
     if (args[index] != "--level") {
       err << "morvo-cli gtp: unknown option '" << args[index] << "'\n";
       return std::nullopt;

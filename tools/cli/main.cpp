@@ -1,22 +1,24 @@
 // morvo-cli: the computer player and the game's commands on the command line.
 
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "best_command.h"
 #include "command_input.h"
+#include "engine/fast/fast_search.h"
 #include "gtp_command.h"
 #include "match_command.h"
 #include "session_command.h"
 
 namespace {
 
-constexpr const char* kUsage =
+const std::string kUsage =
     "usage: morvo-cli COMMAND [ARGS]\n"
     "\n"
     "commands:\n"
-    "  best LEVEL [--reference] [--values] [--stats]\n"
+    "  best LEVEL [--reference] [--values] [--stats] [--threads N]\n"
     "      For each position on standard input print the move of the side to\n"
     "      move, as the computer would play it (such as d3), or 'pass'.\n"
     "      LEVEL: amateur, expert, master, grandmaster.\n"
@@ -31,6 +33,12 @@ constexpr const char* kUsage =
     "                 evaluations and microseconds of the search.\n"
     "      --reference  uses the straightforward form of the search (the same\n"
     "                 moves and values, slower).\n"
+    "      --threads N  searches on N threads, 1 to " +
+    std::to_string(morvo::kMaxSearchThreads) +
+    " (the default is one a\n"
+    "                 core, at most " +
+    std::to_string(morvo::kMaxSearchThreads) +
+    "; the same moves and values whatever N).\n"
     "  session\n"
     "      Play through the game's commands read from standard input, one a line:\n"
     "      a square (a1..h8, either case), pass, new, swap, level LEVEL. Prints\n"
@@ -40,11 +48,12 @@ constexpr const char* kUsage =
     "      move, then the texts of the four labels (such as 'Morvo: 2', 'You: 2',\n"
     "      'You win', 'Amateur'). A message box shows as a line 'message: TEXT'\n"
     "      before the state.\n"
-    "  gtp [--level LEVEL]\n"
+    "  gtp [--level LEVEL] [--threads N]\n"
     "      Speak the Go Text Protocol (version 2) for Othello on standard input\n"
     "      and output, so that GTP controllers can play against the computer.\n"
     "      Black (dark) moves first; morvo-level LEVEL changes the level.\n"
-    "  match --opponent \"COMMAND ARGS\" [--games N] [--level LEVEL]\n"
+    "      --threads N as for best, here and for match.\n"
+    "  match --opponent \"COMMAND ARGS\" [--games N] [--level LEVEL] [--threads N]\n"
     "      Play N games (alternating colours) against a GTP Othello engine\n"
     "      started from COMMAND, refereed by our own rules; print each game\n"
     "      and a table of results and times. Where the engine's showboard has\n"

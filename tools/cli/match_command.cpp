@@ -8,10 +8,12 @@
 
 #include "command_input.h"
 #include "command_words.h"
+#include "engine/fast/fast_search.h"
 #include "gtp_process.h"
 #include "gtp_text.h"
 #include "level_option.h"
 #include "match_game.h"
+#include "threads_option.h"
 
 namespace morvo::cli {
 
@@ -24,6 +26,7 @@ struct MatchOptions {
   std::vector<std::string> opponent;
   int games = 2;
   Level level = Level::Amateur;
+  std::optional<int> threads;
 };
 
 std::optional<int> parseGames(std::string_view text) {
@@ -44,6 +47,11 @@ std::optional<MatchOptions> parseOptions(std::span<const std::string_view> args,
       const std::optional<Level> level = readLevelOption(args, index, "match", err);
       if (!level) return std::nullopt;
       options.level = *level;
+      continue;
+    }
+    if (option == "--threads") {
+      options.threads = readThreadsOption(args, index, "match", err);
+      if (!options.threads) return std::nullopt;
       continue;
     }
     if ((option != "--opponent" && option != "--games") || index + 1 >= args.size()) {
@@ -134,6 +142,7 @@ void printTable(std::ostream& out, const MatchOptions& options, const Tally& tal
 int runMatch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   const std::optional<MatchOptions> options = parseOptions(args, err);
   if (!options) return kBadInput;
+  if (options->threads) setSearchThreadCount(*options->threads);
   std::string problem;
   const std::unique_ptr<GtpProcess> opponent = GtpProcess::start(options->opponent, problem);
   if (!opponent) {
