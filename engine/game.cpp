@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cctype>
 #include <cstdio>
 
 #include "computer_turn.h"
@@ -173,6 +174,26 @@ void OthelloGame::showResult() {
                      : rec_.computerDiscs < rec_.humanDiscs ? kHumanWins
                                                             : kTie;
   view_.setLabelText(Label::Result, text);
+}
+
+bool runPlayerCommand(OthelloGame& game, std::string_view word) {
+  if (word.size() == 2) {
+    const char column = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+    if (const auto square = squareFromName(std::string{column, word[1]})) {
+      game.onCellClicked(squareRow(*square), squareCol(*square));
+      return true;
+    }
+  }
+  if (word == "pass") {
+    game.onPass();
+  } else if (word == "new") {
+    game.onNewGame();
+  } else if (word == "swap") {
+    game.onSwapSides();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace morvo

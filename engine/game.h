@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game_record.h"
 #include "game_view.h"
 #include "levels.h"
@@ -38,6 +40,11 @@ class OthelloGame {
   GameRecord rec_{};
   GameView& view_;
 };
+
+// Runs the player's command named `word`: a square ("d3", its column letter in
+// either case), "pass", "new" or "swap". False, with nothing changed, when
+// `word` names none of them.
+bool runPlayerCommand(OthelloGame& game, std::string_view word);
 
 // Steps 1 and 2 of a redraw: rec.hint marks each empty square on which the
 // human has a legal move, or nothing while rec.hintsOff is 1.

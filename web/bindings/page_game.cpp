@@ -38,22 +38,14 @@ class PageView : public GameView {
 PageView view;
 OthelloGame game(view);
 
-// Runs one command word; false when it is not one.
+// Runs one command word, a player's command or a level's name; false when it
+// is not one.
 bool runCommand(std::string_view word) {
-  if (const auto square = squareFromName(word)) {
-    game.onCellClicked(squareRow(*square), squareCol(*square));
-  } else if (word == "pass") {
-    game.onPass();
-  } else if (word == "new") {
-    game.onNewGame();
-  } else if (word == "swap") {
-    game.onSwapSides();
-  } else if (const auto level = levelFromKeyword(word)) {
+  if (const auto level = levelFromKeyword(word)) {
     game.applyLevel(*level);
-  } else {
-    return false;
+    return true;
   }
-  return true;
+  return runPlayerCommand(game, word);
 }
 
 }  // namespace
