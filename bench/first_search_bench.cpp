@@ -26,7 +26,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +40,7 @@
 #include "engine/computer_turn.h"
 #include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
+#include "engine/whole_number.h"
 #include "tests/support/seeded_positions.h"
 
 extern char** environ;
@@ -265,11 +265,9 @@ int printSlowest(int games, unsigned seed, int count) {
 
 // A whole number of at least 0, or the end of the program.
 int numberIn(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 0)
-    fail("not a number: '" + std::string(text) + "'");
-  return value;
+  const std::optional<int> value = morvo::wholeNumberFromText(text, 0);
+  if (!value) fail("not a number: '" + std::string(text) + "'");
+  return *value;
 }
 
 std::vector<int> threadList(std::string_view text) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "engine/fast/fast_search.h"
+#include "engine/whole_number.h"
 
 namespace morvo {
 
@@ -12,14 +12,6 @@ namespace {
 
 constexpr std::string_view kScaleOption = "--scale";
 constexpr std::string_view kThreadsOption = "--threads";
-
-std::optional<int> zoomValue(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < 1 || value > kMaxZoom) return std::nullopt;
-  return value;
-}
 
 // Qt's own options, which every Qt program takes and QApplication reads;
 // they may be written with one dash or two.
@@ -91,7 +83,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     } else if (arg == "--version") {
       result.version = true;
     } else if (const auto scale = optionValue(kScaleOption, args, i, result.error); scale) {
-      const std::optional<int> zoom = zoomValue(*scale);
+      const std::optional<int> zoom = wholeNumberFromText(*scale, 1, kMaxZoom);
       if (zoom)
         result.zoom = *zoom;
       else

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <mutex>
 #include <thread>
+
+#include "engine/whole_number.h"
 
 namespace morvo {
 
@@ -95,11 +96,7 @@ void setSearchThreadCount(int count) {
 }
 
 std::optional<int> searchThreadCountFromText(std::string_view text) {
-  int count = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (count < 1 || count > kMaxSearchThreads) return std::nullopt;
-  return count;
+  return wholeNumberFromText(text, 1, kMaxSearchThreads);
 }
 
 }  // namespace morvo

@@ -1,6 +1,5 @@
 #include "match_command.h"
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -9,6 +8,7 @@
 #include "command_input.h"
 #include "command_words.h"
 #include "engine/fast/fast_search.h"
+#include "engine/whole_number.h"
 #include "gtp_process.h"
 #include "gtp_text.h"
 #include "level_option.h"
@@ -28,15 +28,6 @@ struct MatchOptions {
   Level level = Level::Amateur;
   std::optional<int> threads;
 };
-
-std::optional<int> parseGames(std::string_view text) {
-  int games = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), games);
-  if (error != std::errc() || end != text.data() + text.size() || games < 1 || games > kMaxGames) {
-    return std::nullopt;
-  }
-  return games;
-}
 
 std::optional<MatchOptions> parseOptions(std::span<const std::string_view> args,
                                          std::ostream& err) {
@@ -61,7 +52,7 @@ std::optional<MatchOptions> parseOptions(std::span<const std::string_view> args,
     const std::string_view value = args[index + 1];
     index += 2;
     if (option == "--games") {
-      const std::optional<int> games = parseGames(value);
+      const std::optional<int> games = wholeNumberFromText(value, 1, kMaxGames);
       if (!games) {
         err << "morvo-cli match: --games needs a number from 1 to " << kMaxGames << ", not '"
             << value << "'\n";
