@@ -15,6 +15,8 @@ namespace {
 constexpr int kEvaluationOrderedEmpties = 6;
 constexpr int kTabledEmpties = 6;
 constexpr int kMobilityOrderWeight = 8;
+// Nodes down to this ply without a table move search two plies shallower first.
+constexpr int kLastDeepenedPly = 4;
 constexpr int kReplyOrderWeight = 32;
 
 }  // namespace
@@ -156,6 +158,19 @@ TableProbe Searcher::probeTable(int ply, Bitboard mover, Bitboard opponent, int 
   return probe;
 }
 
+// The shallower search is of another node, the position at ply + 2, and the
+// table keeps its bounds under that ply: what it stores there is as exact as
+// anything else the table holds.
+int Searcher::moveToTryFirst(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent,
+                             int lower, int upper) {
+  if (probe.bestBit >= 0 || !probe.tabled || ply > kLastDeepenedPly || !tablesPly(ply + 2) ||
+      rules_.discGainsOnly)
+    return probe.bestBit;
+  bestValue(ply + 2, mover, opponent, lower, upper);
+  const TableEntry* entry = table_.find(mover, opponent, ply + 2);
+  return entry ? entry->bestBit : -1;
+}
+
 void Searcher::recordInTable(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent,
                              int lower, int upper, int best, int bestBit) {
   if (!probe.tabled) return;
@@ -180,9 +195,10 @@ int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opp
                            int upper) {
   const TableProbe probe = probeTable(ply, mover, opponent, lower, upper);
   if (probe.value) return *probe.value;
+  const int tableBit = moveToTryFirst(probe, ply, mover, opponent, lower, upper);
   Move list[kMaxMoves];
   int count = 0;
-  const int firstBit = moveTriedFirst(ply, moves, probe.bestBit);
+  const int firstBit = moveTriedFirst(ply, moves, tableBit);
   if (firstBit >= 0) {
     list[count++] = {firstBit, 0, kNotPlayed, 0};
     moves &= ~bitAt(firstBit);
@@ -191,7 +207,7 @@ int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opp
   int bestBit = -1;
   for (int i = 0; (i < count || moves) && best < upper; ++i) {
     if (i == count) {
-      count += orderedMoves(ply, moves, mover, opponent, probe.bestBit, list + count);
+      count += orderedMoves(ply, moves, mover, opponent, tableBit, list + count);
       moves = 0;
     }
     Move& move = list[i];

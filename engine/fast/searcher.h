@@ -32,8 +32,11 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 // B). A value at most B never replaces B, so every R(k) comes out as the
 // maximum of the full move values, floored at -200: a function of the
 // position and the ply alone. Move order, windows on deeper plies and a table
-// of earlier results cannot change it. Only ply 1 is different: among equal
-// values the first in ply-1 order wins, so ply 1 keeps the literal order.
+// of earlier results cannot change it, and a table entry may be stored by any
+// search of its node: a search of the same position at another ply, to find a
+// move to try first, is a search of another node, tabled under its own ply.
+// Only ply 1 is different: among equal values the first in ply-1 order wins,
+// so ply 1 keeps the literal order.
 //
 // Windows through C: C is M where M > -200 and 0 below, so a window (a, b) on
 // C is not a window on M. collapsedBest searches M on (max(a, -200), b); only
@@ -136,6 +139,12 @@ class alignas(64) Searcher {
   bool tablesPly(int ply) const { return ply < rules_.deepestPly - 1; }
 
   TableProbe probeTable(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) const;
+
+  // The move to search first at a node the table did not settle: the
+  // table's, or near the root, where a node without one is worth the cost,
+  // the best move of the same position two plies nearer the deepest.
+  int moveToTryFirst(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent, int lower,
+                     int upper);
 
   // Records a node's fail-hard best value within (lower, upper).
   void recordInTable(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent, int lower,

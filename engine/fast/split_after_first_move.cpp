@@ -5,14 +5,14 @@
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
 int SharedNode::take() {
-  if (best_.load() >= upper_) return -1;
+  if (best() >= upper_) return -1;
   const int index = next_++;
   return index < count_ ? index : -1;
 }
 
-void SharedNode::raise(int value) {
+void SharedNode::raise(int value, int bit) {
   int seen = best_.load();
-  while (value > seen && !best_.compare_exchange_weak(seen, value)) {
+  while (value > valueOf(seen) && !best_.compare_exchange_weak(seen, packedBest(value, bit))) {
   }
 }
 
@@ -57,24 +57,26 @@ int HelpBoard::best(Searcher& searcher, int ply, Bitboard mover, Bitboard oppone
   if (moves == 0) return searcher.bestValue(ply, mover, opponent, moves, lower, upper);
   const TableProbe probe = searcher.probeTable(ply, mover, opponent, lower, upper);
   if (probe.value) return *probe.value;
+  const int tableBit = searcher.moveToTryFirst(probe, ply, mover, opponent, lower, upper);
   Move list[kMaxMoves];
-  const int count = searcher.orderedMoves(ply, moves, mover, opponent, probe.bestBit, list);
+  const int count = searcher.orderedMoves(ply, moves, mover, opponent, tableBit, list);
   const int first = searcher.moveValue(ply, list[0], mover, opponent, lower, upper, false,
                                        [&](Bitboard replying, Bitboard other, int low, int up) {
                                          return collapsedBest(searcher, ply + 1, replying, other,
                                                               low, up, sharedPlies - 1);
                                        });
   int best = first;
+  int bestBit = first > lower ? list[0].bit : -1;
   if (first < upper && count > 1) {
-    SharedNode node(ply, mover, opponent, list, count, first, upper, sharedPlies - 1);
+    SharedNode node(ply, mover, opponent, list, count, lower, first, upper, sharedPlies - 1);
     offer(node);
     searchMoves(searcher, node);
     withdraw(node);
     best = node.best();
+    bestBit = node.bestBit();
   }
   if (best >= upper) searcher.counters.countFailHigh(ply, first >= upper);
-  searcher.recordInTable(probe, ply, mover, opponent, lower, upper, best,
-                         best == first ? list[0].bit : -1);
+  searcher.recordInTable(probe, ply, mover, opponent, lower, upper, best, bestBit);
   return best;
 }
 
@@ -85,11 +87,13 @@ void HelpBoard::searchMoves(Searcher& searcher, SharedNode& node) {
     const int best = node.best();
     if (best >= node.upper_) return;
     Move move = node.moves_[i];
-    node.raise(searcher.moveValue(node.ply_, move, node.mover_, node.opponent_, best, node.upper_,
-                                  true, [&](Bitboard replying, Bitboard other, int low, int up) {
-                                    return collapsedBest(searcher, node.ply_ + 1, replying, other,
-                                                         low, up, node.sharedPlies_);
-                                  }));
+    const int value =
+        searcher.moveValue(node.ply_, move, node.mover_, node.opponent_, best, node.upper_, true,
+                           [&](Bitboard replying, Bitboard other, int low, int up) {
+                             return collapsedBest(searcher, node.ply_ + 1, replying, other, low, up,
+                                                  node.sharedPlies_);
+                           });
+    node.raise(value, move.bit);
   }
 }
 

@@ -30,8 +30,10 @@ using SearchTeam = std::vector<Searcher>;
 // alone, so the result is exactly the one-thread result.
 class SharedNode {
  public:
-  SharedNode(int ply, Bitboard mover, Bitboard opponent, const Move* moves, int count, int best,
-             int upper, int sharedPlies)
+  // `best` is the first move's value, the best of the window's lower bound
+  // `lower` and it.
+  SharedNode(int ply, Bitboard mover, Bitboard opponent, const Move* moves, int count, int lower,
+             int best, int upper, int sharedPlies)
       : ply_(ply),
         mover_(mover),
         opponent_(opponent),
@@ -39,16 +41,23 @@ class SharedNode {
         count_(count),
         upper_(upper),
         sharedPlies_(sharedPlies),
-        best_(best) {}
+        best_(packedBest(best, best > lower ? moves[0].bit : -1)) {}
 
-  int best() const { return best_.load(); }
+  int best() const { return valueOf(best_.load()); }
+  // The move that reached best() (-1: none beat the lower bound).
+  int bestBit() const { return bitOf(best_.load()); }
 
  private:
   friend class HelpBoard;
 
-  bool hasMovesLeft() const { return next_.load() < count_ && best_.load() < upper_; }
+  bool hasMovesLeft() const { return next_.load() < count_ && best() < upper_; }
   int take();
-  void raise(int value);
+  void raise(int value, int bit);
+
+  // The best value and its move in one int, so that both change together.
+  static int packedBest(int value, int bit) { return value * 128 + bit + 1; }
+  static int valueOf(int packed) { return packed >> 7; }
+  static int bitOf(int packed) { return (packed & 127) - 1; }
 
   const int ply_;
   const Bitboard mover_;
