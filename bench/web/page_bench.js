@@ -8,6 +8,7 @@
 // Needs the wasm build (scripts/web --build-only) and npm ci in tests/web.
 
 import { chooseMenuCommand, openGame, startSuite, waitIdle } from '../../tests/web/support/game_page.js';
+import { seededChoice } from '../../tests/web/support/seeded_choice.js';
 
 const option = (name, fallback) => {
   const at = process.argv.indexOf(name);
@@ -16,14 +17,6 @@ const option = (name, fallback) => {
 const games = option('--games', 10);
 const firstSeed = option('--seed', 1);
 const levels = ['amateur', 'expert', 'master', 'grandmaster'];
-
-function seededChoice(seed) {
-  let state = seed;
-  return (count) => {
-    state = (state * 1103515245 + 12345) % 2147483648;
-    return state % count;
-  };
-}
 
 // In the page: the time from each click to data-busy="0", and the first
 // board shown after the click (the position the computer then searched), in

@@ -15,15 +15,7 @@ import {
   startSuite,
   tap,
 } from './support/game_page.js';
-
-// A small seeded generator, so that each game is the same on every run.
-function seededChoice(seed) {
-  let state = seed;
-  return (count) => {
-    state = (state * 1103515245 + 12345) % 2147483648;
-    return state % count;
-  };
-}
+import { seededChoice } from './support/seeded_choice.js';
 
 const hintedSquares = (state) =>
   [...state.split('|')[0]].flatMap((c, i) => (c === '+' ? ['abcdefgh'[i % 8] + (Math.floor(i / 8) + 1)] : []));
