@@ -41,6 +41,7 @@
 #include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
 #include "engine/whole_number.h"
+#include "median.h"
 #include "tests/support/seeded_positions.h"
 
 extern char** environ;
@@ -58,12 +59,6 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 std::vector<std::string> boardsOf(const std::string& path) {

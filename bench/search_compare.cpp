@@ -25,6 +25,7 @@
 #include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
 #include "engine/reference_search.h"
+#include "median.h"
 #include "tests/support/seeded_positions.h"
 
 namespace {
@@ -63,12 +64,6 @@ struct Timing {
   double threaded;
   double reference;
 };
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 std::vector<double> column(const std::vector<Timing>& timings, double Timing::*field) {
   std::vector<double> values;
