@@ -15,6 +15,7 @@ int Searcher::fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int low
   int best = lower;
   for (Bitboard empty = rules_.candidates & ~(mover | opponent); empty; empty &= empty - 1) {
     const int bit = lowestBit(empty);
+    if (!(adjacency_bound_detail::kNeighbours[bit] & opponent)) continue;
     const Bitboard turned = flips(bit, mover, opponent);
     if (turned == 0) continue;
     moved = true;
