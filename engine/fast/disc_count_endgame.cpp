@@ -62,19 +62,22 @@ int Searcher::fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lo
 int Searcher::lastSquareValue(Bitboard empty, Bitboard mover, Bitboard opponent) {
   if (empty == 0) return 0;
   const int bit = lowestBit(empty);
-  const Bitboard turned = flips(bit, mover, opponent);
-  if (turned) return bitCount(turned) + 1;
-  const Bitboard replied = flips(bit, opponent, mover);
-  return replied ? -(bitCount(replied) + 1) : 0;
+  if (const int turned = lastSquareFlips(bit, mover)) return turned + 1;
+  const int replied = lastSquareFlips(bit, opponent);
+  return replied ? -(replied + 1) : 0;
 }
 
 // C of ply 16 under disc gains, within (lower, upper): ply 16 has no pass
 // and scores its moves n + 1, so C is the largest gain of its moves, or 0
 // without one.
 int Searcher::lastPlyGain(Bitboard mover, Bitboard opponent, int lower, int upper) {
+  Bitboard empty = rules_.candidates & ~(mover | opponent);
+  if (empty && (empty & (empty - 1)) == 0) {
+    const int turned = lastSquareFlips(lowestBit(empty), mover);
+    return clampTo(turned ? turned + 1 : 0, lower, upper);
+  }
   int best = 0;
-  for (Bitboard empty = rules_.candidates & ~(mover | opponent); empty && best < upper;
-       empty &= empty - 1) {
+  for (; empty && best < upper; empty &= empty - 1) {
     const Bitboard turned = flips(lowestBit(empty), mover, opponent);
     if (turned) best = std::max(best, bitCount(turned) + 1);
   }

@@ -7,6 +7,7 @@
 
 #include "adjacency_bound.h"
 #include "fast_rules.h"
+#include "last_square.h"
 #include "search_build.h"
 #include "transposition_table.h"
 
@@ -190,6 +191,12 @@ class alignas(64) Searcher {
   Bitboard flips(int bit, Bitboard mover, Bitboard opponent) {
     ++counters.flipComputations;
     return flipsOf(bit, mover, opponent);
+  }
+
+  // The discs `mover` turns on `bit`, the board's one empty square.
+  int lastSquareFlips(int bit, Bitboard mover) {
+    ++counters.flipComputations;
+    return lastSquareFlipCount(bit, mover);
   }
 
   int emptiesOf(Bitboard mover, Bitboard opponent) const {

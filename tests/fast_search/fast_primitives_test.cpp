@@ -14,6 +14,7 @@
 #include "engine/flip_scanner.h"
 #include "engine/position_text.h"
 #include "fast_rules.h"
+#include "last_square.h"
 #include "tests/support/seeded_positions.h"
 
 namespace morvo {
@@ -71,6 +72,25 @@ TEST(FastPrimitives, FlipsAndLegalMovesAgreeWithTheScannerOnRandomBoards) {
       GameRecord rec{};
       ASSERT_TRUE(readBoard(text, rec));
       expectFlipsAndLegalMovesAgreeWithTheScanner(rec, text);
+    }
+  }
+}
+
+// Every square as the one empty square of random full boards, the two sides
+// in proportions from nearly all one colour to even.
+TEST(FastPrimitives, LastSquareCountsAgreeWithTheFlips) {
+  std::mt19937_64 random(11);
+  for (double moverShare : {0.1, 0.5, 0.9}) {
+    std::bernoulli_distribution isMover(moverShare);
+    for (int board = 0; board < 200; ++board) {
+      Bitboard mover = 0;
+      for (int bit = 0; bit < 64; ++bit) mover |= isMover(random) ? bitAt(bit) : 0;
+      for (int bit = 0; bit < 64; ++bit) {
+        const Bitboard own = mover & ~bitAt(bit);
+        const Bitboard other = ~mover & ~bitAt(bit);
+        ASSERT_EQ(lastSquareFlipCount(bit, own), bitCount(flipsOf(bit, own, other)))
+            << "mover " << own << " at bit " << bit;
+      }
     }
   }
 }
