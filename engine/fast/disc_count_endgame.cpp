@@ -2,6 +2,7 @@
 // and the deepest plies that count discs.
 
 #include <algorithm>
+#include <utility>
 
 #include "searcher.h"
 
@@ -49,22 +50,55 @@ int Searcher::fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lo
   if (ply == kMaxPly) return lastPlyGain(mover, opponent, lower, upper);
   if (upper <= kLeastDiscGainValue) return upper;
   const Bitboard empty = rules_.candidates & ~(mover | opponent);
-  if ((empty & (empty - 1)) == 0)
-    return clampTo(lastSquareValue(empty, mover, opponent), lower, upper);
+  if (empty == 0) return clampTo(0, lower, upper);
+  const Bitboard others = empty & (empty - 1);
+  if (others == 0) return clampTo(lastSquareValue(lowestBit(empty), mover, opponent), lower, upper);
+  if ((others & (others - 1)) == 0 && !rules_.plies[ply].deepest)
+    return twoEmptiesBest(ply, lowestBit(empty), lowestBit(others), mover, opponent, lower, upper);
   return fewEmptiesBest(ply, mover, opponent, lower, upper);
 }
 
-// C before ply 16 with at most one empty square, `empty`, left. Once the
-// board is full no ply has a move: each passes, scoring 0, down to ply 16,
-// whose best -200 counts as 0. So a move on the last square is worth its
-// gain, and otherwise the mover passes and the opponent's gain there, if
-// any, counts against it.
-int Searcher::lastSquareValue(Bitboard empty, Bitboard mover, Bitboard opponent) {
-  if (empty == 0) return 0;
-  const int bit = lowestBit(empty);
-  if (const int turned = lastSquareFlips(bit, mover)) return turned + 1;
-  const int replied = lastSquareFlips(bit, opponent);
-  return replied ? -(replied + 1) : 0;
+// fewEmptiesBest before ply 16, at a ply that is not the deepest, with two
+// empty squares left, `first` and `second`: a move on one leaves the other as
+// the last, whose value is known without a search.
+int Searcher::twoEmptiesBest(int ply, int first, int second, Bitboard mover, Bitboard opponent,
+                             int lower, int upper) {
+  bool moved = false;
+  int best = lower;
+  for (const auto& [bit, last] : {std::pair{first, second}, std::pair{second, first}}) {
+    if (!(adjacency_bound_detail::kNeighbours[bit] & opponent)) continue;
+    const Bitboard turned = flips(bit, mover, opponent);
+    if (turned == 0) continue;
+    moved = true;
+    const int own = bitCount(turned) + 1;
+    // A reply of ply 16 is a gain or 0, never below 0: a move there is worth
+    // at most its own gain.
+    if (ply + 1 == kMaxPly && own <= best) continue;
+    ++counters.plies.visits[ply + 1];
+    const Sides after = afterMove(mover, opponent, bit, turned);
+    const int value = own - (ply + 1 == kMaxPly
+                                 ? lastSquareGain(last, after.opponent)
+                                 : lastSquareValue(last, after.opponent, after.mover));
+    if (value >= upper) return upper;
+    best = std::max(best, value);
+  }
+  return moved ? best : fewEmptiesPass(ply, mover, opponent, lower, upper);
+}
+
+// C before ply 16 with one empty square, `bit`, left. Once the board is full
+// no ply has a move: each passes, scoring 0, down to ply 16, whose best -200
+// counts as 0. So a move on the last square is worth its gain, and otherwise
+// the mover passes and the opponent's gain there, if any, counts against it.
+int Searcher::lastSquareValue(int bit, Bitboard mover, Bitboard opponent) {
+  if (const int gain = lastSquareGain(bit, mover)) return gain;
+  return -lastSquareGain(bit, opponent);
+}
+
+// C of ply 16 with one empty square, `bit`, left: the gain of the mover's
+// move there, or 0 without one, as ply 16 has no pass.
+int Searcher::lastSquareGain(int bit, Bitboard mover) {
+  const int turned = lastSquareFlips(bit, mover);
+  return turned ? turned + 1 : 0;
 }
 
 // C of ply 16 under disc gains, within (lower, upper): ply 16 has no pass
@@ -72,10 +106,8 @@ int Searcher::lastSquareValue(Bitboard empty, Bitboard mover, Bitboard opponent)
 // without one.
 int Searcher::lastPlyGain(Bitboard mover, Bitboard opponent, int lower, int upper) {
   Bitboard empty = rules_.candidates & ~(mover | opponent);
-  if (empty && (empty & (empty - 1)) == 0) {
-    const int turned = lastSquareFlips(lowestBit(empty), mover);
-    return clampTo(turned ? turned + 1 : 0, lower, upper);
-  }
+  if (empty && (empty & (empty - 1)) == 0)
+    return clampTo(lastSquareGain(lowestBit(empty), mover), lower, upper);
   int best = 0;
   for (; empty && best < upper; empty &= empty - 1) {
     const Bitboard turned = flips(lowestBit(empty), mover, opponent);

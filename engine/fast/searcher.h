@@ -240,7 +240,10 @@ class alignas(64) Searcher {
   int fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int fewEmptiesPass(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
-  int lastSquareValue(Bitboard empty, Bitboard mover, Bitboard opponent);
+  int twoEmptiesBest(int ply, int first, int second, Bitboard mover, Bitboard opponent, int lower,
+                     int upper);
+  int lastSquareValue(int bit, Bitboard mover, Bitboard opponent);
+  int lastSquareGain(int bit, Bitboard mover);
   int lastPlyGain(Bitboard mover, Bitboard opponent, int lower, int upper);
   int discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
 
