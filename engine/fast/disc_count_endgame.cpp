@@ -76,9 +76,9 @@ int Searcher::twoEmptiesBest(int ply, int first, int second, Bitboard mover, Bit
     if (ply + 1 == kMaxPly && own <= best) continue;
     ++counters.plies.visits[ply + 1];
     const Sides after = afterMove(mover, opponent, bit, turned);
-    const int value = own - (ply + 1 == kMaxPly
-                                 ? lastSquareGain(last, after.opponent)
-                                 : lastSquareValue(last, after.opponent, after.mover));
+    const int value =
+        own - (ply + 1 == kMaxPly ? lastSquareGain(last, after.opponent)
+                                  : lastSquareValue(last, after.opponent, after.mover));
     if (value >= upper) return upper;
     best = std::max(best, value);
   }

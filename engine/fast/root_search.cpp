@@ -19,7 +19,6 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 namespace {
 
 constexpr int kTableLog2Entries = 19;
-constexpr int kHelperTableLog2Entries = 16;
 
 // The discs a ply-1 move turns, in the scanner's order: direction by
 // direction in table order, nearest first.
@@ -102,28 +101,25 @@ void searchRootMoves(SearchTeam& team, const RootSearch& root, RootVerdicts& ver
   searchRootMoves(team, root, firstAlone, count, verdicts);
 }
 
-// The tables of the search threads, kept from search to search to spare
-// allocating them. One search at a time uses them.
-class ThreadTables {
+// The table all the threads of a search share, kept from search to search
+// to spare allocating it. One search at a time uses it.
+class SharedTable {
  public:
   std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
 
-  TranspositionTable& table(std::size_t thread) {
-    while (tables_.size() <= thread)
-      tables_.push_back(std::make_unique<TranspositionTable>(
-          tables_.empty() ? kTableLog2Entries : kHelperTableLog2Entries));
-    tables_[thread]->beginSearch();
-    return *tables_[thread];
+  TranspositionTable& forNewSearch() {
+    table_.beginSearch();
+    return table_;
   }
 
  private:
   std::mutex mutex_;
-  std::vector<std::unique_ptr<TranspositionTable>> tables_;
+  TranspositionTable table_{kTableLog2Entries};
 };
 
-ThreadTables& threadTables() {
-  static ThreadTables tables;
-  return tables;
+SharedTable& sharedTable() {
+  static SharedTable table;
+  return table;
 }
 
 // The same rules two plies shallower: the plies above the deepest two keep
@@ -142,20 +138,20 @@ FastRules shallowerRules(const FastRules& rules) {
 // Searches with at least this many plies are ordered by a shallower one.
 constexpr int kPreviewedDepth = 8;
 
-void searchRoot(const RootSearch& root, ThreadTables& tables, SearchCounters& counters,
+void searchRoot(const RootSearch& root, SharedTable& table, SearchCounters& counters,
                 RootVerdicts& verdicts) {
   SearchTeam team;
   const int threads = searchThreadCount();
   team.reserve(static_cast<std::size_t>(threads));
-  for (int t = 0; t < threads; ++t)
-    team.emplace_back(root.rules, tables.table(static_cast<std::size_t>(t)));
+  TranspositionTable& entries = table.forNewSearch();
+  for (int t = 0; t < threads; ++t) team.emplace_back(root.rules, entries);
   searchRootMoves(team, root, verdicts);
   for (const Searcher& searcher : team) counters += searcher.counters;
 }
 
 // The order to search the ply-1 moves in: in a search deep enough to repay
 // it, the moves that a search two plies shallower found best come first.
-std::vector<int> rootSearchOrder(const RootSearch& root, ThreadTables& tables,
+std::vector<int> rootSearchOrder(const RootSearch& root, SharedTable& table,
                                  SearchCounters& counters) {
   std::vector<int> searchOrder(root.order.size());
   for (std::size_t i = 0; i < searchOrder.size(); ++i) searchOrder[i] = static_cast<int>(i);
@@ -164,7 +160,7 @@ std::vector<int> rootSearchOrder(const RootSearch& root, ThreadTables& tables,
   const FastRules shallower = shallowerRules(root.rules);
   const RootSearch preview{shallower, root.position, root.order, false, searchOrder};
   RootVerdicts verdicts(static_cast<int>(root.order.size()));
-  searchRoot(preview, tables, counters, verdicts);
+  searchRoot(preview, table, counters, verdicts);
   // The moves the shallower search valued exactly, each of them the best
   // until then, come first, the highest value first; then the others.
   const auto previewValue = [&](int i) {
@@ -184,12 +180,12 @@ void rootSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values, PlyCo
   rec.chosenSquare = 0;
   SearchCounters counters;
   const std::vector<RootMove> order = orderRootMoves(rec, rules, position, counters);
-  ThreadTables& tables = threadTables();
-  const std::unique_lock lock = tables.lock();
+  SharedTable& table = sharedTable();
+  const std::unique_lock lock = table.lock();
   RootSearch root{rules, position, order, values != nullptr, {}};
-  root.searchOrder = rootSearchOrder(root, tables, counters);
+  root.searchOrder = rootSearchOrder(root, table, counters);
   RootVerdicts verdicts(static_cast<int>(order.size()));
-  searchRoot(root, tables, counters, verdicts);
+  searchRoot(root, table, counters, verdicts);
   rec.stats.scanCalls = counters.flipComputations;
   rec.stats.evalCalls = counters.evaluations;
   counts = counters.plies;

@@ -145,7 +145,8 @@ TableProbe Searcher::probeTable(int ply, Bitboard mover, Bitboard opponent, int 
                                 int upper) const {
   TableProbe probe{tablesPly(ply) && emptiesOf(mover, opponent) >= kTabledEmpties, std::nullopt,
                    -1};
-  const TableEntry* entry = probe.tabled ? table_.find(mover, opponent, ply) : nullptr;
+  const std::optional<TableBounds> entry =
+      probe.tabled ? table_.find(mover, opponent, ply) : std::nullopt;
   if (!entry) return probe;
   if (entry->lower >= upper) {
     probe.value = upper;
@@ -167,7 +168,7 @@ int Searcher::moveToTryFirst(const TableProbe& probe, int ply, Bitboard mover, B
       rules_.discGainsOnly)
     return probe.bestBit;
   bestValue(ply + 2, mover, opponent, lower, upper);
-  const TableEntry* entry = table_.find(mover, opponent, ply + 2);
+  const std::optional<TableBounds> entry = table_.find(mover, opponent, ply + 2);
   return entry ? entry->bestBit : -1;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "bitboard.h"
 #include "search_build.h"
@@ -12,15 +15,24 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 // Bounds on the best value of a ply, keyed by the position and the ply (the
 // ply fixes the side to move and how moves are scored, so the same discs at
 // another ply are another entry). Within one search a ply's best value is a
-// function of these alone, which is what makes the table exact.
-struct TableEntry {
+// function of these alone, which is what makes the table exact, and what lets
+// every thread of a search share one table.
+struct TableBounds {
+  int lower;
+  int upper;
+  int bestBit;  // -1: none
+};
+
+// One entry: the position and, packed in one word, the bounds, the ply, the
+// best move and the search that stored it. The threads of a search read and
+// write entries side by side; `version` is a sequence lock, odd while a
+// writer changes the entry, so that no reader takes half of one entry and half
+// of another.
+struct alignas(32) TableEntry {
   Bitboard mover;
   Bitboard opponent;
-  std::int16_t lower;
-  std::int16_t upper;
-  std::int8_t ply;
-  std::int8_t bestBit;       // -1: none
-  std::uint16_t generation;  // the search that stored it
+  std::uint64_t packed;
+  std::uint32_t version;
 };
 
 class TranspositionTable {
@@ -35,52 +47,109 @@ class TranspositionTable {
         entries_(static_cast<TableEntry*>(memory_.data())),
         mask_(size_ - 1) {}
 
-  const TableEntry* find(Bitboard mover, Bitboard opponent, int ply) const {
-    const TableEntry& e = entries_[indexOf(mover, opponent, ply)];
-    return holds(e, mover, opponent, ply) ? &e : nullptr;
+  std::optional<TableBounds> find(Bitboard mover, Bitboard opponent, int ply) const {
+    const Snapshot seen = read(entryOf(mover, opponent, ply));
+    if (!seen.whole || !holds(seen, mover, opponent, ply)) return std::nullopt;
+    return TableBounds{seen.fields.lower, seen.fields.upper, seen.fields.bestBit};
   }
 
   // Starts loading the entry of a node that may soon be looked up.
   void prefetch(Bitboard mover, Bitboard opponent, int ply) const {
-    __builtin_prefetch(&entries_[indexOf(mover, opponent, ply)]);
+    __builtin_prefetch(&entryOf(mover, opponent, ply));
   }
 
   // Forgets every entry: the values of one computer turn mean nothing in the
   // next. Entries of earlier searches are only marked stale, not cleared.
+  // Called between searches, by one thread.
   void beginSearch() {
     if (++generation_ != 0) return;
     std::memset(static_cast<void*>(entries_), 0, size_ * sizeof(TableEntry));
     generation_ = 1;
   }
 
-  // Records that the best value lies in [lower, upper] (kUnbounded: no bound).
+  // Records that the best value lies in [lower, upper] (kUnbounded: no
+  // bound). While another thread writes the same entry the record is
+  // dropped: a table may always know less.
   void store(Bitboard mover, Bitboard opponent, int ply, int lower, int upper, int bestBit) {
-    TableEntry& e = entries_[indexOf(mover, opponent, ply)];
-    if (holds(e, mover, opponent, ply)) {
-      if (lower > e.lower) e.lower = static_cast<std::int16_t>(lower);
-      if (upper < e.upper) e.upper = static_cast<std::int16_t>(upper);
-    } else {
-      e = {mover,
-           opponent,
-           static_cast<std::int16_t>(lower),
-           static_cast<std::int16_t>(upper),
-           static_cast<std::int8_t>(ply),
-           static_cast<std::int8_t>(-1),
-           generation_};
+    TableEntry& e = entryOf(mover, opponent, ply);
+    std::atomic_ref<std::uint32_t> version(e.version);
+    std::uint32_t seen = version.load(std::memory_order_relaxed);
+    if ((seen & 1) || !version.compare_exchange_strong(seen, seen + 1, std::memory_order_acquire))
+      return;
+    const Snapshot old{atomicLoad(e.mover), atomicLoad(e.opponent), unpacked(atomicLoad(e.packed)),
+                       true};
+    Fields fields{lower, upper, ply, -1, generation_};
+    if (holds(old, mover, opponent, ply)) {
+      fields.lower = std::max(lower, old.fields.lower);
+      fields.upper = std::min(upper, old.fields.upper);
+      fields.bestBit = old.fields.bestBit;
     }
-    if (bestBit >= 0) e.bestBit = static_cast<std::int8_t>(bestBit);
+    if (bestBit >= 0) fields.bestBit = bestBit;
+    atomicStore(e.mover, mover);
+    atomicStore(e.opponent, opponent);
+    atomicStore(e.packed, packedOf(fields));
+    version.store(seen + 2, std::memory_order_release);
   }
 
  private:
-  bool holds(const TableEntry& e, Bitboard mover, Bitboard opponent, int ply) const {
-    return e.generation == generation_ && e.ply == ply && e.mover == mover &&
-           e.opponent == opponent;
+  struct Fields {
+    int lower;
+    int upper;
+    int ply;
+    int bestBit;
+    int generation;
+  };
+
+  struct Snapshot {
+    Bitboard mover;
+    Bitboard opponent;
+    Fields fields;
+    bool whole;  // no writer changed the entry while it was read
+  };
+
+  static std::uint64_t packedOf(const Fields& f) {
+    return static_cast<std::uint16_t>(f.lower) |
+           std::uint64_t{static_cast<std::uint16_t>(f.upper)} << 16 |
+           std::uint64_t{static_cast<std::uint8_t>(f.ply)} << 32 |
+           std::uint64_t{static_cast<std::uint8_t>(f.bestBit)} << 40 |
+           std::uint64_t{static_cast<std::uint16_t>(f.generation)} << 48;
   }
 
-  std::size_t indexOf(Bitboard mover, Bitboard opponent, int ply) const {
+  static Fields unpacked(std::uint64_t p) {
+    return {static_cast<std::int16_t>(p), static_cast<std::int16_t>(p >> 16),
+            static_cast<std::int8_t>(p >> 32), static_cast<std::int8_t>(p >> 40),
+            static_cast<std::uint16_t>(p >> 48)};
+  }
+
+  // A reader that loads a word a writer stored has the writer's odd version
+  // visible to it from then on, so that its second look at the version sees
+  // the change: the words are stored with release and loaded with acquire
+  // (plain moves on x86).
+  static std::uint64_t atomicLoad(std::uint64_t& word) {
+    return std::atomic_ref<std::uint64_t>(word).load(std::memory_order_acquire);
+  }
+  static void atomicStore(std::uint64_t& word, std::uint64_t value) {
+    std::atomic_ref<std::uint64_t>(word).store(value, std::memory_order_release);
+  }
+
+  static Snapshot read(TableEntry& e) {
+    std::atomic_ref<std::uint32_t> version(e.version);
+    const std::uint32_t before = version.load(std::memory_order_acquire);
+    const Snapshot seen{atomicLoad(e.mover), atomicLoad(e.opponent), unpacked(atomicLoad(e.packed)),
+                        true};
+    const bool whole = !(before & 1) && version.load(std::memory_order_relaxed) == before;
+    return {seen.mover, seen.opponent, seen.fields, whole};
+  }
+
+  bool holds(const Snapshot& seen, Bitboard mover, Bitboard opponent, int ply) const {
+    return seen.fields.generation == generation_ && seen.fields.ply == ply && seen.mover == mover &&
+           seen.opponent == opponent;
+  }
+
+  TableEntry& entryOf(Bitboard mover, Bitboard opponent, int ply) const {
     const std::uint64_t h = (mover * 0x9e3779b97f4a7c15ULL) ^ (opponent * 0xc2b2ae3d27d4eb4fULL) ^
                             (static_cast<std::uint64_t>(ply) * 0x165667b19e3779f9ULL);
-    return static_cast<std::size_t>(h >> 20) & mask_;
+    return entries_[static_cast<std::size_t>(h >> 20) & mask_];
   }
 
   std::size_t size_;
