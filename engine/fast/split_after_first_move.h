@@ -76,7 +76,7 @@ class SharedNode {
 // it goes, and then helps until every thread is done.
 //
 // Threads pay only on searches long enough to repay waking them, sharing
-// their work and filling their own tables, and most searches are short: so
+// and their work, and most searches are short: so
 // the team's first searcher starts alone, on the calling thread, and the
 // others join it only once it has made `joinAfter` flip computations.
 class HelpBoard {
