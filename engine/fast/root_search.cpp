@@ -18,7 +18,10 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 
 namespace {
 
-constexpr int kTableLog2Entries = 19;
+// 4 MB: a larger table saves a few per cent of the work of the longest
+// searches, and costs more than that in a fresh process, whose first
+// searches touch the whole table.
+constexpr int kTableLog2Entries = 17;
 
 // The discs a ply-1 move turns, in the scanner's order: direction by
 // direction in table order, nearest first.
