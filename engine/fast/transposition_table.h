@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -72,9 +71,9 @@ class TranspositionTable {
   // dropped: a table may always know less.
   void store(Bitboard mover, Bitboard opponent, int ply, int lower, int upper, int bestBit) {
     TableEntry& e = entryOf(mover, opponent, ply);
-    std::atomic_ref<std::uint32_t> version(e.version);
-    std::uint32_t seen = version.load(std::memory_order_relaxed);
-    if ((seen & 1) || !version.compare_exchange_strong(seen, seen + 1, std::memory_order_acquire))
+    std::uint32_t seen = __atomic_load_n(&e.version, __ATOMIC_RELAXED);
+    if ((seen & 1) || !__atomic_compare_exchange_n(&e.version, &seen, seen + 1, false,
+                                                   __ATOMIC_ACQUIRE, __ATOMIC_RELAXED))
       return;
     const Snapshot old{atomicLoad(e.mover), atomicLoad(e.opponent), unpacked(atomicLoad(e.packed)),
                        true};
@@ -88,7 +87,7 @@ class TranspositionTable {
     atomicStore(e.mover, mover);
     atomicStore(e.opponent, opponent);
     atomicStore(e.packed, packedOf(fields));
-    version.store(seen + 2, std::memory_order_release);
+    __atomic_store_n(&e.version, seen + 2, __ATOMIC_RELEASE);
   }
 
  private:
@@ -121,23 +120,24 @@ class TranspositionTable {
             static_cast<std::uint16_t>(p >> 48)};
   }
 
-  // A reader that loads a word a writer stored has the writer's odd version
-  // visible to it from then on, so that its second look at the version sees
-  // the change: the words are stored with release and loaded with acquire
-  // (plain moves on x86).
-  static std::uint64_t atomicLoad(std::uint64_t& word) {
-    return std::atomic_ref<std::uint64_t>(word).load(std::memory_order_acquire);
+  // The entries' words are read and written with the compiler's atomic
+  // operations, on plain memory that the system hands out zeroed. A reader
+  // that loads a word a writer stored has the writer's odd version visible to
+  // it from then on, so that its second look at the version sees the change:
+  // the words are stored with release and loaded with acquire (plain moves on
+  // x86).
+  static std::uint64_t atomicLoad(const std::uint64_t& word) {
+    return __atomic_load_n(&word, __ATOMIC_ACQUIRE);
   }
   static void atomicStore(std::uint64_t& word, std::uint64_t value) {
-    std::atomic_ref<std::uint64_t>(word).store(value, std::memory_order_release);
+    __atomic_store_n(&word, value, __ATOMIC_RELEASE);
   }
 
-  static Snapshot read(TableEntry& e) {
-    std::atomic_ref<std::uint32_t> version(e.version);
-    const std::uint32_t before = version.load(std::memory_order_acquire);
+  static Snapshot read(const TableEntry& e) {
+    const std::uint32_t before = __atomic_load_n(&e.version, __ATOMIC_ACQUIRE);
     const Snapshot seen{atomicLoad(e.mover), atomicLoad(e.opponent), unpacked(atomicLoad(e.packed)),
                         true};
-    const bool whole = !(before & 1) && version.load(std::memory_order_relaxed) == before;
+    const bool whole = !(before & 1) && __atomic_load_n(&e.version, __ATOMIC_RELAXED) == before;
     return {seen.mover, seen.opponent, seen.fields, whole};
   }
 
