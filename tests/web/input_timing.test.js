@@ -40,10 +40,13 @@ test('taps while the computer thinks are taken in turn, as the session takes the
     await chooseMenuCommand(page, 'grandmaster');
     await session.send('level grandmaster');
     // Three taps in one go: the second and third arrive while the first runs.
-    await page.evaluate(() => {
+    // The page is busy from the first tap on; a later look could come after
+    // the three quick replies.
+    const busyAfterTaps = await page.evaluate(() => {
       for (const square of ['d3', 'c3', 'c5']) document.querySelector(`[data-square="${square}"]`).click();
+      return document.body.dataset.busy;
     });
-    assert.equal(await page.evaluate(() => document.body.dataset.busy), '1');
+    assert.equal(busyAfterTaps, '1');
     await waitIdle(page);
     let expected;
     for (const square of ['d3', 'c3', 'c5']) expected = await session.send(square);
