@@ -16,6 +16,11 @@ void SharedNode::raise(int value, int bit) {
   }
 }
 
+HelpBoard::HelpBoard(SearchTeam& team, std::int64_t joinAfter)
+    : team_(team), joinAt_(team.front().counters.flipComputations + joinAfter) {
+  if (team.size() > 1) ThreadPool::instance().prepare(static_cast<int>(team.size()));
+}
+
 void HelpBoard::run(const std::function<void(Searcher&)>& work) {
   share_ = [this, &work](int t) {
     work(team_[static_cast<std::size_t>(t)]);
@@ -27,7 +32,8 @@ void HelpBoard::run(const std::function<void(Searcher&)>& work) {
 
 void HelpBoard::joinIfDue(const Searcher& searcher) {
   if (&searcher != &team_.front() || joined_ || team_.size() == 1 ||
-      searcher.counters.flipComputations < joinAt_)
+      searcher.counters.flipComputations < joinAt_ ||
+      !ThreadPool::instance().isReady(static_cast<int>(team_.size())))
     return;
   joined_ = true;
   {

@@ -75,14 +75,14 @@ class SharedNode {
 // moves to help with. Each thread searches its own tasks, offering nodes as
 // it goes, and then helps until every thread is done.
 //
-// Threads pay only on searches long enough to repay waking them, sharing
-// and their work, and most searches are short: so
-// the team's first searcher starts alone, on the calling thread, and the
-// others join it only once it has made `joinAfter` flip computations.
+// Threads pay only on searches long enough to repay waking them and sharing
+// out their work, and most searches are short: so the team's first searcher
+// starts alone, on the calling thread, and the others join it only once it
+// has made `joinAfter` flip computations and their threads are running
+// (which the pool starts meanwhile, the first time).
 class HelpBoard {
  public:
-  HelpBoard(SearchTeam& team, std::int64_t joinAfter)
-      : team_(team), joinAt_(team.front().counters.flipComputations + joinAfter) {}
+  HelpBoard(SearchTeam& team, std::int64_t joinAfter);
 
   // Runs work(searcher) and then help(searcher) for the team's first
   // searcher here and, once they join, for the others on threads of their

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -9,9 +10,10 @@
 
 namespace morvo {
 
-// A thread pool: threads that stay alive from search to search, so that sharing out a
-// search's work costs a wake-up rather than starting threads. Its threads
-// are started the first time they are needed.
+// A thread pool: threads that stay alive from search to search, so that
+// sharing out a search's work costs a wake-up rather than starting threads.
+// Its threads are started the first time they are needed, or ahead of that
+// by prepare().
 class ThreadPool {
  public:
   static ThreadPool& instance();
@@ -22,10 +24,20 @@ class ThreadPool {
   void start(int count, const std::function<void(int)>& work);
   void wait();
 
+  // Starts the threads a later start(count) needs on a thread of their own,
+  // and returns at once: starting threads takes a millisecond or more, which
+  // the caller can spend searching.
+  void prepare(int count);
+  // Whether the threads start(count) needs are running.
+  bool isReady(int count) const;
+
   ~ThreadPool();
 
  private:
-  void serve(int index);
+  void serve(int index, std::uint64_t seen);
+  // Adds a thread; the caller holds `mutex_`.
+  void addThread();
+  void startThreads(int count);
 
   std::mutex mutex_;
   std::condition_variable wake_;
@@ -36,6 +48,9 @@ class ThreadPool {
   int running_ = 0;
   std::uint64_t round_ = 0;
   bool stopping_ = false;
+  std::thread starter_;  // the thread prepare() started, if any
+  bool starting_ = false;
+  std::atomic<int> threadCount_ = 0;
 };
 
 }  // namespace morvo
