@@ -55,8 +55,12 @@ struct PlyRule {
 };
 
 struct FastRules {
-  std::array<PlyRule, kMaxPly + 2> plies;  // index = ply, 1..16
+  std::array<PlyRule, kMaxPly + 2> plies;  // index = ply, 1..lastPly
   int deepestPly;                          // first deepest ply: the nominal depth
+  int lastPly;                             // the ply where a pass ends the line
+  // The table keeps the nodes of a ply under the ply this much deeper: 0,
+  // but see shallowerRules.
+  int tablePlyShift;
   std::array<int, 64> weight;
   Bitboard candidates;
   Bitboard countedInMobility;  // candidates whose weight lets mode 3 count them
@@ -78,6 +82,17 @@ struct FastRules {
 };
 
 FastRules fastRulesOf(const GameRecord& rec);
+
+// The rules of a search two plies shallower, to preview the search by:
+// every ply after the first takes the rules of the ply two deeper, the
+// last ply included. So a node of the shallower search at ply p is the
+// node of the same position at ply p + 2 of the search by `rules`: the
+// same side to move, as it alternates with the ply, searched by the same
+// rules to the same end, so of the same value; the table keeps it under
+// that ply (tablePlyShift), where the deeper search finds its bounds and
+// its best move.
+inline constexpr int kShallowerPlies = 2;
+FastRules shallowerRules(const FastRules& rules);
 
 // Works out every ply's kind and ordering from the rest of `rules`; called
 // again whenever the ply rules change.

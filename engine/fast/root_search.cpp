@@ -103,16 +103,19 @@ void searchRootMoves(SearchTeam& team, const RootSearch& root, RootVerdicts& ver
 }
 
 // The tables of the search threads, kept from search to search to spare
-// allocating them. One search at a time uses them.
+// allocating them. One search at a time uses them, its preview with it.
 class ThreadTables {
  public:
   std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
+
+  void beginSearch() {
+    for (const std::unique_ptr<TranspositionTable>& table : tables_) table->beginSearch();
+  }
 
   TranspositionTable& table(std::size_t thread) {
     while (tables_.size() <= thread)
       tables_.push_back(std::make_unique<TranspositionTable>(
           tables_.empty() ? kTableLog2Entries : kHelperTableLog2Entries));
-    tables_[thread]->beginSearch();
     return *tables_[thread];
   }
 
@@ -124,19 +127,6 @@ class ThreadTables {
 ThreadTables& threadTables() {
   static ThreadTables tables;
   return tables;
-}
-
-// The same rules two plies shallower: the plies above the deepest two keep
-// their rules, and the evaluated plies and those below move up by two; the
-// last two plies, which only passes reach, stay as they are.
-FastRules shallowerRules(const FastRules& rules) {
-  constexpr int kPlies = 2;
-  FastRules shallower = rules;
-  shallower.deepestPly = rules.deepestPly - kPlies;
-  for (int ply = rules.deepestPly - 1 - kPlies; ply + kPlies <= kMaxPly; ++ply)
-    shallower.plies[ply] = rules.plies[ply + kPlies];
-  setNodeKinds(shallower);
-  return shallower;
 }
 
 // Searches with at least this many plies are ordered by a shallower one.
@@ -155,6 +145,7 @@ void searchRoot(const RootSearch& root, ThreadTables& tables, SearchCounters& co
 
 // The order to search the ply-1 moves in: in a search deep enough to repay
 // it, the moves that a search two plies shallower found best come first.
+// The shallower search's nodes stay in the table for the search to come.
 std::vector<int> rootSearchOrder(const RootSearch& root, ThreadTables& tables,
                                  SearchCounters& counters) {
   std::vector<int> searchOrder(root.order.size());
@@ -186,6 +177,7 @@ void rootSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values, PlyCo
   const std::vector<RootMove> order = orderRootMoves(rec, rules, position, counters);
   ThreadTables& tables = threadTables();
   const std::unique_lock lock = tables.lock();
+  tables.beginSearch();
   RootSearch root{rules, position, order, values != nullptr, {}};
   root.searchOrder = rootSearchOrder(root, tables, counters);
   RootVerdicts verdicts(static_cast<int>(order.size()));

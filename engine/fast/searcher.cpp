@@ -15,8 +15,12 @@ namespace {
 constexpr int kEvaluationOrderedEmpties = 6;
 constexpr int kTabledEmpties = 6;
 constexpr int kMobilityOrderWeight = 8;
-// Nodes down to this ply without a table move search two plies shallower first.
-constexpr int kLastDeepenedPly = 4;
+// Nodes down to this ply without a table move try the table's best move of
+// the same position two plies nearer the deepest, where the preview keeps
+// its nodes; those down to kLastDeepenedPly without one search that
+// position first.
+constexpr int kLastHintedPly = 4;
+constexpr int kLastDeepenedPly = 2;
 constexpr int kReplyOrderWeight = 32;
 
 }  // namespace
@@ -55,7 +59,7 @@ int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, Bitboard mov
 }
 
 int Searcher::passValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
-  if (ply == kMaxPly) return clampTo(kNoScore, lower, upper);
+  if (ply == rules_.lastPly) return clampTo(kNoScore, lower, upper);
   const int own = rules_.plies[ply].passScore;
   return own - collapsedBest(ply + 1, opponent, mover, own - upper, own - lower);
 }
@@ -108,7 +112,7 @@ int Searcher::playedOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboa
         countsReplies ? legalCandidates(after.opponent, after.mover) : kMovesUnknown;
     int key = kOrdering == MoveOrdering::ByEvaluation ? orderKey(own, evaluation, replies) : own;
     if (bit == tableBit) key += kInfinity;
-    if (tablesPly(ply + 1)) table_.prefetch(after.opponent, after.mover, ply + 1);
+    if (tablesPly(ply + 1)) table_.prefetch(after.opponent, after.mover, tableKey(ply + 1));
     list[count++] = {bit, turned, own, key, replies};
   }
   return count;
@@ -145,7 +149,7 @@ TableProbe Searcher::probeTable(int ply, Bitboard mover, Bitboard opponent, int 
                                 int upper) const {
   TableProbe probe{tablesPly(ply) && emptiesOf(mover, opponent) >= kTabledEmpties, std::nullopt,
                    -1};
-  const TableEntry* entry = probe.tabled ? table_.find(mover, opponent, ply) : nullptr;
+  const TableEntry* entry = probe.tabled ? table_.find(mover, opponent, tableKey(ply)) : nullptr;
   if (!entry) return probe;
   if (entry->lower >= upper) {
     probe.value = upper;
@@ -163,11 +167,17 @@ TableProbe Searcher::probeTable(int ply, Bitboard mover, Bitboard opponent, int 
 // anything else the table holds.
 int Searcher::moveToTryFirst(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent,
                              int lower, int upper) {
-  if (probe.bestBit >= 0 || !probe.tabled || ply > kLastDeepenedPly || !tablesPly(ply + 2) ||
+  if (probe.bestBit >= 0 || !probe.tabled || ply > kLastHintedPly || !tablesPly(ply + 2) ||
       rules_.discGainsOnly)
     return probe.bestBit;
+  const int hint = tableMove(ply + 2, mover, opponent);
+  if (hint >= 0 || ply > kLastDeepenedPly) return hint;
   bestValue(ply + 2, mover, opponent, lower, upper);
-  const TableEntry* entry = table_.find(mover, opponent, ply + 2);
+  return tableMove(ply + 2, mover, opponent);
+}
+
+int Searcher::tableMove(int ply, Bitboard mover, Bitboard opponent) const {
+  const TableEntry* entry = table_.find(mover, opponent, tableKey(ply));
   return entry ? entry->bestBit : -1;
 }
 
@@ -176,9 +186,9 @@ void Searcher::recordInTable(const TableProbe& probe, int ply, Bitboard mover, B
   if (!probe.tabled) return;
   constexpr int kUnbounded = TranspositionTable::kUnbounded;
   if (best >= upper) {
-    table_.store(mover, opponent, ply, upper, kUnbounded, bestBit);
+    table_.store(mover, opponent, tableKey(ply), upper, kUnbounded, bestBit);
   } else {
-    table_.store(mover, opponent, ply, best > lower ? best : -kUnbounded, best, bestBit);
+    table_.store(mover, opponent, tableKey(ply), best > lower ? best : -kUnbounded, best, bestBit);
   }
 }
 

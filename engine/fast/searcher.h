@@ -137,14 +137,19 @@ class alignas(64) Searcher {
 
   // Whether nodes of `ply` may be tabled: not those of the last two plies.
   bool tablesPly(int ply) const { return ply < rules_.deepestPly - 1; }
+  // The ply the table keeps nodes of `ply` under.
+  int tableKey(int ply) const { return ply + rules_.tablePlyShift; }
 
   TableProbe probeTable(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) const;
 
   // The move to search first at a node the table did not settle: the
   // table's, or near the root, where a node without one is worth the cost,
-  // the best move of the same position two plies nearer the deepest.
+  // the best move of the same position two plies nearer the deepest: from
+  // the table, where the preview leaves many, or else searched.
   int moveToTryFirst(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent, int lower,
                      int upper);
+  // The best move the table keeps for a node (-1: none).
+  int tableMove(int ply, Bitboard mover, Bitboard opponent) const;
 
   // Records a node's fail-hard best value within (lower, upper).
   void recordInTable(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent, int lower,
