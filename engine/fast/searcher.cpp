@@ -192,12 +192,12 @@ void Searcher::recordInTable(const TableProbe& probe, int ply, Bitboard mover, B
   }
 }
 
-// Nodes two plies above the deepest nearly all fail high, most often on the
-// table's move or on the move that last did so at that ply. Trying that move
-// before the others are ordered spares the evaluation of each of them.
+// Most nodes with a table move fail high on it, and nodes two plies above
+// the deepest nearly all fail high, without a table move most often on the
+// move that last did so at that ply. Trying that move before the others are
+// ordered spares the evaluation of each of them.
 int Searcher::moveTriedFirst(int ply, Bitboard moves, int tableBit) const {
-  if (ply + 2 != rules_.deepestPly) return -1;
-  const int bit = tableBit >= 0 ? tableBit : killers_[ply];
+  const int bit = tableBit >= 0 || ply + 2 != rules_.deepestPly ? tableBit : killers_[ply];
   return bit >= 0 && (moves & bitAt(bit)) ? bit : -1;
 }
 
