@@ -21,7 +21,10 @@ constexpr int kMobilityOrderWeight = 8;
 // position first.
 constexpr int kLastHintedPly = 4;
 constexpr int kLastDeepenedPly = 2;
-constexpr int kReplyOrderWeight = 32;
+// Under the adjacency evaluation the own score, the square's weight, counts
+// this many times against the evaluation after the move.
+constexpr int kOwnOrderWeight = 3;
+constexpr int kReplyOrderWeight = 24;
 
 }  // namespace
 
@@ -70,7 +73,7 @@ int Searcher::passValue(int ply, Bitboard mover, Bitboard opponent, int lower, i
 // kept for the reply's node.
 int Searcher::orderKey(int own, int evaluation, Bitboard replies) const {
   if (rules_.evalMode == kEvalModeMobility) return own - kMobilityOrderWeight * evaluation;
-  return own - evaluation - kReplyOrderWeight * bitCount(replies);
+  return kOwnOrderWeight * own - evaluation - kReplyOrderWeight * bitCount(replies);
 }
 
 // Above the deepest ply under the adjacency evaluation most nodes need one
