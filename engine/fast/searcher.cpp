@@ -21,6 +21,8 @@ constexpr int kMobilityOrderWeight = 8;
 // position first.
 constexpr int kLastHintedPly = 4;
 constexpr int kLastDeepenedPly = 2;
+// Nodes this many plies above the deepest or nearer try the killer first.
+constexpr int kKillerFirstPlies = 3;
 // Under the adjacency evaluation the own score, the square's weight, counts
 // this many times against the evaluation after the move.
 constexpr int kOwnOrderWeight = 3;
@@ -195,12 +197,13 @@ void Searcher::recordInTable(const TableProbe& probe, int ply, Bitboard mover, B
   }
 }
 
-// Most nodes with a table move fail high on it, and nodes two plies above
-// the deepest nearly all fail high, without a table move most often on the
-// move that last did so at that ply. Trying that move before the others are
-// ordered spares the evaluation of each of them.
+// Most nodes with a table move fail high on it, and nodes two or three
+// plies above the deepest nearly all fail high, without a table move most
+// often on the move that last did so at that ply. Trying that move before
+// the others are ordered spares the evaluation of each of them.
 int Searcher::moveTriedFirst(int ply, Bitboard moves, int tableBit) const {
-  const int bit = tableBit >= 0 || ply + 2 != rules_.deepestPly ? tableBit : killers_[ply];
+  const int bit =
+      tableBit >= 0 || ply + kKillerFirstPlies < rules_.deepestPly ? tableBit : killers_[ply];
   return bit >= 0 && (moves & bitAt(bit)) ? bit : -1;
 }
 
