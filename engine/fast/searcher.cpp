@@ -5,6 +5,7 @@
 #include "searcher.h"
 
 #include <cassert>
+#include <utility>
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
@@ -21,8 +22,10 @@ constexpr int kMobilityOrderWeight = 8;
 // position first.
 constexpr int kLastHintedPly = 4;
 constexpr int kLastDeepenedPly = 2;
-// Nodes this many plies above the deepest or nearer try the killer first.
+// Nodes this many plies above the deepest or nearer try their killers
+// first, and at most this many moves are tried before the others are ordered.
 constexpr int kKillerFirstPlies = 3;
+constexpr int kMovesTriedFirst = 2;
 // Under the adjacency evaluation the own score, the square's weight, counts
 // this many times against the evaluation after the move.
 constexpr int kOwnOrderWeight = 3;
@@ -198,13 +201,20 @@ void Searcher::recordInTable(const TableProbe& probe, int ply, Bitboard mover, B
 }
 
 // Most nodes with a table move fail high on it, and nodes two or three
-// plies above the deepest nearly all fail high, without a table move most
-// often on the move that last did so at that ply. Trying that move before
-// the others are ordered spares the evaluation of each of them.
-int Searcher::moveTriedFirst(int ply, Bitboard moves, int tableBit) const {
-  const int bit =
-      tableBit >= 0 || ply + kKillerFirstPlies < rules_.deepestPly ? tableBit : killers_[ply];
-  return bit >= 0 && (moves & bitAt(bit)) ? bit : -1;
+// plies above the deepest nearly all fail high, most often on the table's
+// move or on one of the last two moves that did so at that ply. Trying up
+// to two of those, taken off `moves`, before the others are ordered spares
+// the evaluation of each of them.
+int Searcher::movesTriedFirst(int ply, int tableBit, Bitboard& moves, Move* list) const {
+  const bool nearDeepest = ply + kKillerFirstPlies >= rules_.deepestPly;
+  int count = 0;
+  for (const int bit :
+       {tableBit, nearDeepest ? killers_[ply] : -1, nearDeepest ? formerKillers_[ply] : -1}) {
+    if (count == kMovesTriedFirst || bit < 0 || !(moves & bitAt(bit))) continue;
+    list[count++] = {bit, 0, kNotPlayed, 0};
+    moves &= ~bitAt(bit);
+  }
+  return count;
 }
 
 int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
@@ -213,12 +223,7 @@ int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opp
   if (probe.value) return *probe.value;
   const int tableBit = moveToTryFirst(probe, ply, mover, opponent, lower, upper);
   Move list[kMaxMoves];
-  int count = 0;
-  const int firstBit = moveTriedFirst(ply, moves, tableBit);
-  if (firstBit >= 0) {
-    list[count++] = {firstBit, 0, kNotPlayed, 0};
-    moves &= ~bitAt(firstBit);
-  }
+  int count = movesTriedFirst(ply, tableBit, moves, list);
   int best = lower;
   int bestBit = -1;
   for (int i = 0; (i < count || moves) && best < upper; ++i) {
@@ -234,7 +239,7 @@ int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opp
     }
   }
   if (best >= upper) {
-    killers_[ply] = bestBit;
+    if (bestBit != killers_[ply]) formerKillers_[ply] = std::exchange(killers_[ply], bestBit);
     counters.countFailHigh(ply, bestBit == list[0].bit);
   }
   recordInTable(probe, ply, mover, opponent, lower, upper, best, bestBit);

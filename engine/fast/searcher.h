@@ -230,7 +230,7 @@ class alignas(64) Searcher {
   int playedOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
                          Move* list);
   int orderKey(int own, int evaluation, Bitboard replies) const;
-  int moveTriedFirst(int ply, Bitboard moves, int tableBit) const;
+  int movesTriedFirst(int ply, int tableBit, Bitboard& moves, Move* list) const;
   int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                    int upper);
 
@@ -264,12 +264,15 @@ class alignas(64) Searcher {
 
   const FastRules& rules_;
   TranspositionTable& table_;
-  // Per ply, the square of the last move that failed high there (-1: none).
-  std::array<int, kMaxPly + 2> killers_ = [] {
+  // Per ply, the square of the last move that failed high there, and of
+  // the one before it that differs from it (-1: none).
+  static constexpr std::array<int, kMaxPly + 2> kNoKillers = [] {
     std::array<int, kMaxPly + 2> none{};
     none.fill(-1);
     return none;
   }();
+  std::array<int, kMaxPly + 2> killers_ = kNoKillers;
+  std::array<int, kMaxPly + 2> formerKillers_ = kNoKillers;
 };
 
 }  // namespace morvo::inline MORVO_SEARCH_BUILD
