@@ -109,19 +109,31 @@ constexpr Bitboard cSquaresBesideOccupiedCorners(Bitboard occupied) {
   return cSquares;
 }
 
+// The opponent's discs on C-squares beside occupied corners.
+inline int cornerDiscsOf(Bitboard side, Bitboard other) {
+  return bitCount(other & cSquaresBesideOccupiedCorners(side | other));
+}
+
+// The mobility evaluation for the side holding `side`, `other` the
+// opponent, given the side's legal moves `moves` (on the candidates or
+// anywhere: the squares it counts are candidates).
+inline int mobilityEvaluation(const FastRules& rules, Bitboard moves, Bitboard side,
+                              Bitboard other) {
+  const int mobility = bitCount(moves & rules.countedInMobility);
+  return mobility -
+         (rules.mobilityCornerTerm ? kMode3CornerPenalty * cornerDiscsOf(side, other) : 0);
+}
+
 // The static evaluation for the side holding `side`, `other` the opponent;
 // inline, as the deepest plies evaluate nearly every move they look at. The
 // legal moves are all on empty squares, so the candidates that count are
 // their only mask.
 inline int evaluateBits(const FastRules& rules, Bitboard side, Bitboard other) {
-  const Bitboard occupied = side | other;
-  const int cornerDiscs = bitCount(other & cSquaresBesideOccupiedCorners(occupied));
-  if (rules.evalMode == kEvalModeMobility) {
-    const int mobility = bitCount(legalMoves(side, other) & rules.countedInMobility);
-    return mobility - (rules.mobilityCornerTerm ? kMode3CornerPenalty * cornerDiscs : 0);
-  }
+  if (rules.evalMode == kEvalModeMobility)
+    return mobilityEvaluation(rules, legalMoves(side, other), side, other);
   if (rules.evalMode == kEvalModeAdjacency) {
-    return adjacencyOf(other, rules.candidates & ~occupied) - kMode2CornerPenalty * cornerDiscs;
+    return adjacencyOf(other, rules.candidates & ~(side | other)) -
+           kMode2CornerPenalty * cornerDiscsOf(side, other);
   }
   return 0;
 }

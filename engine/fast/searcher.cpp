@@ -15,7 +15,8 @@ namespace {
 // the evaluation nor consults the table: its subtree is too small to repay them.
 constexpr int kEvaluationOrderedEmpties = 6;
 constexpr int kTabledEmpties = 6;
-constexpr int kMobilityOrderWeight = 8;
+constexpr int kMobilityOrderWeight = 2;
+constexpr int kMobilityReplyOrderWeight = 32;
 // Nodes down to this ply without a table move try the table's best move of
 // the same position two plies nearer the deepest, where the preview keeps
 // its nodes; those down to kLastDeepenedPly without one search that
@@ -73,11 +74,12 @@ int Searcher::passValue(int ply, Bitboard mover, Bitboard opponent, int lower, i
 }
 
 // Putting the moves that leave the opponent the fewest replies first prunes
-// far more than the own score does. The mobility evaluation counts those
-// replies itself; under the adjacency evaluation they are counted apart, and
-// kept for the reply's node.
+// far more than the own score does. The replies are counted whatever the
+// evaluation (the mobility evaluation counts only those on weighty squares)
+// and kept for the reply's node.
 int Searcher::orderKey(int own, int evaluation, Bitboard replies) const {
-  if (rules_.evalMode == kEvalModeMobility) return own - kMobilityOrderWeight * evaluation;
+  if (rules_.evalMode == kEvalModeMobility)
+    return own - kMobilityOrderWeight * evaluation - kMobilityReplyOrderWeight * bitCount(replies);
   return kOwnOrderWeight * own - evaluation - kReplyOrderWeight * bitCount(replies);
 }
 
@@ -101,7 +103,8 @@ int Searcher::playedOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboa
                                  int tableBit, Move* list) {
   constexpr bool kEvaluated = kOrdering != MoveOrdering::ByPlainScore;
   const bool byAdjacency = kEvaluated && rules_.evalMode == kEvalModeAdjacency;
-  const bool countsReplies = kOrdering == MoveOrdering::ByEvaluation && byAdjacency;
+  const bool byMobility = kEvaluated && rules_.evalMode == kEvalModeMobility;
+  const bool countsReplies = kOrdering == MoveOrdering::ByEvaluation && (byAdjacency || byMobility);
   const AdjacencyBound before =
       byAdjacency ? adjacencyBoundOf(rules_, mover, opponent) : AdjacencyBound{};
   int count = 0;
@@ -109,15 +112,16 @@ int Searcher::playedOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboa
     const int bit = lowestBit(moves);
     const Bitboard turned = flips(bit, mover, opponent);
     const Sides after = afterMove(mover, opponent, bit, turned);
-    const int evaluation = !kEvaluated   ? 0
-                           : byAdjacency ? adjacencyEvaluation(before, bit, turned, mover)
-                                         : evaluate(after.opponent, after.mover);
+    const Bitboard replies =
+        countsReplies ? legalCandidates(after.opponent, after.mover) : kMovesUnknown;
+    const int evaluation = !kEvaluated     ? 0
+                           : byAdjacency   ? adjacencyEvaluation(before, bit, turned, mover)
+                           : countsReplies ? mobilityEvaluationOf(replies, after)
+                                           : evaluate(after.opponent, after.mover);
     const int n = bitCount(turned);
     const int own = kOrdering == MoveOrdering::ByEvaluatedScore
                         ? rules_.evaluatedScore(ply, bit, n, evaluation)
                         : rules_.plainScore(ply, bit, n);
-    const Bitboard replies =
-        countsReplies ? legalCandidates(after.opponent, after.mover) : kMovesUnknown;
     int key = kOrdering == MoveOrdering::ByEvaluation ? orderKey(own, evaluation, replies) : own;
     if (bit == tableBit) key += kInfinity;
     if (tablesPly(ply + 1)) table_.prefetch(after.opponent, after.mover, tableKey(ply + 1));

@@ -213,6 +213,12 @@ class alignas(64) Searcher {
     return rules_.evaluatedScore(ply, bit, n, evaluate(after.opponent, after.mover));
   }
 
+  // The mobility evaluation after a move, given the replies it leaves.
+  int mobilityEvaluationOf(Bitboard replies, const Sides& after) {
+    ++counters.evaluations;
+    return mobilityEvaluation(rules_, replies, after.opponent, after.mover);
+  }
+
   int adjacencyEvaluation(const AdjacencyBound& before, int bit, Bitboard turned, Bitboard mover) {
     ++counters.evaluations;
     return evaluationAfter(before, bit, mover, turned, turnedAdjacency(before, bit, turned));
