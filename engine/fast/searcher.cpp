@@ -31,6 +31,8 @@ constexpr int kMovesTriedFirst = 2;
 // this many times against the evaluation after the move.
 constexpr int kOwnOrderWeight = 3;
 constexpr int kReplyOrderWeight = 24;
+// Above any ordering key, below the table move's.
+constexpr int kHeldMoveOrderBonus = kInfinity / 2;
 
 }  // namespace
 
@@ -127,7 +129,21 @@ int Searcher::playedOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboa
     if (tablesPly(ply + 1)) table_.prefetch(after.opponent, after.mover, tableKey(ply + 1));
     list[count++] = {bit, turned, own, key, replies};
   }
+  if (tablesPly(ply + 1)) raiseMovesThatHeld(ply, mover, opponent, list, count);
   return count;
+}
+
+// A move whose reply's node the table holds with an upper bound held
+// against some window of an earlier search of that node, the preview's most
+// often: such moves come after the table's move and before the others. The
+// table's entries were prefetched as the moves were played.
+void Searcher::raiseMovesThatHeld(int ply, Bitboard mover, Bitboard opponent, Move* list,
+                                  int count) const {
+  for (Move* move = list; move != list + count; ++move) {
+    const Sides after = afterMove(mover, opponent, move->bit, move->flips);
+    const TableEntry* entry = table_.find(after.opponent, after.mover, tableKey(ply + 1));
+    if (entry && entry->upper < TranspositionTable::kUnbounded) move->key += kHeldMoveOrderBonus;
+  }
 }
 
 int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,

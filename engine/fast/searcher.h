@@ -236,6 +236,7 @@ class alignas(64) Searcher {
   int playedOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
                          Move* list);
   int orderKey(int own, int evaluation, Bitboard replies) const;
+  void raiseMovesThatHeld(int ply, Bitboard mover, Bitboard opponent, Move* list, int count) const;
   int movesTriedFirst(int ply, int tableBit, Bitboard& moves, Move* list) const;
   int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                    int upper);
