@@ -130,7 +130,7 @@ ThreadTables& threadTables() {
 }
 
 // Searches with at least this many plies are ordered by a shallower one.
-constexpr int kPreviewedDepth = 8;
+constexpr int kPreviewedDepth = 6;
 
 void searchRoot(const RootSearch& root, ThreadTables& tables, SearchCounters& counters,
                 RootVerdicts& verdicts) {
@@ -144,8 +144,9 @@ void searchRoot(const RootSearch& root, ThreadTables& tables, SearchCounters& co
 }
 
 // The order to search the ply-1 moves in: in a search deep enough to repay
-// it, the moves that a search two plies shallower found best come first.
-// The shallower search's nodes stay in the table for the search to come.
+// it, the moves that a search two plies shallower (itself so ordered) found
+// best come first. The shallower searches' nodes stay in the table for the
+// deeper ones.
 std::vector<int> rootSearchOrder(const RootSearch& root, ThreadTables& tables,
                                  SearchCounters& counters) {
   std::vector<int> searchOrder(root.order.size());
@@ -153,7 +154,8 @@ std::vector<int> rootSearchOrder(const RootSearch& root, ThreadTables& tables,
   if (root.exactValues || root.rules.discGainsOnly || root.rules.deepestPly < kPreviewedDepth)
     return searchOrder;
   const FastRules shallower = shallowerRules(root.rules);
-  const RootSearch preview{shallower, root.position, root.order, false, searchOrder};
+  RootSearch preview{shallower, root.position, root.order, false, searchOrder};
+  preview.searchOrder = rootSearchOrder(preview, tables, counters);
   RootVerdicts verdicts(static_cast<int>(root.order.size()));
   searchRoot(preview, tables, counters, verdicts);
   // The moves the shallower search valued exactly, each of them the best

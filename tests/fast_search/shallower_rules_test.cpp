@@ -1,6 +1,7 @@
-// The search two plies shallower that previews a deep one: each of its
-// nodes is the deep search's node of the same position two plies deeper,
-// which is what lets the two share one table.
+// The search two plies shallower that previews a deep one, and the one that
+// previews the preview: each of their nodes is the deep search's node of the
+// same position two or four plies deeper, which is what lets them share one
+// table.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ int freshlySearched(const FastRules& rules, int ply, Bitboard mover, Bitboard op
 // Every position after a ply-1 move of the midgame positions of seeded
 // games at the levels that preview their deep searches, the early game
 // (where plies 2 to 4 score moves apart) included.
-TEST(ShallowerRules, ANodeIsTheNodeOfTheSamePositionTwoPliesDeeper) {
+TEST(ShallowerRules, ANodeIsTheNodeOfTheSamePositionTwoOrFourPliesDeeper) {
   int compared = 0;
   for (Level level : {Level::Master, Level::GrandMaster}) {
     const std::vector<SeededPosition> positions = seededGamePositions(level, 5);
@@ -34,6 +35,7 @@ TEST(ShallowerRules, ANodeIsTheNodeOfTheSamePositionTwoPliesDeeper) {
       const FastRules rules = fastRulesOf(rec);
       if (rules.discGainsOnly || rules.deepestPly < 8) continue;
       const FastRules shallower = shallowerRules(rules);
+      const FastRules shallowest = shallowerRules(shallower);
       const BitPosition position = bitPositionOf(rec);
       for (Bitboard moves = legalMoves(position.computer, position.human) & rules.candidates; moves;
            moves &= moves - 1) {
@@ -47,6 +49,10 @@ TEST(ShallowerRules, ANodeIsTheNodeOfTheSamePositionTwoPliesDeeper) {
                     freshlySearched(rules, ply + kShallowerPlies, mover, opponent))
               << positions[i].board << " " << levelKeyword(level) << " move "
               << positions[i].moveNumber << " ply " << ply;
+          EXPECT_EQ(freshlySearched(shallowest, ply, mover, opponent),
+                    freshlySearched(rules, ply + 2 * kShallowerPlies, mover, opponent))
+              << positions[i].board << " " << levelKeyword(level) << " move "
+              << positions[i].moveNumber << " ply " << ply << ", four plies shallower";
           ++compared;
         }
       }
