@@ -61,6 +61,7 @@ void setNodeKinds(FastRules& rules) {
 FastRules fastRulesOf(const GameRecord& rec) {
   FastRules rules{};
   rules.deepestPly = kMaxPly;
+  rules.lastPly = kMaxPly;
   for (int ply = 1; ply <= kMaxPly; ++ply) {
     rules.plies[ply] = ruleOfPly(rec, ply);
     if (rules.plies[ply].deepest && ply < rules.deepestPly) rules.deepestPly = ply;
@@ -83,6 +84,17 @@ FastRules fastRulesOf(const GameRecord& rec) {
   }
   setNodeKinds(rules);
   return rules;
+}
+
+FastRules shallowerRules(const FastRules& rules) {
+  FastRules shallower = rules;
+  shallower.deepestPly = rules.deepestPly - kShallowerPlies;
+  shallower.lastPly = rules.lastPly - kShallowerPlies;
+  shallower.tablePlyShift = rules.tablePlyShift + kShallowerPlies;
+  for (int ply = 2; ply + kShallowerPlies < std::ssize(rules.plies); ++ply)
+    shallower.plies[ply] = rules.plies[ply + kShallowerPlies];
+  setNodeKinds(shallower);
+  return shallower;
 }
 
 BitPosition bitPositionOf(const GameRecord& rec) {

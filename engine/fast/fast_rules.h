@@ -55,8 +55,12 @@ struct PlyRule {
 };
 
 struct FastRules {
-  std::array<PlyRule, kMaxPly + 2> plies;  // index = ply, 1..16
+  std::array<PlyRule, kMaxPly + 2> plies;  // index = ply, 1..lastPly
   int deepestPly;                          // first deepest ply: the nominal depth
+  int lastPly;                             // the ply where a pass ends the line
+  // The table keeps the nodes of a ply under the ply this much deeper: 0,
+  // but see shallowerRules.
+  int tablePlyShift;
   std::array<int, 64> weight;
   Bitboard candidates;
   Bitboard countedInMobility;  // candidates whose weight lets mode 3 count them
@@ -79,6 +83,17 @@ struct FastRules {
 
 FastRules fastRulesOf(const GameRecord& rec);
 
+// The rules of a search two plies shallower, to preview the search by:
+// every ply after the first takes the rules of the ply two deeper, the
+// last ply included. So a node of the shallower search at ply p is the
+// node of the same position at ply p + 2 of the search by `rules`: the
+// same side to move, as it alternates with the ply, searched by the same
+// rules to the same end, so of the same value; the table keeps it under
+// that ply (tablePlyShift), where the deeper search finds its bounds and
+// its best move.
+inline constexpr int kShallowerPlies = 2;
+FastRules shallowerRules(const FastRules& rules);
+
 // Works out every ply's kind and ordering from the rest of `rules`; called
 // again whenever the ply rules change.
 void setNodeKinds(FastRules& rules);
@@ -94,19 +109,31 @@ constexpr Bitboard cSquaresBesideOccupiedCorners(Bitboard occupied) {
   return cSquares;
 }
 
+// The opponent's discs on C-squares beside occupied corners.
+inline int cornerDiscsOf(Bitboard side, Bitboard other) {
+  return bitCount(other & cSquaresBesideOccupiedCorners(side | other));
+}
+
+// The mobility evaluation for the side holding `side`, `other` the
+// opponent, given the side's legal moves `moves` (on the candidates or
+// anywhere: the squares it counts are candidates).
+inline int mobilityEvaluation(const FastRules& rules, Bitboard moves, Bitboard side,
+                              Bitboard other) {
+  const int mobility = bitCount(moves & rules.countedInMobility);
+  return mobility -
+         (rules.mobilityCornerTerm ? kMode3CornerPenalty * cornerDiscsOf(side, other) : 0);
+}
+
 // The static evaluation for the side holding `side`, `other` the opponent;
 // inline, as the deepest plies evaluate nearly every move they look at. The
 // legal moves are all on empty squares, so the candidates that count are
 // their only mask.
 inline int evaluateBits(const FastRules& rules, Bitboard side, Bitboard other) {
-  const Bitboard occupied = side | other;
-  const int cornerDiscs = bitCount(other & cSquaresBesideOccupiedCorners(occupied));
-  if (rules.evalMode == kEvalModeMobility) {
-    const int mobility = bitCount(legalMoves(side, other) & rules.countedInMobility);
-    return mobility - (rules.mobilityCornerTerm ? kMode3CornerPenalty * cornerDiscs : 0);
-  }
+  if (rules.evalMode == kEvalModeMobility)
+    return mobilityEvaluation(rules, legalMoves(side, other), side, other);
   if (rules.evalMode == kEvalModeAdjacency) {
-    return adjacencyOf(other, rules.candidates & ~occupied) - kMode2CornerPenalty * cornerDiscs;
+    return adjacencyOf(other, rules.candidates & ~(side | other)) -
+           kMode2CornerPenalty * cornerDiscsOf(side, other);
   }
   return 0;
 }

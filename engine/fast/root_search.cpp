@@ -105,15 +105,15 @@ void searchRootMoves(SearchTeam& team, const RootSearch& root, RootVerdicts& ver
 }
 
 // The table all the threads of a search share, kept from search to search
-// to spare allocating it. One search at a time uses it.
+// to spare allocating it. One search at a time uses it, its previews with
+// it.
 class SharedTable {
  public:
   std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
 
-  TranspositionTable& forNewSearch() {
-    table_.beginSearch();
-    return table_;
-  }
+  void beginSearch() { table_.beginSearch(); }
+
+  TranspositionTable& table() { return table_; }
 
  private:
   std::mutex mutex_;
@@ -125,35 +125,24 @@ SharedTable& sharedTable() {
   return table;
 }
 
-// The same rules two plies shallower: the plies above the deepest two keep
-// their rules, and the evaluated plies and those below move up by two; the
-// last two plies, which only passes reach, stay as they are.
-FastRules shallowerRules(const FastRules& rules) {
-  constexpr int kPlies = 2;
-  FastRules shallower = rules;
-  shallower.deepestPly = rules.deepestPly - kPlies;
-  for (int ply = rules.deepestPly - 1 - kPlies; ply + kPlies <= kMaxPly; ++ply)
-    shallower.plies[ply] = rules.plies[ply + kPlies];
-  setNodeKinds(shallower);
-  return shallower;
-}
-
 // Searches with at least this many plies are ordered by a shallower one.
-constexpr int kPreviewedDepth = 8;
+constexpr int kPreviewedDepth = 6;
 
 void searchRoot(const RootSearch& root, SharedTable& table, SearchCounters& counters,
                 RootVerdicts& verdicts) {
   SearchTeam team;
   const int threads = searchThreadCount();
   team.reserve(static_cast<std::size_t>(threads));
-  TranspositionTable& entries = table.forNewSearch();
+  TranspositionTable& entries = table.table();
   for (int t = 0; t < threads; ++t) team.emplace_back(root.rules, entries);
   searchRootMoves(team, root, verdicts);
   for (const Searcher& searcher : team) counters += searcher.counters;
 }
 
 // The order to search the ply-1 moves in: in a search deep enough to repay
-// it, the moves that a search two plies shallower found best come first.
+// it, the moves that a search two plies shallower (itself so ordered) found
+// best come first. The shallower searches' nodes stay in the table for the
+// deeper ones.
 std::vector<int> rootSearchOrder(const RootSearch& root, SharedTable& table,
                                  SearchCounters& counters) {
   std::vector<int> searchOrder(root.order.size());
@@ -161,7 +150,8 @@ std::vector<int> rootSearchOrder(const RootSearch& root, SharedTable& table,
   if (root.exactValues || root.rules.discGainsOnly || root.rules.deepestPly < kPreviewedDepth)
     return searchOrder;
   const FastRules shallower = shallowerRules(root.rules);
-  const RootSearch preview{shallower, root.position, root.order, false, searchOrder};
+  RootSearch preview{shallower, root.position, root.order, false, searchOrder};
+  preview.searchOrder = rootSearchOrder(preview, table, counters);
   RootVerdicts verdicts(static_cast<int>(root.order.size()));
   searchRoot(preview, table, counters, verdicts);
   // The moves the shallower search valued exactly, each of them the best
@@ -185,6 +175,7 @@ void rootSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values, PlyCo
   const std::vector<RootMove> order = orderRootMoves(rec, rules, position, counters);
   SharedTable& table = sharedTable();
   const std::unique_lock lock = table.lock();
+  table.beginSearch();
   RootSearch root{rules, position, order, values != nullptr, {}};
   root.searchOrder = rootSearchOrder(root, table, counters);
   RootVerdicts verdicts(static_cast<int>(order.size()));

@@ -5,6 +5,7 @@
 #include "searcher.h"
 
 #include <cassert>
+#include <utility>
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
@@ -14,10 +15,24 @@ namespace {
 // the evaluation nor consults the table: its subtree is too small to repay them.
 constexpr int kEvaluationOrderedEmpties = 6;
 constexpr int kTabledEmpties = 6;
-constexpr int kMobilityOrderWeight = 8;
-// Nodes down to this ply without a table move search two plies shallower first.
-constexpr int kLastDeepenedPly = 4;
-constexpr int kReplyOrderWeight = 32;
+constexpr int kMobilityOrderWeight = 2;
+constexpr int kMobilityReplyOrderWeight = 32;
+// Nodes down to this ply without a table move try the table's best move of
+// the same position two plies nearer the deepest, where the preview keeps
+// its nodes; those down to kLastDeepenedPly without one search that
+// position first.
+constexpr int kLastHintedPly = 4;
+constexpr int kLastDeepenedPly = 2;
+// Nodes this many plies above the deepest or nearer try their killers
+// first, and at most this many moves are tried before the others are ordered.
+constexpr int kKillerFirstPlies = 3;
+constexpr int kMovesTriedFirst = 2;
+// Under the adjacency evaluation the own score, the square's weight, counts
+// this many times against the evaluation after the move.
+constexpr int kOwnOrderWeight = 3;
+constexpr int kReplyOrderWeight = 24;
+// Above any ordering key, below the table move's.
+constexpr int kHeldMoveOrderBonus = kInfinity / 2;
 
 }  // namespace
 
@@ -55,18 +70,19 @@ int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, Bitboard mov
 }
 
 int Searcher::passValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
-  if (ply == kMaxPly) return clampTo(kNoScore, lower, upper);
+  if (ply == rules_.lastPly) return clampTo(kNoScore, lower, upper);
   const int own = rules_.plies[ply].passScore;
   return own - collapsedBest(ply + 1, opponent, mover, own - upper, own - lower);
 }
 
 // Putting the moves that leave the opponent the fewest replies first prunes
-// far more than the own score does. The mobility evaluation counts those
-// replies itself; under the adjacency evaluation they are counted apart, and
-// kept for the reply's node.
+// far more than the own score does. The replies are counted whatever the
+// evaluation (the mobility evaluation counts only those on weighty squares)
+// and kept for the reply's node.
 int Searcher::orderKey(int own, int evaluation, Bitboard replies) const {
-  if (rules_.evalMode == kEvalModeMobility) return own - kMobilityOrderWeight * evaluation;
-  return own - evaluation - kReplyOrderWeight * bitCount(replies);
+  if (rules_.evalMode == kEvalModeMobility)
+    return own - kMobilityOrderWeight * evaluation - kMobilityReplyOrderWeight * bitCount(replies);
+  return kOwnOrderWeight * own - evaluation - kReplyOrderWeight * bitCount(replies);
 }
 
 // Above the deepest ply under the adjacency evaluation most nodes need one
@@ -89,7 +105,8 @@ int Searcher::playedOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboa
                                  int tableBit, Move* list) {
   constexpr bool kEvaluated = kOrdering != MoveOrdering::ByPlainScore;
   const bool byAdjacency = kEvaluated && rules_.evalMode == kEvalModeAdjacency;
-  const bool countsReplies = kOrdering == MoveOrdering::ByEvaluation && byAdjacency;
+  const bool byMobility = kEvaluated && rules_.evalMode == kEvalModeMobility;
+  const bool countsReplies = kOrdering == MoveOrdering::ByEvaluation && (byAdjacency || byMobility);
   const AdjacencyBound before =
       byAdjacency ? adjacencyBoundOf(rules_, mover, opponent) : AdjacencyBound{};
   int count = 0;
@@ -97,21 +114,37 @@ int Searcher::playedOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboa
     const int bit = lowestBit(moves);
     const Bitboard turned = flips(bit, mover, opponent);
     const Sides after = afterMove(mover, opponent, bit, turned);
-    const int evaluation = !kEvaluated   ? 0
-                           : byAdjacency ? adjacencyEvaluation(before, bit, turned, mover)
-                                         : evaluate(after.opponent, after.mover);
+    const Bitboard replies =
+        countsReplies ? legalCandidates(after.opponent, after.mover) : kMovesUnknown;
+    const int evaluation = !kEvaluated     ? 0
+                           : byAdjacency   ? adjacencyEvaluation(before, bit, turned, mover)
+                           : countsReplies ? mobilityEvaluationOf(replies, after)
+                                           : evaluate(after.opponent, after.mover);
     const int n = bitCount(turned);
     const int own = kOrdering == MoveOrdering::ByEvaluatedScore
                         ? rules_.evaluatedScore(ply, bit, n, evaluation)
                         : rules_.plainScore(ply, bit, n);
-    const Bitboard replies =
-        countsReplies ? legalCandidates(after.opponent, after.mover) : kMovesUnknown;
     int key = kOrdering == MoveOrdering::ByEvaluation ? orderKey(own, evaluation, replies) : own;
     if (bit == tableBit) key += kInfinity;
-    if (tablesPly(ply + 1)) table_.prefetch(after.opponent, after.mover, ply + 1);
+    if (tablesPly(ply + 1)) table_.prefetch(after.opponent, after.mover, tableKey(ply + 1));
     list[count++] = {bit, turned, own, key, replies};
   }
+  if (tablesPly(ply + 1)) raiseMovesThatHeld(ply, mover, opponent, list, count);
   return count;
+}
+
+// A move whose reply's node the table holds with an upper bound held
+// against some window of an earlier search of that node, the preview's most
+// often: such moves come after the table's move and before the others. The
+// table's entries were prefetched as the moves were played.
+void Searcher::raiseMovesThatHeld(int ply, Bitboard mover, Bitboard opponent, Move* list,
+                                  int count) const {
+  for (Move* move = list; move != list + count; ++move) {
+    const Sides after = afterMove(mover, opponent, move->bit, move->flips);
+    const std::optional<TableBounds> entry =
+        table_.find(after.opponent, after.mover, tableKey(ply + 1));
+    if (entry && entry->upper < TranspositionTable::kUnbounded) move->key += kHeldMoveOrderBonus;
+  }
 }
 
 int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
@@ -146,7 +179,7 @@ TableProbe Searcher::probeTable(int ply, Bitboard mover, Bitboard opponent, int 
   TableProbe probe{tablesPly(ply) && emptiesOf(mover, opponent) >= kTabledEmpties, std::nullopt,
                    -1};
   const std::optional<TableBounds> entry =
-      probe.tabled ? table_.find(mover, opponent, ply) : std::nullopt;
+      probe.tabled ? table_.find(mover, opponent, tableKey(ply)) : std::nullopt;
   if (!entry) return probe;
   if (entry->lower >= upper) {
     probe.value = upper;
@@ -164,11 +197,17 @@ TableProbe Searcher::probeTable(int ply, Bitboard mover, Bitboard opponent, int 
 // anything else the table holds.
 int Searcher::moveToTryFirst(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent,
                              int lower, int upper) {
-  if (probe.bestBit >= 0 || !probe.tabled || ply > kLastDeepenedPly || !tablesPly(ply + 2) ||
+  if (probe.bestBit >= 0 || !probe.tabled || ply > kLastHintedPly || !tablesPly(ply + 2) ||
       rules_.discGainsOnly)
     return probe.bestBit;
+  const int hint = tableMove(ply + 2, mover, opponent);
+  if (hint >= 0 || ply > kLastDeepenedPly) return hint;
   bestValue(ply + 2, mover, opponent, lower, upper);
-  const std::optional<TableBounds> entry = table_.find(mover, opponent, ply + 2);
+  return tableMove(ply + 2, mover, opponent);
+}
+
+int Searcher::tableMove(int ply, Bitboard mover, Bitboard opponent) const {
+  const std::optional<TableBounds> entry = table_.find(mover, opponent, tableKey(ply));
   return entry ? entry->bestBit : -1;
 }
 
@@ -177,19 +216,27 @@ void Searcher::recordInTable(const TableProbe& probe, int ply, Bitboard mover, B
   if (!probe.tabled) return;
   constexpr int kUnbounded = TranspositionTable::kUnbounded;
   if (best >= upper) {
-    table_.store(mover, opponent, ply, upper, kUnbounded, bestBit);
+    table_.store(mover, opponent, tableKey(ply), upper, kUnbounded, bestBit);
   } else {
-    table_.store(mover, opponent, ply, best > lower ? best : -kUnbounded, best, bestBit);
+    table_.store(mover, opponent, tableKey(ply), best > lower ? best : -kUnbounded, best, bestBit);
   }
 }
 
-// Nodes two plies above the deepest nearly all fail high, most often on the
-// table's move or on the move that last did so at that ply. Trying that move
-// before the others are ordered spares the evaluation of each of them.
-int Searcher::moveTriedFirst(int ply, Bitboard moves, int tableBit) const {
-  if (ply + 2 != rules_.deepestPly) return -1;
-  const int bit = tableBit >= 0 ? tableBit : killers_[ply];
-  return bit >= 0 && (moves & bitAt(bit)) ? bit : -1;
+// Most nodes with a table move fail high on it, and nodes two or three
+// plies above the deepest nearly all fail high, most often on the table's
+// move or on one of the last two moves that did so at that ply. Trying up
+// to two of those, taken off `moves`, before the others are ordered spares
+// the evaluation of each of them.
+int Searcher::movesTriedFirst(int ply, int tableBit, Bitboard& moves, Move* list) const {
+  const bool nearDeepest = ply + kKillerFirstPlies >= rules_.deepestPly;
+  int count = 0;
+  for (const int bit :
+       {tableBit, nearDeepest ? killers_[ply] : -1, nearDeepest ? formerKillers_[ply] : -1}) {
+    if (count == kMovesTriedFirst || bit < 0 || !(moves & bitAt(bit))) continue;
+    list[count++] = {bit, 0, kNotPlayed, 0};
+    moves &= ~bitAt(bit);
+  }
+  return count;
 }
 
 int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
@@ -198,12 +245,7 @@ int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opp
   if (probe.value) return *probe.value;
   const int tableBit = moveToTryFirst(probe, ply, mover, opponent, lower, upper);
   Move list[kMaxMoves];
-  int count = 0;
-  const int firstBit = moveTriedFirst(ply, moves, tableBit);
-  if (firstBit >= 0) {
-    list[count++] = {firstBit, 0, kNotPlayed, 0};
-    moves &= ~bitAt(firstBit);
-  }
+  int count = movesTriedFirst(ply, tableBit, moves, list);
   int best = lower;
   int bestBit = -1;
   for (int i = 0; (i < count || moves) && best < upper; ++i) {
@@ -219,7 +261,7 @@ int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opp
     }
   }
   if (best >= upper) {
-    killers_[ply] = bestBit;
+    if (bestBit != killers_[ply]) formerKillers_[ply] = std::exchange(killers_[ply], bestBit);
     counters.countFailHigh(ply, bestBit == list[0].bit);
   }
   recordInTable(probe, ply, mover, opponent, lower, upper, best, bestBit);

@@ -138,14 +138,19 @@ class alignas(64) Searcher {
 
   // Whether nodes of `ply` may be tabled: not those of the last two plies.
   bool tablesPly(int ply) const { return ply < rules_.deepestPly - 1; }
+  // The ply the table keeps nodes of `ply` under.
+  int tableKey(int ply) const { return ply + rules_.tablePlyShift; }
 
   TableProbe probeTable(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) const;
 
   // The move to search first at a node the table did not settle: the
   // table's, or near the root, where a node without one is worth the cost,
-  // the best move of the same position two plies nearer the deepest.
+  // the best move of the same position two plies nearer the deepest: from
+  // the table, where the preview leaves many, or else searched.
   int moveToTryFirst(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent, int lower,
                      int upper);
+  // The best move the table keeps for a node (-1: none).
+  int tableMove(int ply, Bitboard mover, Bitboard opponent) const;
 
   // Records a node's fail-hard best value within (lower, upper).
   void recordInTable(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent, int lower,
@@ -215,6 +220,12 @@ class alignas(64) Searcher {
     return rules_.evaluatedScore(ply, bit, n, evaluate(after.opponent, after.mover));
   }
 
+  // The mobility evaluation after a move, given the replies it leaves.
+  int mobilityEvaluationOf(Bitboard replies, const Sides& after) {
+    ++counters.evaluations;
+    return mobilityEvaluation(rules_, replies, after.opponent, after.mover);
+  }
+
   int adjacencyEvaluation(const AdjacencyBound& before, int bit, Bitboard turned, Bitboard mover) {
     ++counters.evaluations;
     return evaluationAfter(before, bit, mover, turned, turnedAdjacency(before, bit, turned));
@@ -232,7 +243,8 @@ class alignas(64) Searcher {
   int playedOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
                          Move* list);
   int orderKey(int own, int evaluation, Bitboard replies) const;
-  int moveTriedFirst(int ply, Bitboard moves, int tableBit) const;
+  void raiseMovesThatHeld(int ply, Bitboard mover, Bitboard opponent, Move* list, int count) const;
+  int movesTriedFirst(int ply, int tableBit, Bitboard& moves, Move* list) const;
   int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
                    int upper);
 
@@ -269,12 +281,15 @@ class alignas(64) Searcher {
 
   const FastRules& rules_;
   TranspositionTable& table_;
-  // Per ply, the square of the last move that failed high there (-1: none).
-  std::array<int, kMaxPly + 2> killers_ = [] {
+  // Per ply, the square of the last move that failed high there, and of
+  // the one before it that differs from it (-1: none).
+  static constexpr std::array<int, kMaxPly + 2> kNoKillers = [] {
     std::array<int, kMaxPly + 2> none{};
     none.fill(-1);
     return none;
   }();
+  std::array<int, kMaxPly + 2> killers_ = kNoKillers;
+  std::array<int, kMaxPly + 2> formerKillers_ = kNoKillers;
 };
 
 }  // namespace morvo::inline MORVO_SEARCH_BUILD

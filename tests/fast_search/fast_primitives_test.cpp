@@ -107,9 +107,17 @@ TEST(FastPrimitives, EvaluationAgreesWithTheMailboxEvaluation) {
         const FastRules rules = fastRulesOf(probe);
         for (int side : {CELL_COMPUTER, CELL_HUMAN}) {
           evaluatePosition(probe, side);
-          EXPECT_EQ(evaluateBits(rules, discsOf(probe, side), discsOf(probe, opponentOf(side))),
-                    probe.evalScore)
+          const Bitboard own = discsOf(probe, side);
+          const Bitboard other = discsOf(probe, opponentOf(side));
+          EXPECT_EQ(evaluateBits(rules, own, other), probe.evalScore)
               << position.board << " mode " << mode << " move " << moveNumber << " side " << side;
+          // The ordering's form, from the moves on the candidates alone.
+          if (mode == kEvalModeMobility) {
+            EXPECT_EQ(
+                mobilityEvaluation(rules, legalMoves(own, other) & rules.candidates, own, other),
+                probe.evalScore)
+                << position.board << " move " << moveNumber << " side " << side;
+          }
         }
       }
     }
