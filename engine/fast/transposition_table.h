@@ -75,8 +75,7 @@ class TranspositionTable {
     if ((seen & 1) || !__atomic_compare_exchange_n(&e.version, &seen, seen + 1, false,
                                                    __ATOMIC_ACQUIRE, __ATOMIC_RELAXED))
       return;
-    const Snapshot old{atomicLoad(e.mover), atomicLoad(e.opponent), unpacked(atomicLoad(e.packed)),
-                       true};
+    const Snapshot old = contents(e);
     Fields fields{lower, upper, ply, -1, generation_};
     if (holds(old, mover, opponent, ply)) {
       fields.lower = std::max(lower, old.fields.lower);
@@ -133,12 +132,16 @@ class TranspositionTable {
     __atomic_store_n(&word, value, __ATOMIC_RELEASE);
   }
 
+  // The entry's words as they are; whole unless the caller finds otherwise.
+  static Snapshot contents(const TableEntry& e) {
+    return {atomicLoad(e.mover), atomicLoad(e.opponent), unpacked(atomicLoad(e.packed)), true};
+  }
+
   static Snapshot read(const TableEntry& e) {
     const std::uint32_t before = __atomic_load_n(&e.version, __ATOMIC_ACQUIRE);
-    const Snapshot seen{atomicLoad(e.mover), atomicLoad(e.opponent), unpacked(atomicLoad(e.packed)),
-                        true};
-    const bool whole = !(before & 1) && __atomic_load_n(&e.version, __ATOMIC_RELAXED) == before;
-    return {seen.mover, seen.opponent, seen.fields, whole};
+    Snapshot seen = contents(e);
+    seen.whole = !(before & 1) && __atomic_load_n(&e.version, __ATOMIC_RELAXED) == before;
+    return seen;
   }
 
   bool holds(const Snapshot& seen, Bitboard mover, Bitboard opponent, int ply) const {
