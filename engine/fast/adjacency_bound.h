@@ -112,6 +112,12 @@ constexpr std::array<Bitboard, 4> countPlanes(const std::array<Bitboard, 8>& x) 
 
 }  // namespace adjacency_bound_detail
 
+// Whether a disc of `discs` stands beside `bit`: a move on `bit` turns
+// nothing without an opponent disc beside it.
+inline bool besideAny(int bit, Bitboard discs) {
+  return (adjacency_bound_detail::kNeighbours[bit] & discs) != 0;
+}
+
 // The two C-squares of the corner `bit`; none for any other square.
 inline Bitboard cornerCSquaresOf(int bit) { return adjacency_bound_detail::kCornerCSquares[bit]; }
 

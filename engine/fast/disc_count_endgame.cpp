@@ -16,7 +16,7 @@ int Searcher::fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int low
   int best = lower;
   for (Bitboard empty = rules_.candidates & ~(mover | opponent); empty; empty &= empty - 1) {
     const int bit = lowestBit(empty);
-    if (!(adjacency_bound_detail::kNeighbours[bit] & opponent)) continue;
+    if (!besideAny(bit, opponent)) continue;
     const Bitboard turned = flips(bit, mover, opponent);
     if (turned == 0) continue;
     moved = true;
@@ -63,22 +63,22 @@ int Searcher::fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lo
 // the last, whose value is known without a search.
 int Searcher::twoEmptiesBest(int ply, int first, int second, Bitboard mover, Bitboard opponent,
                              int lower, int upper) {
+  const bool lastReply = ply + 1 == kMaxPly;
   bool moved = false;
   int best = lower;
   for (const auto& [bit, last] : {std::pair{first, second}, std::pair{second, first}}) {
-    if (!(adjacency_bound_detail::kNeighbours[bit] & opponent)) continue;
+    if (!besideAny(bit, opponent)) continue;
     const Bitboard turned = flips(bit, mover, opponent);
     if (turned == 0) continue;
     moved = true;
     const int own = bitCount(turned) + 1;
     // A reply of ply 16 is a gain or 0, never below 0: a move there is worth
     // at most its own gain.
-    if (ply + 1 == kMaxPly && own <= best) continue;
+    if (lastReply && own <= best) continue;
     ++counters.plies.visits[ply + 1];
     const Sides after = afterMove(mover, opponent, bit, turned);
-    const int value =
-        own - (ply + 1 == kMaxPly ? lastSquareGain(last, after.opponent)
-                                  : lastSquareValue(last, after.opponent, after.mover));
+    const int value = own - (lastReply ? lastSquareGain(last, after.opponent)
+                                       : lastSquareValue(last, after.opponent, after.mover));
     if (value >= upper) return upper;
     best = std::max(best, value);
   }
