@@ -53,6 +53,13 @@ constexpr Sides afterMove(Bitboard mover, Bitboard opponent, int bit, Bitboard f
 constexpr int lowestBit(Bitboard x) { return __builtin_ctzll(x); }
 constexpr int highestBit(Bitboard x) { return 63 - __builtin_clzll(x); }
 
+// A hash of a node of the search, mixing all the bits of both sides and
+// the ply into the high bits.
+constexpr std::uint64_t positionHash(Bitboard mover, Bitboard opponent, int ply) {
+  return (mover * 0x9e3779b97f4a7c15ULL) ^ (opponent * 0xc2b2ae3d27d4eb4fULL) ^
+         (static_cast<std::uint64_t>(ply) * 0x165667b19e3779f9ULL);
+}
+
 // One direction of the mailbox's table as a bit shift: positive shifts move
 // towards higher bits. The mask clears the column a disc would wrap into.
 struct BitDirection {

@@ -2,19 +2,45 @@
 // and the deepest plies that count discs.
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "searcher.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
-// Near the end of the game, with disc gains only: no move list and no order,
-// just the empty squares in turn, each tried for a legal move.
+namespace {
+
+// Nodes with fewer empty squares than this are cheaper to search again than
+// to look up.
+constexpr int kCachedEmpties = 5;
+
+}  // namespace
+
+// Near the end of the game, with disc gains only. The larger of these nodes,
+// away from the last plies, keep their bounds in the searcher's endgame
+// cache.
 int Searcher::fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+  const Bitboard empty = rules_.candidates & ~(mover | opponent);
+  if (!tablesPly(ply) || bitCount(empty) < kCachedEmpties)
+    return fewEmptiesSearched(ply, empty, mover, opponent, lower, upper);
+  const std::optional<ValueBounds> known = endgameCache_.find(mover, opponent, tableKey(ply));
+  if (known)
+    if (const std::optional<int> settled = settledWithin(*known, lower, upper)) return *settled;
+  const int best = fewEmptiesSearched(ply, empty, mover, opponent, lower, upper);
+  endgameCache_.store(mover, opponent, tableKey(ply),
+                      boundsOfResult(best, lower, upper, TranspositionTable::kUnbounded));
+  return best;
+}
+
+// fewEmptiesBest without the cache: no move list and no order, just the
+// empty squares `empty` in turn, each tried for a legal move.
+int Searcher::fewEmptiesSearched(int ply, Bitboard empty, Bitboard mover, Bitboard opponent,
+                                 int lower, int upper) {
   const bool deepest = rules_.plies[ply].deepest;
   bool moved = false;
   int best = lower;
-  for (Bitboard empty = rules_.candidates & ~(mover | opponent); empty; empty &= empty - 1) {
+  for (; empty; empty &= empty - 1) {
     const int bit = lowestBit(empty);
     if (!besideAny(bit, opponent)) continue;
     const Bitboard turned = flips(bit, mover, opponent);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -111,13 +112,23 @@ class SharedTable {
  public:
   std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
 
-  void beginSearch() { table_.beginSearch(); }
+  void beginSearch() {
+    table_.beginSearch();
+    for (EndgameCache& cache : endgameCaches_) cache.beginSearch();
+  }
 
   TranspositionTable& table() { return table_; }
+
+  // The endgame cache of the search's thread `thread`.
+  EndgameCache& endgameCache(int thread) {
+    while (static_cast<int>(endgameCaches_.size()) <= thread) endgameCaches_.emplace_back();
+    return endgameCaches_[static_cast<std::size_t>(thread)];
+  }
 
  private:
   std::mutex mutex_;
   TranspositionTable table_{kTableLog2Entries};
+  std::deque<EndgameCache> endgameCaches_;
 };
 
 SharedTable& sharedTable() {
@@ -134,7 +145,7 @@ void searchRoot(const RootSearch& root, SharedTable& table, SearchCounters& coun
   const int threads = searchThreadCount();
   team.reserve(static_cast<std::size_t>(threads));
   TranspositionTable& entries = table.table();
-  for (int t = 0; t < threads; ++t) team.emplace_back(root.rules, entries);
+  for (int t = 0; t < threads; ++t) team.emplace_back(root.rules, entries, table.endgameCache(t));
   searchRootMoves(team, root, verdicts);
   for (const Searcher& searcher : team) counters += searcher.counters;
 }

@@ -181,13 +181,7 @@ TableProbe Searcher::probeTable(int ply, Bitboard mover, Bitboard opponent, int 
   const std::optional<TableBounds> entry =
       probe.tabled ? table_.find(mover, opponent, tableKey(ply)) : std::nullopt;
   if (!entry) return probe;
-  if (entry->lower >= upper) {
-    probe.value = upper;
-  } else if (entry->upper <= lower) {
-    probe.value = lower;
-  } else if (entry->lower == entry->upper) {
-    probe.value = entry->lower;
-  }
+  probe.value = settledWithin({entry->lower, entry->upper}, lower, upper);
   probe.bestBit = entry->bestBit;
   return probe;
 }
@@ -214,12 +208,8 @@ int Searcher::tableMove(int ply, Bitboard mover, Bitboard opponent) const {
 void Searcher::recordInTable(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent,
                              int lower, int upper, int best, int bestBit) {
   if (!probe.tabled) return;
-  constexpr int kUnbounded = TranspositionTable::kUnbounded;
-  if (best >= upper) {
-    table_.store(mover, opponent, tableKey(ply), upper, kUnbounded, bestBit);
-  } else {
-    table_.store(mover, opponent, tableKey(ply), best > lower ? best : -kUnbounded, best, bestBit);
-  }
+  const ValueBounds bounds = boundsOfResult(best, lower, upper, TranspositionTable::kUnbounded);
+  table_.store(mover, opponent, tableKey(ply), bounds.lower, bounds.upper, bestBit);
 }
 
 // Most nodes with a table move fail high on it, and nodes two or three

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "adjacency_bound.h"
+#include "endgame_cache.h"
 #include "fast_rules.h"
 #include "last_square.h"
 #include "search_build.h"
@@ -105,7 +106,8 @@ struct TableProbe {
 // side, and sharing a line would make every count a cache miss.
 class alignas(64) Searcher {
  public:
-  Searcher(const FastRules& rules, TranspositionTable& table) : rules_(rules), table_(table) {}
+  Searcher(const FastRules& rules, TranspositionTable& table, EndgameCache& endgameCache)
+      : rules_(rules), table_(table), endgameCache_(endgameCache) {}
 
   const FastRules& rules() const { return rules_; }
 
@@ -250,6 +252,8 @@ class alignas(64) Searcher {
 
   // disc_count_endgame.cpp
   int fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
+  int fewEmptiesSearched(int ply, Bitboard empty, Bitboard mover, Bitboard opponent, int lower,
+                         int upper);
   int fewEmptiesPass(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int twoEmptiesBest(int ply, int first, int second, Bitboard mover, Bitboard opponent, int lower,
@@ -281,6 +285,7 @@ class alignas(64) Searcher {
 
   const FastRules& rules_;
   TranspositionTable& table_;
+  EndgameCache& endgameCache_;
   // Per ply, the square of the last move that failed high there, and of
   // the one before it that differs from it (-1: none).
   static constexpr std::array<int, kMaxPly + 2> kNoKillers = [] {

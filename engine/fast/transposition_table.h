@@ -150,9 +150,7 @@ class TranspositionTable {
   }
 
   TableEntry& entryOf(Bitboard mover, Bitboard opponent, int ply) const {
-    const std::uint64_t h = (mover * 0x9e3779b97f4a7c15ULL) ^ (opponent * 0xc2b2ae3d27d4eb4fULL) ^
-                            (static_cast<std::uint64_t>(ply) * 0x165667b19e3779f9ULL);
-    return entries_[static_cast<std::size_t>(h >> 20) & mask_];
+    return entries_[static_cast<std::size_t>(positionHash(mover, opponent, ply) >> 20) & mask_];
   }
 
   std::size_t size_;

@@ -19,7 +19,8 @@ constexpr int kTableLog2Entries = 16;
 int freshlySearched(const FastRules& rules, int ply, Bitboard mover, Bitboard opponent) {
   TranspositionTable table(kTableLog2Entries);
   table.beginSearch();
-  Searcher searcher(rules, table);
+  EndgameCache endgameCache;
+  Searcher searcher(rules, table, endgameCache);
   return searcher.collapsedBest(ply, mover, opponent, -kInfinity, kInfinity);
 }
 
