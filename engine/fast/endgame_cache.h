@@ -20,7 +20,8 @@ class EndgameCache {
  public:
   static constexpr int kLog2Entries = 13;
 
-  EndgameCache() : memory_(kEntries * sizeof(Entry)), entries_(static_cast<Entry*>(memory_.data())) {}
+  EndgameCache()
+      : memory_(kEntries * sizeof(Entry)), entries_(static_cast<Entry*>(memory_.data())) {}
 
   std::optional<ValueBounds> find(Bitboard mover, Bitboard opponent, int ply) const {
     const Entry& e = entryOf(mover, opponent, ply);
@@ -34,8 +35,12 @@ class EndgameCache {
   void store(Bitboard mover, Bitboard opponent, int ply, ValueBounds bounds) {
     Entry& e = entryOf(mover, opponent, ply);
     if (holds(e, mover, opponent, ply)) bounds = narrowed(bounds, {e.lower, e.upper});
-    e = {mover, opponent, static_cast<std::int16_t>(bounds.lower),
-         static_cast<std::int16_t>(bounds.upper), static_cast<std::uint16_t>(ply), generation_};
+    e = {mover,
+         opponent,
+         static_cast<std::int16_t>(bounds.lower),
+         static_cast<std::int16_t>(bounds.upper),
+         static_cast<std::uint16_t>(ply),
+         generation_};
   }
 
   // Forgets every entry: each search starts with none. The entries are
@@ -59,7 +64,8 @@ class EndgameCache {
   };
 
   bool holds(const Entry& e, Bitboard mover, Bitboard opponent, int ply) const {
-    return e.generation == generation_ && e.ply == ply && e.mover == mover && e.opponent == opponent;
+    return e.generation == generation_ && e.ply == ply && e.mover == mover &&
+           e.opponent == opponent;
   }
 
   Entry& entryOf(Bitboard mover, Bitboard opponent, int ply) const {
