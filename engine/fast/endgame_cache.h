@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "bitboard.h"
+#include "fast_search.h"
 #include "search_build.h"
 #include "table_memory.h"
 #include "value_bounds.h"
@@ -19,9 +21,10 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 class EndgameCache {
  public:
   static constexpr int kLog2Entries = 13;
+  struct Entry;
 
-  EndgameCache()
-      : memory_(kEntries * sizeof(Entry)), entries_(static_cast<Entry*>(memory_.data())) {}
+  // A cache over `entries`, 2^kLog2Entries of them, zeroed.
+  explicit EndgameCache(Entry* entries) : entries_(entries) {}
 
   std::optional<ValueBounds> find(Bitboard mover, Bitboard opponent, int ply) const {
     const Entry& e = entryOf(mover, opponent, ply);
@@ -51,7 +54,6 @@ class EndgameCache {
     generation_ = 1;
   }
 
- private:
   static constexpr std::size_t kEntries = std::size_t{1} << kLog2Entries;
 
   struct Entry {
@@ -63,6 +65,7 @@ class EndgameCache {
     std::uint16_t generation;  // 0: empty
   };
 
+ private:
   bool holds(const Entry& e, Bitboard mover, Bitboard opponent, int ply) const {
     return e.generation == generation_ && e.ply == ply && e.mover == mover &&
            e.opponent == opponent;
@@ -72,9 +75,32 @@ class EndgameCache {
     return entries_[positionHash(mover, opponent, ply) >> (64 - kLog2Entries)];
   }
 
-  TableMemory memory_;
   Entry* entries_;
   std::uint16_t generation_ = 1;
+};
+
+// The endgame caches of a search's threads, in one block of memory, which
+// the system hands out in one huge page where it can: a cache a thread, each
+// thread's first touches of its own would cost a fault every page.
+class EndgameCaches {
+ public:
+  EndgameCaches() : memory_(kMaxSearchThreads * EndgameCache::kEntries * sizeof(Entry)) {
+    Entry* entries = static_cast<Entry*>(memory_.data());
+    caches_.reserve(kMaxSearchThreads);
+    for (int t = 0; t < kMaxSearchThreads; ++t)
+      caches_.emplace_back(entries + static_cast<std::size_t>(t) * EndgameCache::kEntries);
+  }
+
+  EndgameCache& forThread(int thread) { return caches_[static_cast<std::size_t>(thread)]; }
+
+  void beginSearch() {
+    for (EndgameCache& cache : caches_) cache.beginSearch();
+  }
+
+ private:
+  using Entry = EndgameCache::Entry;
+  TableMemory memory_;
+  std::vector<EndgameCache> caches_;
 };
 
 }  // namespace morvo::inline MORVO_SEARCH_BUILD

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <deque>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -114,21 +113,18 @@ class SharedTable {
 
   void beginSearch() {
     table_.beginSearch();
-    for (EndgameCache& cache : endgameCaches_) cache.beginSearch();
+    endgameCaches_.beginSearch();
   }
 
   TranspositionTable& table() { return table_; }
 
   // The endgame cache of the search's thread `thread`.
-  EndgameCache& endgameCache(int thread) {
-    while (static_cast<int>(endgameCaches_.size()) <= thread) endgameCaches_.emplace_back();
-    return endgameCaches_[static_cast<std::size_t>(thread)];
-  }
+  EndgameCache& endgameCache(int thread) { return endgameCaches_.forThread(thread); }
 
  private:
   std::mutex mutex_;
   TranspositionTable table_{kTableLog2Entries};
-  std::deque<EndgameCache> endgameCaches_;
+  EndgameCaches endgameCaches_;
 };
 
 SharedTable& sharedTable() {

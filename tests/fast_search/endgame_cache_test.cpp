@@ -46,7 +46,8 @@ TEST(ValueBounds, KnownBoundsSettleAWindowOnlyWhenTheyDecideIt) {
 }
 
 TEST(EndgameCache, KeepsBoundsPerPositionAndPlyAndNarrowsThem) {
-  EndgameCache cache;
+  EndgameCaches caches;
+  EndgameCache& cache = caches.forThread(0);
   EXPECT_FALSE(cache.find(kMover, kOpponent, 12));
   cache.store(kMover, kOpponent, 12, {2, kUnbounded});
   cache.store(kMover, kOpponent, 12, {-kUnbounded, 6});
@@ -59,7 +60,8 @@ TEST(EndgameCache, KeepsBoundsPerPositionAndPlyAndNarrowsThem) {
 }
 
 TEST(EndgameCache, ANewSearchForgetsTheEntriesOfTheLastAlsoWhenTheCountWraps) {
-  EndgameCache cache;
+  EndgameCaches caches;
+  EndgameCache& cache = caches.forThread(0);
   cache.store(kMover, kOpponent, 12, {4, 4});
   cache.beginSearch();
   EXPECT_FALSE(cache.find(kMover, kOpponent, 12));

@@ -19,8 +19,8 @@ constexpr int kTableLog2Entries = 16;
 int freshlySearched(const FastRules& rules, int ply, Bitboard mover, Bitboard opponent) {
   TranspositionTable table(kTableLog2Entries);
   table.beginSearch();
-  EndgameCache endgameCache;
-  Searcher searcher(rules, table, endgameCache);
+  EndgameCaches endgameCaches;
+  Searcher searcher(rules, table, endgameCaches.forThread(0));
   return searcher.collapsedBest(ply, mover, opponent, -kInfinity, kInfinity);
 }
 
