@@ -87,8 +87,7 @@ constexpr Bitboard shifted(Bitboard x, BitDirection d) {
   return (d.shift > 0 ? x << d.shift : x >> -d.shift) & d.keep;
 }
 
-// The squares of every direction from every square, nearest first in bit
-// order for positive shifts, in reverse bit order for negative ones.
+// The squares of every direction from every square.
 using RayTable = std::array<std::array<Bitboard, 64>, 8>;
 
 constexpr RayTable makeRays() {
@@ -107,37 +106,6 @@ constexpr RayTable makeRays() {
 }
 
 inline constexpr RayTable kRays = makeRays();
-
-// The discs that `mover` turns in direction `d` by playing on the empty
-// square `bit`. The first square that is not an opponent's disc ends the run;
-// the run is captured when that square holds the mover's disc. That square is
-// the lowest set bit of (ray & ~opponent) for a positive shift and the highest
-// for a negative one, so a direction costs one bit scan, no loop and no
-// branch. For a negative shift bit 0 stands in for a ray of opponent's discs
-// only: it is then either off the ray or an opponent's disc, and captures
-// nothing either way.
-template <int d>
-constexpr Bitboard flipsInDirection(int bit, Bitboard mover, Bitboard opponent) {
-  const Bitboard ray = kRays[d][bit];
-  const Bitboard stops = ray & ~opponent;
-  if constexpr (kBitDirections[d].shift > 0) {
-    const Bitboard first = stops & (~stops + 1);
-    const Bitboard captured = Bitboard{0} - ((first & mover) != 0);
-    return (first - 1) & ray & captured;
-  } else {
-    const Bitboard first = bitAt(highestBit(stops | 1));
-    const Bitboard captured = Bitboard{0} - ((first & mover & ray) != 0);
-    return ray & ~((first << 1) - 1) & captured;
-  }
-}
-
-// The discs that `mover` turns by playing on the empty square `bit`.
-constexpr Bitboard flipsOf(int bit, Bitboard mover, Bitboard opponent) {
-  return flipsInDirection<0>(bit, mover, opponent) | flipsInDirection<1>(bit, mover, opponent) |
-         flipsInDirection<2>(bit, mover, opponent) | flipsInDirection<3>(bit, mover, opponent) |
-         flipsInDirection<4>(bit, mover, opponent) | flipsInDirection<5>(bit, mover, opponent) |
-         flipsInDirection<6>(bit, mover, opponent) | flipsInDirection<7>(bit, mover, opponent);
-}
 
 // Over the squares of `squares`, the discs of `discs` beside each.
 constexpr int adjacencyOf(Bitboard discs, Bitboard squares) {

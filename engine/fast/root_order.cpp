@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "flips.h"
+
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
 namespace {

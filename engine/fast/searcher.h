@@ -8,6 +8,7 @@
 #include "adjacency_bound.h"
 #include "endgame_cache.h"
 #include "fast_rules.h"
+#include "flips.h"
 #include "last_square.h"
 #include "search_build.h"
 #include "transposition_table.h"

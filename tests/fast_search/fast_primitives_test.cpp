@@ -14,6 +14,7 @@
 #include "engine/flip_scanner.h"
 #include "engine/position_text.h"
 #include "fast_rules.h"
+#include "flips.h"
 #include "last_square.h"
 #include "tests/support/seeded_positions.h"
 
