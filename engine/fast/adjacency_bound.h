@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board_lines.h"
 #include "fast_rules.h"
 #include "search_build.h"
 
@@ -50,9 +51,13 @@ constexpr MaskTable makeNeighbours() {
 }
 
 constexpr MaskTable makeLines() {
+  using namespace board_lines;
   MaskTable masks{};
   for (int bit = 0; bit < 64; ++bit) {
-    for (int d = 0; d < 8; ++d) masks[bit] |= kRays[d][bit];
+    const Bitboard row = Bitboard{0xff} << (bit / 8 * 8);
+    const Bitboard column = kColumn1 << (bit % 8);
+    masks[bit] =
+        (row | column | kDiagonals.diagonal[bit] | kDiagonals.antidiagonal[bit]) & ~bitAt(bit);
   }
   return masks;
 }

@@ -87,26 +87,6 @@ constexpr Bitboard shifted(Bitboard x, BitDirection d) {
   return (d.shift > 0 ? x << d.shift : x >> -d.shift) & d.keep;
 }
 
-// The squares of every direction from every square.
-using RayTable = std::array<std::array<Bitboard, 64>, 8>;
-
-constexpr RayTable makeRays() {
-  RayTable rays{};
-  for (int d = 0; d < 8; ++d) {
-    for (int bit = 0; bit < 64; ++bit) {
-      Bitboard ray = 0;
-      for (Bitboard x = shifted(bitAt(bit), kBitDirections[d]); x;
-           x = shifted(x, kBitDirections[d])) {
-        ray |= x;
-      }
-      rays[d][bit] = ray;
-    }
-  }
-  return rays;
-}
-
-inline constexpr RayTable kRays = makeRays();
-
 // Over the squares of `squares`, the discs of `discs` beside each.
 constexpr int adjacencyOf(Bitboard discs, Bitboard squares) {
   int count = 0;
