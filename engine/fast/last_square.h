@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "board_lines.h"
+#include "flips.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
@@ -17,24 +18,16 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 // the board.
 namespace last_square_detail {
 
-// kLineFlipCounts[at][line]: the discs turned on a line of eight squares by a move
-// on square `at` of it, the mover's discs `line`, every other square the
+// kLineFlipCounts[at][line]: the discs turned on a line of eight squares by a
+// move on square `at` of it, the mover's discs `line`, every other square the
 // opponent's.
 constexpr std::array<std::array<std::uint8_t, 256>, 8> makeLineFlipCounts() {
   std::array<std::array<std::uint8_t, 256>, 8> counts{};
   for (int at = 0; at < 8; ++at) {
     for (int line = 0; line < 256; ++line) {
-      int turned = 0;
-      for (int step : {-1, 1}) {
-        int run = 0;
-        int i = at + step;
-        while (i >= 0 && i < 8 && !(line & (1 << i))) {
-          ++run;
-          i += step;
-        }
-        if (i >= 0 && i < 8) turned += run;
-      }
-      counts[at][line] = static_cast<std::uint8_t>(turned);
+      const int opponent = ~line & ~(1 << at) & 0xff;
+      counts[at][line] =
+          static_cast<std::uint8_t>(bitCount(flip_lines::lineFlips(at, line, opponent)));
     }
   }
   return counts;
