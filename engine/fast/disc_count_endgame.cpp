@@ -28,8 +28,7 @@ int Searcher::fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int low
   if (known)
     if (const std::optional<int> settled = settledWithin(*known, lower, upper)) return *settled;
   const int best = fewEmptiesSearched(ply, empty, mover, opponent, lower, upper);
-  endgameCache_.store(mover, opponent, tableKey(ply),
-                      boundsOfResult(best, lower, upper, TranspositionTable::kUnbounded));
+  endgameCache_.store(mover, opponent, tableKey(ply), boundsOfResult(best, lower, upper));
   return best;
 }
 

@@ -33,8 +33,8 @@ class EndgameCache {
   }
 
   // Records that the value lies within `bounds`, narrowing what the entry
-  // knew of the same node. Bounds are window values or the table's
-  // kUnbounded, all within 16 bits.
+  // knew of the same node. Bounds are window values or kUnboundedValue, all
+  // within 16 bits.
   void store(Bitboard mover, Bitboard opponent, int ply, ValueBounds bounds) {
     Entry& e = entryOf(mover, opponent, ply);
     if (holds(e, mover, opponent, ply)) bounds = narrowed(bounds, {e.lower, e.upper});

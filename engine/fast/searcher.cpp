@@ -208,7 +208,7 @@ int Searcher::tableMove(int ply, Bitboard mover, Bitboard opponent) const {
 void Searcher::recordInTable(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent,
                              int lower, int upper, int best, int bestBit) {
   if (!probe.tabled) return;
-  const ValueBounds bounds = boundsOfResult(best, lower, upper, TranspositionTable::kUnbounded);
+  const ValueBounds bounds = boundsOfResult(best, lower, upper);
   table_.store(mover, opponent, tableKey(ply), bounds.lower, bounds.upper, bestBit);
 }
 

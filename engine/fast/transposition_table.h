@@ -8,6 +8,7 @@
 #include "bitboard.h"
 #include "search_build.h"
 #include "table_memory.h"
+#include "value_bounds.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
@@ -36,7 +37,7 @@ struct alignas(32) TableEntry {
 
 class TranspositionTable {
  public:
-  static constexpr int kUnbounded = 30000;
+  static constexpr int kUnbounded = kUnboundedValue;
 
   // The entries start as zero bytes, generation 0, which no search uses: the
   // memory is taken zeroed from the system and costs nothing until touched.
@@ -78,8 +79,9 @@ class TranspositionTable {
     const Snapshot old = contents(e);
     Fields fields{lower, upper, ply, -1, generation_};
     if (holds(old, mover, opponent, ply)) {
-      fields.lower = std::max(lower, old.fields.lower);
-      fields.upper = std::min(upper, old.fields.upper);
+      const ValueBounds both = narrowed({lower, upper}, {old.fields.lower, old.fields.upper});
+      fields.lower = both.lower;
+      fields.upper = both.upper;
       fields.bestBit = old.fields.bestBit;
     }
     if (bestBit >= 0) fields.bestBit = bestBit;

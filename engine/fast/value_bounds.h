@@ -7,6 +7,9 @@
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
+// A bound beyond every value a search may return: no bound.
+inline constexpr int kUnboundedValue = 30000;
+
 // What the tables know of a node's best value: it lies in [lower, upper].
 struct ValueBounds {
   int lower;
@@ -15,11 +18,10 @@ struct ValueBounds {
 
 // What a fail-hard result `best` of a search within (lower, upper) says of
 // the value: at least upper when it reached upper, at most lower when it did
-// not rise above lower, exactly best in between. `unbounded` stands for no
-// bound.
-constexpr ValueBounds boundsOfResult(int best, int lower, int upper, int unbounded) {
-  if (best >= upper) return {upper, unbounded};
-  return {best > lower ? best : -unbounded, best};
+// not rise above lower, exactly best in between.
+constexpr ValueBounds boundsOfResult(int best, int lower, int upper) {
+  if (best >= upper) return {upper, kUnboundedValue};
+  return {best > lower ? best : -kUnboundedValue, best};
 }
 
 // The fail-hard result within (lower, upper) that `known` settles, if it does.

@@ -29,7 +29,7 @@ TEST(ValueBounds, AResultWithinItsWindowBoundsTheValue) {
       {-4, -5, -4, {-4, kUnbounded}}  // a null window's two outcomes
   };
   for (const ResultCase& c : cases) {
-    const ValueBounds bounds = boundsOfResult(c.best, c.lower, c.upper, kUnbounded);
+    const ValueBounds bounds = boundsOfResult(c.best, c.lower, c.upper);
     EXPECT_EQ(bounds.lower, c.bounds.lower)
         << c.best << " in (" << c.lower << ", " << c.upper << ")";
     EXPECT_EQ(bounds.upper, c.bounds.upper)
