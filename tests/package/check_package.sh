@@ -34,4 +34,20 @@ for page in morvo morvo-cli; do
   warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$file" 2>&1 >/dev/null)"
   [ -z "$warnings" ] || fail "man warns about $page(6): $warnings"
 done
-echo "package: $(basename "$deb") built, lintian clean, its programs and manual pages work"
+# The dialogs are laid out in one font family; the package must bring it, or
+# a fresh install lays the window out in whatever font stands in.
+family="$(sed -n 's/.*kDesktopFamily = "\(.*\)";/\1/p' ui/winlayer/dialog_font.cpp)"
+[ -n "$family" ] || fail "no dialog font family found in ui/winlayer/dialog_font.cpp"
+grep -qaF "$family" "$root/usr/games/morvo" || fail "the installed morvo does not ask for '$family'"
+match="$(fc-match -f '%{family}|%{file}' "$family")"
+case ",${match%%|*}," in
+  *",$family,"*) ;;
+  *) fail "fontconfig has no '$family' here (it offers '${match%%|*}')" ;;
+esac
+font_package="$(dpkg -S "${match#*|}" | cut -d: -f1)"
+depends="$(dpkg-deb -f "$deb" Depends)"
+case ", $depends," in
+  *", $font_package"[\ ,]*) ;;
+  *) fail "'$family' comes from $font_package, which the package does not depend on ($depends)" ;;
+esac
+echo "package: $(basename "$deb") built, lintian clean, its programs, manual pages and dialog font work"
