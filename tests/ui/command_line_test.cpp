@@ -20,6 +20,7 @@ struct CommandLineCase {
   int zoom;
   std::string errorMentions;  // empty when the line is good
   int threads = 0;
+  std::string platform = "";
 };
 
 class CommandLines : public testing::TestWithParam<CommandLineCase> {};
@@ -33,6 +34,7 @@ TEST_P(CommandLines, AreReadOrRefusedNamingTheArgument) {
     EXPECT_EQ(line.version, c.version);
     EXPECT_EQ(line.zoom, c.zoom);
     EXPECT_EQ(line.threads, c.threads);
+    EXPECT_EQ(line.platform, c.platform);
   } else {
     EXPECT_NE(line.error.find(c.errorMentions), std::string::npos) << line.error;
   }
@@ -52,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{"--scale=-1"}, false, false, 0, "'-1'"},
         CommandLineCase{{"--scale"}, false, false, 0, "--scale needs a value"},
         CommandLineCase{{"--frobnicate"}, false, false, 0, "'--frobnicate'"},
-        CommandLineCase{{"-platform", "offscreen", "--scale", "2"}, false, false, 2, ""},
+        CommandLineCase{
+            {"-platform", "offscreen", "--scale", "2"}, false, false, 2, "", 0, "offscreen"},
+        CommandLineCase{
+            {"--platform", "wayland", "-platform", "xcb"}, false, false, 0, "", 0, "xcb"},
+        CommandLineCase{{"-platform=offscreen"}, false, false, 0, "", 0, ""},
         CommandLineCase{{"--style=fusion", "-reverse", "--help"}, true, false, 0, ""},
         CommandLineCase{{"-display", ":1", "-qwindowtitle", "t"}, false, false, 0, ""},
         CommandLineCase{{"--scale", "2", "-style"}, false, false, 2, "-style needs a value"},
