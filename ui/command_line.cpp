@@ -122,10 +122,10 @@ std::string usageText() {
          "open, the Level menu sets how far ahead the computer looks.\n"
          "\n"
          "options:\n"
-         "  --scale N    draw every pixel of the board N times as large (1 to " +
+         "  --scale N    open with every pixel of the board drawn N times as large\n"
+         "               (1 to " +
          std::to_string(kMaxZoom) +
-         ");\n"
-         "               the default fits the window to the screen\n"
+         "); the default fits the window to the screen\n"
          "  --threads N  let the computer search on N threads (1 to " +
          std::to_string(kMaxSearchThreads) +
          "); the default\n"
