@@ -111,6 +111,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, ZoomToFit,
                            return std::to_string(param.param.available.height()) + "Lines";
                          });
 
+// A menu bar drawn at the zoom grows with it: a zoom that fits beside the
+// bar of zoom 1 may not fit beside its own.
+TEST(ZoomToFit, TakesChromeThatGrowsWithTheZoom) {
+  const QSize layout(100, 100);
+  const auto chromeAt = [](int zoom) { return QSize(0, 20 * zoom); };
+  EXPECT_EQ(zoomToFit(layout, chromeAt, QSize(300, 360)), 3);
+  EXPECT_EQ(zoomToFit(layout, chromeAt, QSize(300, 359)), 2);
+  EXPECT_EQ(zoomToFit(layout, chromeAt, QSize(1000, 139)), 1);
+  EXPECT_EQ(zoomToFit(layout, chromeAt, QSize(99, 99)), 1) << "at least 1";
+}
+
 TEST(ZoomToFit, AChosenZoomIsKeptWhenItFitsAndLoweredWithANoticeWhenNot) {
   const QSize board(225, 263);
   setWindowZoom(kZoomToFit);
