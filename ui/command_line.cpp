@@ -48,6 +48,10 @@ std::size_t qtOptionLength(std::string_view arg) {
   return listed(kQtFlags) && !joined ? 1 : 0;
 }
 
+// Qt takes the platform from "-platform NAME" (or "--platform NAME") only,
+// not from "-platform=NAME".
+bool namesThePlatform(std::string_view arg) { return arg == "-platform" || arg == "--platform"; }
+
 std::string badValue(std::string_view option, std::string_view value, int largest) {
   return "bad value '" + std::string(value) + "' for " + std::string(option) +
          ": expected a whole number from 1 to " + std::to_string(largest);
@@ -101,6 +105,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         result.error = std::string(arg) + " needs a value";
         break;
       }
+      if (namesThePlatform(arg)) result.platform = args[i + 1];
       i += length - 1;
     } else {
       result.error = "unknown argument '" + std::string(arg) + "'";
@@ -117,10 +122,10 @@ std::string usageText() {
          "open, the Level menu sets how far ahead the computer looks.\n"
          "\n"
          "options:\n"
-         "  --scale N    draw every pixel of the board N times as large (1 to " +
+         "  --scale N    open with every pixel of the board drawn N times as large\n"
+         "               (1 to " +
          std::to_string(kMaxZoom) +
-         ");\n"
-         "               the default fits the window to the screen\n"
+         "); the default fits the window to the screen\n"
          "  --threads N  let the computer search on N threads (1 to " +
          std::to_string(kMaxSearchThreads) +
          "); the default\n"

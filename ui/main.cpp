@@ -40,5 +40,5 @@ int main(int argc, char** argv) {
   morvo::setWindowZoom(options.zoom);
   if (options.threads) morvo::setSearchThreadCount(options.threads);
   morvo::nameApplication();
-  return morvo::runApplication(argc, argv);
+  return morvo::runApplication(argc, argv, options.platform);
 }

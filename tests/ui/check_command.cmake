@@ -1,8 +1,9 @@
-# Runs COMMAND (a list) with the display settings cleared, and checks its
-# exit status (STATUS) and that its output matches OUTPUT.
+# Runs COMMAND (a list) with the display settings cleared, or set as ENV (a
+# list of NAME=VALUE) says, and checks its exit status (STATUS) and that its
+# output matches OUTPUT.
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb
-    ${COMMAND}
+    ${ENV} ${COMMAND}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)

@@ -20,6 +20,7 @@ struct CommandLineCase {
   int zoom;
   std::string errorMentions;  // empty when the line is good
   int threads = 0;
+  std::string platform = "";
 };
 
 class CommandLines : public testing::TestWithParam<CommandLineCase> {};
@@ -33,6 +34,7 @@ TEST_P(CommandLines, AreReadOrRefusedNamingTheArgument) {
     EXPECT_EQ(line.version, c.version);
     EXPECT_EQ(line.zoom, c.zoom);
     EXPECT_EQ(line.threads, c.threads);
+    EXPECT_EQ(line.platform, c.platform);
   } else {
     EXPECT_NE(line.error.find(c.errorMentions), std::string::npos) << line.error;
   }
@@ -52,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{"--scale=-1"}, false, false, 0, "'-1'"},
         CommandLineCase{{"--scale"}, false, false, 0, "--scale needs a value"},
         CommandLineCase{{"--frobnicate"}, false, false, 0, "'--frobnicate'"},
-        CommandLineCase{{"-platform", "offscreen", "--scale", "2"}, false, false, 2, ""},
+        CommandLineCase{
+            {"-platform", "offscreen", "--scale", "2"}, false, false, 2, "", 0, "offscreen"},
+        CommandLineCase{
+            {"--platform", "wayland", "-platform", "xcb"}, false, false, 0, "", 0, "xcb"},
+        CommandLineCase{{"-platform=offscreen"}, false, false, 0, "", 0, ""},
         CommandLineCase{{"--style=fusion", "-reverse", "--help"}, true, false, 0, ""},
         CommandLineCase{{"-display", ":1", "-qwindowtitle", "t"}, false, false, 0, ""},
         CommandLineCase{{"--scale", "2", "-style"}, false, false, 2, "-style needs a value"},
@@ -104,6 +110,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, ZoomToFit,
                          [](const testing::TestParamInfo<ScreenCase>& param) {
                            return std::to_string(param.param.available.height()) + "Lines";
                          });
+
+// A menu bar drawn at the zoom grows with it: a zoom that fits beside the
+// bar of zoom 1 may not fit beside its own.
+TEST(ZoomToFit, TakesChromeThatGrowsWithTheZoom) {
+  const QSize layout(100, 100);
+  const auto chromeAt = [](int zoom) { return QSize(0, 20 * zoom); };
+  EXPECT_EQ(zoomToFit(layout, chromeAt, QSize(300, 360)), 3);
+  EXPECT_EQ(zoomToFit(layout, chromeAt, QSize(300, 359)), 2);
+  EXPECT_EQ(zoomToFit(layout, chromeAt, QSize(1000, 139)), 1);
+  EXPECT_EQ(zoomToFit(layout, chromeAt, QSize(99, 99)), 1) << "at least 1";
+}
 
 TEST(ZoomToFit, AChosenZoomIsKeptWhenItFitsAndLoweredWithANoticeWhenNot) {
   const QSize board(225, 263);

@@ -4,16 +4,16 @@
 #include <QLabel>
 
 #include "picture_control.h"
+#include "zoomed_client.h"
 
 namespace morvo {
 
-void CWnd::attach(QWidget* widget, int zoom) {
-  widget_ = widget;
-  zoom_ = zoom;
-}
+void CWnd::attach(QWidget* widget) { widget_ = widget; }
 
 void CWnd::moveWindow(int x, int y, int width, int height) {
-  if (widget_) widget_->setGeometry(x * zoom_, y * zoom_, width * zoom_, height * zoom_);
+  if (auto* client = widget_ ? qobject_cast<ZoomedClient*>(widget_->parentWidget()) : nullptr) {
+    client->place(widget_, {x, y, width, height});
+  }
 }
 
 void CWnd::setWindowText(const QString& text) {

@@ -12,19 +12,17 @@ namespace morvo {
 // whose window has gone) do nothing.
 class CWnd {
  public:
-  void attach(QWidget* widget, int zoom);
+  void attach(QWidget* widget);
 
   // Places the control on the rectangle (x, y, width, height) in pixels of
-  // the dialog's layout, and asks for it to be repainted.
+  // the dialog's layout, drawn at the dialog's zoom, and asks for it to be
+  // repainted.
   void moveWindow(int x, int y, int width, int height);
   // The text of a static text control or a button.
   void setWindowText(const QString& text);
 
  protected:
   QPointer<QWidget> widget_;
-
- private:
-  int zoom_ = 1;
 };
 
 class CButton : public CWnd {};

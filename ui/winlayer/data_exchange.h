@@ -11,14 +11,12 @@ namespace morvo {
 // by id. Binding an id that the dialog lacks leaves the member unattached.
 class CDataExchange {
  public:
-  CDataExchange(const QHash<int, QWidget*>& controls, int zoom)
-      : controls_(controls), zoom_(zoom) {}
+  explicit CDataExchange(const QHash<int, QWidget*>& controls) : controls_(controls) {}
 
-  void bind(int id, CWnd& member) const { member.attach(controls_.value(id), zoom_); }
+  void bind(int id, CWnd& member) const { member.attach(controls_.value(id)); }
 
  private:
   const QHash<int, QWidget*>& controls_;
-  int zoom_;
 };
 
 }  // namespace morvo

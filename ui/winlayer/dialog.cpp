@@ -20,6 +20,7 @@
 #include "res/resource.h"
 #include "resources.h"
 #include "window_zoom.h"
+#include "zoomed_menu_style.h"
 
 namespace morvo {
 
@@ -28,10 +29,6 @@ namespace {
 // The size at which the platform shows an icon in a dialog.
 constexpr int kIconSize = 32;
 constexpr int kSmallIconSize = 16;
-
-QRect zoomed(const QRect& rect, int zoom) {
-  return {rect.x() * zoom, rect.y() * zoom, rect.width() * zoom, rect.height() * zoom};
-}
 
 QPixmap iconPicture(const QIcon& icon, int size) {
   return icon.isNull() ? QPixmap() : icon.pixmap(QSize(size, size), 1.0);
@@ -59,26 +56,47 @@ void CDialog::create() {
 
 void CDialog::build() {
   const DialogTemplate dialog = loadDialogTemplate(templateId_).value_or(DialogTemplate{});
-  zoom_ = windowZoom();
   delete window_;
   windowIcon_ = QIcon();
   controls_.clear();
-  window_ = new DialogWindow(QApplication::activeModalWidget(), [this](int id) { onCommand(id); });
+  QWidget* owner = QApplication::activeModalWidget();
+  window_ = new DialogWindow(owner, [this](int id) { onCommand(id); });
   window_->setWindowTitle(dialog.caption);
   auto* layout = new QVBoxLayout(window_.data());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  client_ = new QWidget(window_.data());
-  layout->addWidget(client_);
-
   const QFont font = dialogFont(dialog.fontPoints);
-  client_->setFont(zoomedFont(font, zoom_));
+  client_ = new ZoomedClient(window_.data(), font, windowZoom());
+  layout->addWidget(client_, 0, Qt::AlignCenter);
+
   const QSize baseUnits = dialogBaseUnits(font);
   createControls(dialog, baseUnits);
   initDialog();
-  fitClientToControls(dialog, baseUnits);
+  client_->fitToControls(unitsToPixels(dialog.rect, baseUnits).size());
+  if (owner)
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+  else
+    makeResizable();
   placeWindow();
+}
+
+// A window of its own can be resized and maximised, down to its size at
+// zoom 1. The dialog is then drawn at the largest zoom that fits, centred.
+void CDialog::makeResizable() {
+  window_->setMinimumSize(client_->layoutSize() + chrome(1));
+  window_->setResizeHandler([this] { fitZoomToWindow(); });
+}
+
+QSize CDialog::chrome(int zoom) const { return {0, menuBar_ ? menuBarHeight(zoom) : 0}; }
+
+void CDialog::fitZoomToWindow() {
+  const auto chromeAt = [this](int zoom) { return chrome(zoom); };
+  const int zoom = zoomToFit(client_->layoutSize(), chromeAt, window_->size());
+  if (zoom == client_->zoom()) return;
+  client_->setZoom(zoom);
+  if (menuBar_) zoomMenuBar(menuBar_, zoom);
+  // The boxes that this window opens take its zoom.
+  setWindowZoom(zoom);
 }
 
 void CDialog::endDialog(int result) {
@@ -100,7 +118,7 @@ void CDialog::onCommand(int id) {
 QWidget* CDialog::window() const { return window_; }
 
 bool CDialog::initDialog() {
-  bindControls(CDataExchange(controls_, zoom_));
+  bindControls(CDataExchange(controls_));
   return true;
 }
 
@@ -118,13 +136,9 @@ void CDialog::insertMenuBar(int menuId) {
   const std::optional<MenuResource> menu = bar ? loadMenu(bar->menuId) : std::nullopt;
   if (!menu || !window_) return;
   auto* menuBar = new QMenuBar(window_.data());
-  auto* keysStyle = new MenuKeysStyle;
-  keysStyle->setParent(menuBar);
-  menuBar->setStyle(keysStyle);
   for (const CommandBarButton& button : bar->buttons) {
     if (button.popupIndex >= static_cast<int>(menu->popups.size())) continue;
     QMenu* popup = menuBar->addMenu(withMnemonic(loadString(button.captionStringId)));
-    popup->setStyle(keysStyle);
     for (const MenuItem& item : menu->popups[button.popupIndex].items) {
       QAction* action = popup->addAction(withMnemonic(item.text));
       action->setObjectName(item.name);
@@ -133,7 +147,9 @@ void CDialog::insertMenuBar(int menuId) {
                        [this, id = item.commandId] { onCommand(id); });
     }
   }
+  zoomMenuBar(menuBar, client_->zoom());
   window_->layout()->setMenuBar(menuBar);
+  menuBar_ = menuBar;
   // F10 opens the first menu, as on most desktops; Alt on its own marks the
   // first title, from which the arrow keys go on.
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window_.data());
@@ -174,7 +190,7 @@ QWidget* CDialog::createControl(const ControlTemplate& control, QSize baseUnits)
     QObject::connect(button, &QPushButton::clicked, button, [this, id] { onCommand(id); });
     widget = button;
   } else if (staticKind == SS_BITMAP || staticKind == SS_ICON) {
-    auto* picture = new PictureControl(client_, zoom_, (control.style & SS_NOTIFY) != 0);
+    auto* picture = new PictureControl(client_, client_->zoom(), (control.style & SS_NOTIFY) != 0);
     picture->setPicture(staticKind == SS_BITMAP
                             ? loadBitmap(control.imageId)
                             : iconPicture(loadIcon(control.imageId), kIconSize));
@@ -187,22 +203,14 @@ QWidget* CDialog::createControl(const ControlTemplate& control, QSize baseUnits)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     widget = label;
   }
-  widget->setGeometry(zoomed(rect, zoom_));
+  client_->place(widget, rect);
   return widget;
 }
 
-// The client area is the template's size, grown where a control lies beyond it.
-void CDialog::fitClientToControls(const DialogTemplate& dialog, QSize baseUnits) {
-  QRect bounds = zoomed(unitsToPixels(dialog.rect, baseUnits), zoom_);
-  bounds.moveTo(0, 0);
-  for (const QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    bounds |= child->geometry();
-  }
-  client_->setFixedSize(bounds.right() + 1, bounds.bottom() + 1);
-}
-
+// At the size that the zoom gives, which was fitted to the screen (unlike
+// adjustSize, which keeps a window within two thirds of the screen).
 void CDialog::placeWindow() {
-  window_->adjustSize();
+  window_->resize(window_->sizeHint());
   if (!centre_) return;
   const QScreen* screen = window_->screen();
   const QRect available = screen ? screen->availableGeometry() : QRect();

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QHash>
 #include <QIcon>
+#include <QMenuBar>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include "data_exchange.h"
 #include "dialog_template.h"
 #include "dialog_window.h"
+#include "zoomed_client.h"
 
 namespace morvo {
 
@@ -69,18 +71,21 @@ class CDialog {
  private:
   void createControls(const DialogTemplate& dialog, QSize baseUnits);
   QWidget* createControl(const ControlTemplate& control, QSize baseUnits);
-  void fitClientToControls(const DialogTemplate& dialog, QSize baseUnits);
   // Makes the window with the template's controls and runs initDialog.
   void build();
+  void makeResizable();
+  // What the window adds to the client area at `zoom`: the menu bar.
+  QSize chrome(int zoom) const;
+  void fitZoomToWindow();
   void placeWindow();
 
   int templateId_;
   // Deleted by the dialog, or with its owner if that goes first.
   QPointer<DialogWindow> window_;
-  QWidget* client_ = nullptr;
+  ZoomedClient* client_ = nullptr;
+  QPointer<QMenuBar> menuBar_;
   QHash<int, QWidget*> controls_;
   QIcon windowIcon_;
-  int zoom_ = 1;
   bool centre_ = false;
 };
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kDesktopFamily = "DejaVu Sans Condensed";
 constexpr int kPixelsPerEightPoints = 9;
+constexpr int kSystemFontPoints = 8;
 
 int scaled(int units, int baseUnit, int unitsPerBase) {
   return static_cast<int>(std::lround(static_cast<double>(units) * baseUnit / unitsPerBase));
@@ -22,6 +23,8 @@ QFont dialogFont(int points) {
   font.setPixelSize(std::max(1, (points * kPixelsPerEightPoints + 4) / 8));
   return font;
 }
+
+QFont menuFont() { return dialogFont(kSystemFontPoints); }
 
 QFont zoomedFont(const QFont& font, int zoom) {
   QFont result = font;

@@ -15,6 +15,10 @@ namespace morvo {
 // rectangle.
 QFont dialogFont(int points);
 
+// The font of menu bars and their menus at zoom 1: the handheld's system
+// font of 8 points, drawn as the dialogs' 8-point fonts are.
+QFont menuFont();
+
 // The same font for a dialog drawn at `zoom`.
 QFont zoomedFont(const QFont& font, int zoom);
 

@@ -11,11 +11,12 @@ namespace {
 
 // A window of its own on the desktop when it has no owner; a dialog above
 // its owner otherwise. Either way with a close box and no other buttons but
-// minimising the main window.
+// minimising and maximising the main window.
 Qt::WindowFlags framing(const QWidget* owner) {
   const Qt::WindowFlags common =
       Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-  return owner ? Qt::Dialog | common : Qt::Window | common | Qt::WindowMinimizeButtonHint;
+  return owner ? Qt::Dialog | common
+               : Qt::Window | common | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 }
 
 }  // namespace
@@ -23,11 +24,20 @@ Qt::WindowFlags framing(const QWidget* owner) {
 DialogWindow::DialogWindow(QWidget* owner, std::function<void(int)> sendCommand)
     : QDialog(owner, framing(owner)), sendCommand_(std::move(sendCommand)) {}
 
+void DialogWindow::setResizeHandler(std::function<void()> handler) {
+  resized_ = std::move(handler);
+}
+
 void DialogWindow::reject() { sendCommand_(IDCANCEL); }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   sendCommand_(IDOK);
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (resized_) resized_();
 }
 
 }  // namespace morvo

@@ -13,13 +13,18 @@ class DialogWindow : public QDialog {
  public:
   DialogWindow(QWidget* owner, std::function<void(int)> sendCommand);
 
+  // Called after each change of the window's size.
+  void setResizeHandler(std::function<void()> handler);
+
   void reject() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   std::function<void(int)> sendCommand_;
+  std::function<void()> resized_;
 };
 
 }  // namespace morvo

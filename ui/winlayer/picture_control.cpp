@@ -13,6 +13,11 @@ void PictureControl::setPicture(const QPixmap& picture) {
   update();
 }
 
+void PictureControl::setZoom(int zoom) {
+  zoom_ = zoom;
+  update();
+}
+
 void PictureControl::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
   QPainter painter(this);

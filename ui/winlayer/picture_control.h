@@ -17,6 +17,7 @@ class PictureControl : public QWidget {
 
   void setPicture(const QPixmap& picture);
   const QPixmap& picture() const { return picture_; }
+  void setZoom(int zoom);
 
  signals:
   void clicked();

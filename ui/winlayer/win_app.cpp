@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvo {
@@ -26,6 +27,31 @@ struct HeldMessage {
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler passOn = nullptr;
 std::string programName = "morvo";
+std::string platformOption;
+
+// The platform Qt is asked for, as it reads it: the command line's, else the
+// environment's; empty when Qt chooses.
+std::string askedPlatform() {
+  return platformOption.empty() ? qgetenv("QT_QPA_PLATFORM").toStdString() : platformOption;
+}
+
+// Says why Qt could not start: the X display or another platform. A
+// platform may carry options after a colon ("xcb:nograb").
+void reportCannotStart() {
+  const std::string platform = askedPlatform();
+  if (!platform.empty() && platform.substr(0, platform.find(':')) != "xcb") {
+    std::fprintf(stderr,
+                 "%s: cannot start the platform '%s'; choose another with -platform NAME, or use "
+                 "-platform offscreen\n",
+                 programName.c_str(), platform.c_str());
+    return;
+  }
+  const QByteArray display = qgetenv("DISPLAY");
+  const QByteArray named =
+      display.isEmpty() ? QByteArray("(DISPLAY is not set)") : "'" + display + "'";
+  std::fprintf(stderr, "%s: cannot open the display %s; set DISPLAY or use -platform offscreen\n",
+               programName.c_str(), named.constData());
+}
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type != QtFatalMsg) {
@@ -33,11 +59,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         {type, context.file, context.line, context.function, context.category, text});
     return;
   }
-  const QByteArray display = qgetenv("DISPLAY");
-  const std::string named =
-      display.isEmpty() ? "(DISPLAY is not set)" : "'" + display.toStdString() + "'";
-  std::fprintf(stderr, "%s: cannot open the display %s; set DISPLAY or use -platform offscreen\n",
-               programName.c_str(), named.c_str());
+  reportCannotStart();
   std::fflush(stderr);
   std::_Exit(1);
 }
@@ -52,7 +74,8 @@ CWinApp::~CWinApp() {
 
 CWinApp* CWinApp::current() { return theApplication; }
 
-int runApplication(int argc, char** argv) {
+int runApplication(int argc, char** argv, std::string_view platform) {
+  platformOption = platform;
   if (argc > 0) programName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
   passOn = qInstallMessageHandler(holdMessage);
   QApplication application(argc, argv);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace morvo {
 
 class CDialog;
@@ -27,7 +29,9 @@ class CWinApp {
 };
 
 // The program's main routine: sets up Qt's application and runs the
-// application object. Returns the process's exit code.
-int runApplication(int argc, char** argv);
+// application object. Returns the process's exit code. `platform` is the
+// command line's -platform NAME, if any; when the platform cannot start, one
+// line on standard error names it (or the X display) and the exit code is 1.
+int runApplication(int argc, char** argv, std::string_view platform);
 
 }  // namespace morvo

@@ -2,23 +2,17 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
 #include <iostream>
+
+#include "zoomed_menu_style.h"
 
 namespace morvo {
 
 namespace {
 
 int zoomSetting = 1;
-
-// The height of a menu bar in the application's font and style.
-int menuBarHeight() {
-  QMenuBar bar;
-  bar.addMenu(QStringLiteral("Game"));
-  return bar.sizeHint().height();
-}
 
 }  // namespace
 
@@ -35,8 +29,8 @@ void fitWindowZoom(QSize layoutSize) {
     return;
   }
   const QSize available = screen->availableSize();
-  const QSize chrome = frameAllowance() + QSize(0, menuBarHeight());
-  const int largest = zoomToFit(layoutSize, chrome, available);
+  const auto chromeAt = [](int zoom) { return frameAllowance() + QSize(0, menuBarHeight(zoom)); };
+  const int largest = zoomToFit(layoutSize, chromeAt, available);
   if (zoomSetting > largest) {
     std::cerr << QCoreApplication::applicationName().toStdString() << ": scale " << zoomSetting
               << " does not fit the screen (" << available.width() << 'x' << available.height()
@@ -51,6 +45,13 @@ int zoomToFit(QSize layoutSize, QSize chrome, QSize available) {
   const int byWidth = room.width() / layoutSize.width();
   const int byHeight = room.height() / layoutSize.height();
   return std::max(1, std::min(byWidth, byHeight));
+}
+
+int zoomToFit(QSize layoutSize, const std::function<QSize(int zoom)>& chromeAt, QSize available) {
+  // No zoom above the one that fits with the least chrome fits with more.
+  int zoom = zoomToFit(layoutSize, chromeAt(1), available);
+  while (zoom > 1 && zoomToFit(layoutSize, chromeAt(zoom), available) < zoom) --zoom;
+  return zoom;
 }
 
 }  // namespace morvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <functional>
 
 namespace morvo {
 
@@ -22,12 +23,15 @@ QSize frameAllowance();
 
 // Fits the zoom to the primary screen's available area (zoomToFit), for a
 // main window whose client area is `layoutSize` at zoom 1, below a menu bar
-// and inside its frame. A zoom chosen with setWindowZoom is kept when it
+// drawn at the zoom and inside its frame. A zoom chosen with setWindowZoom is kept when it
 // fits; otherwise the largest that fits is taken and standard error says so.
 void fitWindowZoom(QSize layoutSize);
 
 // The largest zoom (at least 1) at which `layoutSize` zoomed, with `chrome`
 // (not zoomed) around it, fits in `available`.
 int zoomToFit(QSize layoutSize, QSize chrome, QSize available);
+// The same with chrome that depends on the zoom, such as a menu bar drawn
+// at it, and does not shrink as the zoom grows.
+int zoomToFit(QSize layoutSize, const std::function<QSize(int zoom)>& chromeAt, QSize available);
 
 }  // namespace morvo
