@@ -1,4 +1,5 @@
-// The menu bar and its menus drawn at the window's zoom, in the dialog's font.
+// The menu bar and its menus drawn at the window's zoom: at zoom 1 as every
+// program's, then in a font and with spacing that grow with the zoom.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "res/resource.h"
 #include "ui_test_support.h"
 
 namespace morvo::test {
@@ -26,23 +26,28 @@ MenuHeights menuHeightsAt(int zoom) {
   return {bar->height(), bar->actions().at(1)->menu()->sizeHint().height()};
 }
 
-class MenuFont : public testing::TestWithParam<int> {};
-
-TEST_P(MenuFont, IsTheDialogFontAtTheZoom) {
-  const int zoom = GetParam();
-  ShownDialog shown(zoom);
-  const QFont labels = shown.label(IDC_LEVEL)->font();
-  ASSERT_EQ(QFontInfo(labels).pixelSize(), 9 * zoom);
+TEST(MenuFont, AtZoom1IsTheApplicationsMenuFontAndTheBarIsAsTallAsAPlainOne) {
+  ShownDialog shown(1);
   QMenuBar* bar = menuBarOf(shown);
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(bar->font(), labels);
-  EXPECT_GE(bar->height(), QFontMetrics(labels).height()) << "the titles fit the bar";
-  for (const QAction* title : bar->actions()) {
-    EXPECT_EQ(title->menu()->font(), labels) << title->iconText().toStdString();
-  }
+  QMenuBar plain;
+  for (const QAction* title : bar->actions()) plain.addMenu(title->iconText());
+  EXPECT_EQ(QFontInfo(bar->font()).pixelSize(), QFontInfo(plain.font()).pixelSize());
+  EXPECT_EQ(QFontInfo(bar->font()).family(), QFontInfo(plain.font()).family());
+  EXPECT_EQ(bar->height(), plain.sizeHint().height());
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, MenuFont, testing::Values(1, 4), testing::PrintToStringParamName());
+TEST(MenuFont, GrowsWithTheZoomInTheBarAndEveryMenu) {
+  ShownDialog one(1);
+  const int zoom1Pixels = QFontInfo(menuBarOf(one)->font()).pixelSize();
+  ShownDialog four(4);
+  QMenuBar* bar = menuBarOf(four);
+  EXPECT_EQ(QFontInfo(bar->font()).pixelSize(), 4 * zoom1Pixels);
+  EXPECT_GE(bar->height(), QFontMetrics(bar->font()).height()) << "the titles fit the bar";
+  for (const QAction* title : bar->actions()) {
+    EXPECT_EQ(title->menu()->font(), bar->font()) << title->iconText().toStdString();
+  }
+}
 
 TEST(MenuZoom, AtZoom4TheBarAndTheMenusAreAboutFourTimesAsTallAsAtZoom1) {
   const MenuHeights one = menuHeightsAt(1);

@@ -1,5 +1,7 @@
 #include "dialog_font.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -10,7 +12,6 @@ namespace {
 
 constexpr const char* kDesktopFamily = "DejaVu Sans Condensed";
 constexpr int kPixelsPerEightPoints = 9;
-constexpr int kSystemFontPoints = 8;
 
 int scaled(int units, int baseUnit, int unitsPerBase) {
   return static_cast<int>(std::lround(static_cast<double>(units) * baseUnit / unitsPerBase));
@@ -24,7 +25,11 @@ QFont dialogFont(int points) {
   return font;
 }
 
-QFont menuFont() { return dialogFont(kSystemFontPoints); }
+QFont menuFont() {
+  QFont font = QApplication::font("QMenuBar");
+  font.setPixelSize(QFontInfo(font).pixelSize());
+  return font;
+}
 
 QFont zoomedFont(const QFont& font, int zoom) {
   QFont result = font;

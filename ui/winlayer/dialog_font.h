@@ -15,8 +15,9 @@ namespace morvo {
 // rectangle.
 QFont dialogFont(int points);
 
-// The font of menu bars and their menus at zoom 1: the handheld's system
-// font of 8 points, drawn as the dialogs' 8-point fonts are.
+// The font of menu bars and their menus at zoom 1: the application's own
+// menu font, so that a window at zoom 1 looks as every other program's, set
+// in pixels so that it grows with the zoom as the dialogs' fonts do.
 QFont menuFont();
 
 // The same font for a dialog drawn at `zoom`.
