@@ -97,6 +97,8 @@ bool COthelloDlg::initDialog() {
   game_.start();
   insertMenuBar(IDR_MAINMENU);
   checkLevelInForce();
+  // Left to itself the window would give the focus to the first tab stop,
+  // the board, and show its frame to a player who never touches the keys.
   passButton_.setFocus();
   return true;
 }
