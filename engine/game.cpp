@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cctype>
 #include <cstdio>
+#include <utility>
 
 #include "computer_turn.h"
 #include "evaluation.h"
@@ -12,6 +13,7 @@
 #include "flip_scanner.h"
 #include "game_setup.h"
 #include "position_text.h"
+#include "spoken_words.h"
 #include "texts.h"
 
 namespace morvo {
@@ -62,33 +64,50 @@ void OthelloGame::start() {
 }
 
 void OthelloGame::applyLevel(Level level) {
+  beginTurn(TurnAccount::Opening::Level, std::string(levelName(level)));
   rec_.gates = levelGates(level);
   view_.setLabelText(Label::Level, std::string(levelName(level)));
+  announceTurn();
 }
 
 void OthelloGame::onCellClicked(int row, int col) {
+  beginTurn(TurnAccount::Opening::SquareRefused, squareName(squareIndex(row, col)));
   rec_.clickRow = row;
   rec_.clickCol = col;
   playHumanMove();
-  if (rec_.humanMoved == 1) computerTurn();
+  if (rec_.humanMoved == 1) {
+    account_.opening = TurnAccount::Opening::HumanMove;
+    computerTurn();
+  }
+  announceTurn();
 }
 
 void OthelloGame::onPass() {
-  if (rec_.humanMustPass != 1) return;
-  applyLateGameWeights(rec_);
-  computerTurn();
+  if (rec_.humanMustPass != 1) {
+    beginTurn(TurnAccount::Opening::PassRefused);
+  } else {
+    beginTurn(TurnAccount::Opening::HumanPass);
+    applyLateGameWeights(rec_);
+    computerTurn();
+  }
+  announceTurn();
 }
 
 void OthelloGame::onNewGame() {
+  beginTurn(TurnAccount::Opening::NewGame);
   resetGame(rec_);
   redrawBoard();
   showScores();
   view_.setLabelText(Label::Result, kBlankResult);
+  announceTurn();
 }
 
 void OthelloGame::onSwapSides() {
+  beginTurn(TurnAccount::Opening::ComputerOpens);
   if (rec_.moveNumber >= 1) {
+    account_.message = kSwapRefused;
     view_.showMessage(kSwapRefused);
+    announceTurn();
     return;
   }
   const bool starting = rec_.board[squareIndex(5, 5)] == CELL_COMPUTER;
@@ -99,6 +118,7 @@ void OthelloGame::onSwapSides() {
   rec_.board[squareIndex(5, 4)] = opponentOf(diagonal);
   redrawBoard();
   computerTurn();
+  announceTurn();
 }
 
 void OthelloGame::playHumanMove() {
@@ -145,10 +165,12 @@ void OthelloGame::computerTurn() {
       return;
     }
     rec_.computerPassed = 1;
+    account_.computerPassed = true;
     updateHumanMustPass(rec_);
     return;
   }
   playChosenMove(rec_);
+  account_.computerMove = rec_.chosenSquare;
   assert(discCountersMatchBoard(rec_));
   redrawBoard();
   showScores();
@@ -165,15 +187,29 @@ void OthelloGame::redrawBoard() {
 }
 
 void OthelloGame::showScores() {
-  view_.setLabelText(Label::ComputerScore, formatCount(kComputerScoreFormat, rec_.computerDiscs));
-  view_.setLabelText(Label::HumanScore, formatCount(kHumanScoreFormat, rec_.humanDiscs));
+  account_.computerScore = formatCount(kComputerScoreFormat, rec_.computerDiscs);
+  account_.humanScore = formatCount(kHumanScoreFormat, rec_.humanDiscs);
+  view_.setLabelText(Label::ComputerScore, account_.computerScore);
+  view_.setLabelText(Label::HumanScore, account_.humanScore);
 }
 
 void OthelloGame::showResult() {
   const char* text = rec_.computerDiscs > rec_.humanDiscs   ? kComputerWins
                      : rec_.computerDiscs < rec_.humanDiscs ? kHumanWins
                                                             : kTie;
+  account_.result = text;
   view_.setLabelText(Label::Result, text);
+}
+
+void OthelloGame::beginTurn(TurnAccount::Opening opening, std::string subject) {
+  account_ = TurnAccount{};
+  account_.opening = opening;
+  account_.subject = std::move(subject);
+}
+
+void OthelloGame::announceTurn() {
+  account_.humanMustPass = rec_.humanMustPass == 1;
+  view_.announce(spokenTurn(account_));
 }
 
 bool runPlayerCommand(OthelloGame& game, std::string_view word) {

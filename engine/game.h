@@ -1,15 +1,18 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game_record.h"
 #include "game_view.h"
 #include "levels.h"
+#include "spoken_words.h"
 
 namespace morvo {
 
 // The game as the player drives it: one command per tap or menu item. Each
-// command decides on the record and reports what is to be seen to the view.
+// command decides on the record, reports what is to be seen to the view and
+// ends by telling the view in words what it did.
 class OthelloGame {
  public:
   explicit OthelloGame(GameView& view);
@@ -36,8 +39,13 @@ class OthelloGame {
   void showScores();
   void showResult();
   bool gameIsOver() const;
+  // The account of the command that starts, and its sentence to the view
+  // once the command has run.
+  void beginTurn(TurnAccount::Opening opening, std::string subject = {});
+  void announceTurn();
 
   GameRecord rec_{};
+  TurnAccount account_;
   GameView& view_;
 };
 

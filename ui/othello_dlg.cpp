@@ -2,8 +2,11 @@
 
 #include <QString>
 #include <algorithm>
+#include <utility>
 
 #include "about_dlg.h"
+#include "board_focus.h"
+#include "engine/spoken_words.h"
 #include "othello_layout.h"
 #include "res/resource.h"
 #include "winlayer/resources.h"
@@ -20,6 +23,14 @@ constexpr std::array<CommandEntry, First + Second> joined(
   std::copy(second.begin(), second.end(), all.begin() + First);
   return all;
 }
+
+// The Level menu's item of each level.
+constexpr std::pair<Level, int> kLevelCommands[] = {
+    {Level::Amateur, ID_LEVEL_AMATEUR},
+    {Level::Expert, ID_LEVEL_EXPERT},
+    {Level::Master, ID_LEVEL_MASTER},
+    {Level::GrandMaster, ID_LEVEL_GRANDMASTER},
+};
 
 }  // namespace
 
@@ -79,9 +90,31 @@ bool COthelloDlg::initDialog() {
   setIcon(appIcon_, false);
   centerWindow();
   placeControls();
+  std::array<QWidget*, 64> cells{};
+  std::transform(cells_.begin(), cells_.end(), cells.begin(),
+                 [](const CStatic& cell) { return cell.widget(); });
+  boardFocus_ = new BoardFocus(cells, client());
   game_.start();
   insertMenuBar(IDR_MAINMENU);
+  checkLevelInForce();
+  // Left to itself the window would give the focus to the first tab stop,
+  // the board, and show its frame to a player who never touches the keys.
+  passButton_.setFocus();
   return true;
+}
+
+void COthelloDlg::chooseLevel(Level level) {
+  game_.applyLevel(level);
+  checkLevelInForce();
+}
+
+// The check mark follows the game's level, which only the game keeps.
+void COthelloDlg::checkLevelInForce() {
+  for (const auto& [level, command] : kLevelCommands) {
+    if (levelGates(level) == game_.record().gates) {
+      checkMenuRadioItem(ID_LEVEL_AMATEUR, ID_LEVEL_GRANDMASTER, command);
+    }
+  }
 }
 
 void COthelloDlg::placeControls() {
@@ -120,7 +153,9 @@ CStatic& COthelloDlg::labelControl(Label label) {
 void COthelloDlg::showBoard(const GameRecord& rec) {
   for (int row = 1; row <= 8; ++row) {
     for (int col = 1; col <= 8; ++col) {
-      cells_[cellIndex(row, col)].setBitmap(cellImage(rec, row, col));
+      CStatic& cell = cells_[cellIndex(row, col)];
+      cell.setBitmap(cellImage(rec, row, col));
+      cell.setAccessibleName(QString::fromStdString(spokenCellName(rec, row, col)));
     }
   }
   updateWindow();
@@ -128,6 +163,15 @@ void COthelloDlg::showBoard(const GameRecord& rec) {
 
 void COthelloDlg::showMessage(const std::string& text) {
   informationBox(QString::fromStdString(text));
+}
+
+// Told through the control in focus: the board's cell or the Pass button,
+// or, while the focus is elsewhere (in the menus), the board's tab stop.
+void COthelloDlg::announce(const std::string& sentence) {
+  QWidget* focus = window() ? window()->focusWidget() : nullptr;
+  if (!focus || !client()->isAncestorOf(focus))
+    focus = boardFocus_ ? boardFocus_->tabStop() : nullptr;
+  announcer_.announce(focus, QString::fromStdString(sentence));
 }
 
 void COthelloDlg::onAbout() {

@@ -2,12 +2,14 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 #include <array>
 #include <string>
 #include <utility>
 
 #include "engine/game.h"
 #include "engine/game_view.h"
+#include "focus_announcer.h"
 #include "winlayer/controls.h"
 #include "winlayer/dialog.h"
 
@@ -15,7 +17,10 @@ namespace morvo {
 
 // The main dialog: the board of 64 picture cells, the Pass button and the
 // four labels, with the game menu. The game itself decides every command;
-// the dialog forwards taps and menu commands to it and shows what it reports.
+// the dialog forwards taps, keys and menu commands to it and shows what it
+// reports, to the eye and to a screen reader.
+class BoardFocus;
+
 class COthelloDlg : public CDialog, public GameView {
  public:
   COthelloDlg();
@@ -24,6 +29,7 @@ class COthelloDlg : public CDialog, public GameView {
   void setLabelText(Label label, const std::string& text) override;
   void showBoard(const GameRecord& rec) override;
   void showMessage(const std::string& text) override;
+  void announce(const std::string& sentence) override;
 
   const OthelloGame& game() const { return game_; }
 
@@ -40,12 +46,14 @@ class COthelloDlg : public CDialog, public GameView {
   void onPass() { game_.onPass(); }
   void onNewGame() { game_.onNewGame(); }
   void onSwapSides() { game_.onSwapSides(); }
-  void onLevelAmateur() { game_.onLevelAmateur(); }
-  void onLevelExpert() { game_.onLevelExpert(); }
-  void onLevelMaster() { game_.onLevelMaster(); }
-  void onLevelGrandMaster() { game_.onLevelGrandMaster(); }
+  void onLevelAmateur() { chooseLevel(Level::Amateur); }
+  void onLevelExpert() { chooseLevel(Level::Expert); }
+  void onLevelMaster() { chooseLevel(Level::Master); }
+  void onLevelGrandMaster() { chooseLevel(Level::GrandMaster); }
   void onAbout();
 
+  void chooseLevel(Level level);
+  void checkLevelInForce();
   void placeControls();
   CStatic& labelControl(Label label);
   const QPixmap& cellImage(const GameRecord& rec, int row, int col) const;
@@ -65,6 +73,8 @@ class COthelloDlg : public CDialog, public GameView {
   CStatic humanScoreLabel_;
   CStatic computerScoreLabel_;
   std::array<CStatic, 64> cells_;
+  QPointer<BoardFocus> boardFocus_;
+  FocusAnnouncer announcer_;
   QIcon appIcon_;
   QPixmap darkBitmap_;
   QPixmap lightBitmap_;

@@ -14,6 +14,7 @@ class RecordingView : public GameView {
   void setLabelText(Label label, const std::string& text) override { labels[label] = text; }
   void showBoard(const GameRecord& rec) override;
   void showMessage(const std::string& text) override { messages.push_back(text); }
+  void announce(const std::string& sentence) override { announcements.push_back(sentence); }
 
   std::map<Label, std::string> labels;
   std::string cells;  // as the session prints them: X, O, '+' hint, '-' empty
@@ -21,6 +22,7 @@ class RecordingView : public GameView {
   // The board after each human move, as the computer then searches it.
   std::vector<std::string> humanMovesShown;
   std::vector<std::string> messages;
+  std::vector<std::string> announcements;
 };
 
 }  // namespace morvo::test

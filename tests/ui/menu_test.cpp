@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -66,6 +67,7 @@ TEST(Menu, ThreePopupsWithTheirItemsInOrder) {
   struct Item {
     const char* text;
     int command;
+    bool checkable = false;
   };
   struct Popup {
     const char* title;
@@ -74,10 +76,10 @@ TEST(Menu, ThreePopupsWithTheirItemsInOrder) {
   const std::vector<Popup> expected = {
       {"Game", {{"New Game", ID_GAME_NEWGAME}, {"Swap sides", ID_GAME_SWAPSIDES}}},
       {"Level",
-       {{"Amateur", ID_LEVEL_AMATEUR},
-        {"Expert", ID_LEVEL_EXPERT},
-        {"Master", ID_LEVEL_MASTER},
-        {"Grand Master", ID_LEVEL_GRANDMASTER}}},
+       {{"Amateur", ID_LEVEL_AMATEUR, true},
+        {"Expert", ID_LEVEL_EXPERT, true},
+        {"Master", ID_LEVEL_MASTER, true},
+        {"Grand Master", ID_LEVEL_GRANDMASTER, true}}},
       {"Info", {{"About", ID_INFO_ABOUT}}},
   };
   const QList<QAction*> popups = bar->actions();
@@ -89,7 +91,7 @@ TEST(Menu, ThreePopupsWithTheirItemsInOrder) {
     for (std::size_t i = 0; i < expected[p].items.size(); ++i) {
       EXPECT_EQ(items[i]->iconText(), expected[p].items[i].text);
       EXPECT_EQ(items[i]->data().toInt(), expected[p].items[i].command);
-      EXPECT_FALSE(items[i]->isCheckable());
+      EXPECT_EQ(items[i]->isCheckable(), expected[p].items[i].checkable) << "only the levels";
       EXPECT_TRUE(items[i]->isEnabled());
       EXPECT_FALSE(items[i]->isSeparator());
     }
@@ -136,6 +138,39 @@ TEST(Menu, EachLevelCommandSetsItsLevel) {
     commandAction(shown, c.action)->trigger();
     EXPECT_EQ(shown.label(IDC_LEVEL)->text(), c.label);
     EXPECT_TRUE(shown.record().gates == levelGates(c.level)) << c.action;
+  }
+}
+
+// The Level menu checks the level in force, one at a time, as desktop
+// programs mark a choice; a new game keeps the level and its mark.
+TEST(Menu, TheLevelInForceIsChecked) {
+  const char* const levels[] = {"ID_LEVEL_AMATEUR", "ID_LEVEL_EXPERT", "ID_LEVEL_MASTER",
+                                "ID_LEVEL_GRANDMASTER"};
+  ShownDialog shown;
+  const auto checked = [&] {
+    std::vector<std::string> names;
+    for (const char* name : levels) {
+      if (commandAction(shown, name)->isChecked()) names.emplace_back(name);
+    }
+    return names;
+  };
+  EXPECT_EQ(checked(), std::vector<std::string>{"ID_LEVEL_AMATEUR"}) << "at start-up";
+  for (const char* name : {"ID_LEVEL_MASTER", "ID_LEVEL_EXPERT", "ID_LEVEL_GRANDMASTER"}) {
+    commandAction(shown, name)->trigger();
+    EXPECT_EQ(checked(), std::vector<std::string>{name});
+  }
+  commandAction(shown, "ID_GAME_NEWGAME")->trigger();
+  EXPECT_EQ(checked(), std::vector<std::string>{"ID_LEVEL_GRANDMASTER"});
+
+  // A screen reader finds the mark on the menu's items.
+  QAccessibleInterface* levelMenu =
+      QAccessible::queryAccessibleInterface(menuBarOf(shown)->actions().at(1)->menu());
+  ASSERT_NE(levelMenu, nullptr);
+  ASSERT_EQ(levelMenu->childCount(), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(levelMenu->child(i)->state().checkable);
+    EXPECT_EQ(levelMenu->child(i)->state().checked, i == 3)
+        << levelMenu->child(i)->text(QAccessible::Name).toStdString();
   }
 }
 

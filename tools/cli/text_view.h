@@ -12,6 +12,8 @@ class TextView : public GameView {
   void setLabelText(Label label, const std::string& text) override;
   void showBoard(const GameRecord& rec) override;
   void showMessage(const std::string& text) override;
+  // The session prints the window's state, not what a screen reader says.
+  void announce(const std::string&) override {}
 
   // BOARD|COMPUTER_SCORE|HUMAN_SCORE|RESULT|LEVEL, where BOARD shows 'X'
   // dark, 'O' light, '+' an empty cell with the hint dot and '-' without.

@@ -21,6 +21,14 @@ void CWnd::setWindowText(const QString& text) {
   if (auto* button = qobject_cast<QAbstractButton*>(widget_)) button->setText(text);
 }
 
+void CWnd::setFocus() {
+  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void CWnd::setAccessibleName(const QString& name) {
+  if (widget_ && widget_->accessibleName() != name) widget_->setAccessibleName(name);
+}
+
 void CStatic::setBitmap(const QPixmap& bitmap) {
   if (auto* picture = qobject_cast<PictureControl*>(widget_)) picture->setPicture(bitmap);
 }

@@ -20,6 +20,13 @@ class CWnd {
   void moveWindow(int x, int y, int width, int height);
   // The text of a static text control or a button.
   void setWindowText(const QString& text);
+  // Gives the control the keyboard focus, or the focus it will have when
+  // its window is shown.
+  void setFocus();
+  // The name a screen reader gives the control.
+  void setAccessibleName(const QString& name);
+  // The control's widget; null while unattached.
+  QWidget* widget() const { return widget_; }
 
  protected:
   QPointer<QWidget> widget_;

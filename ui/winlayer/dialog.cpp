@@ -1,6 +1,7 @@
 #include "dialog.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -156,6 +157,20 @@ void CDialog::insertMenuBar(int menuId) {
   QObject::connect(f10, &QShortcut::activated, menuBar, [menuBar] {
     if (!menuBar->actions().isEmpty()) menuBar->setActiveAction(menuBar->actions().first());
   });
+}
+
+void CDialog::checkMenuRadioItem(int firstId, int lastId, int checkedId) {
+  auto* menuBar = window_ ? window_->findChild<QMenuBar*>() : nullptr;
+  if (!menuBar) return;
+  QActionGroup* group = nullptr;
+  for (QAction* action : menuBar->findChildren<QAction*>()) {
+    const int id = action->data().toInt();
+    if (id < firstId || id > lastId) continue;
+    if (!group) group = action->actionGroup() ? action->actionGroup() : new QActionGroup(menuBar);
+    group->addAction(action);
+    action->setCheckable(true);
+    action->setChecked(id == checkedId);
+  }
 }
 
 void CDialog::updateWindow() {

@@ -62,6 +62,9 @@ class CDialog {
   // Puts the menu `menuId` on the window, with the popups that the command
   // bar definition of the same id shows, under the captions it names.
   void insertMenuBar(int menuId);
+  // Marks the menu item `checkedId` with a check, and unmarks the other
+  // items from `firstId` to `lastId`: one choice of a group.
+  void checkMenuRadioItem(int firstId, int lastId, int checkedId);
   // Paints the client area now, instead of on the next return to the event
   // loop.
   void updateWindow();

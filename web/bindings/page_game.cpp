@@ -11,18 +11,34 @@
 #include "engine/game.h"
 #include "engine/levels.h"
 #include "engine/position_text.h"
+#include "engine/spoken_words.h"
 #include "page_layout.h"
 
 namespace morvo::web {
 namespace {
 
-// The page's script sets Module.onLabel, Module.onBoard and Module.onMessage
-// before the game starts; each call reaches the page at once, so the
-// human's move is on screen while the computer's reply is searched.
+// The page's script sets Module.onLabel, Module.onBoard, Module.onMessage
+// and Module.onAnnounce before the game starts; each call reaches the page
+// at once, so the human's move is on screen while the computer's reply is
+// searched.
 EM_JS(void, showLabelInPage, (const char* id, const char* text),
       { Module.onLabel(UTF8ToString(id), UTF8ToString(text)); });
-EM_JS(void, showBoardInPage, (const char* cells), { Module.onBoard(UTF8ToString(cells)); });
+EM_JS(void, showBoardInPage, (const char* cells, const char* names),
+      { Module.onBoard(UTF8ToString(cells), UTF8ToString(names).split('\n')); });
 EM_JS(void, showMessageInPage, (const char* text), { Module.onMessage(UTF8ToString(text)); });
+EM_JS(void, announceInPage, (const char* sentence), { Module.onAnnounce(UTF8ToString(sentence)); });
+
+// The 64 cells' spoken names, row 1 first, one a line.
+std::string spokenCellNames(const GameRecord& rec) {
+  std::string names;
+  for (int row = 1; row <= 8; ++row) {
+    for (int col = 1; col <= 8; ++col) {
+      if (!names.empty()) names += '\n';
+      names += spokenCellName(rec, row, col);
+    }
+  }
+  return names;
+}
 
 class PageView : public GameView {
  public:
@@ -30,9 +46,12 @@ class PageView : public GameView {
     showLabelInPage(labelElementId(label), text.c_str());
   }
   // The cells as 64 characters, row 1 first: 'X' dark, 'O' light, '+' an
-  // empty cell with the hint dot, '-' without.
-  void showBoard(const GameRecord& rec) override { showBoardInPage(shownBoardText(rec).c_str()); }
+  // empty cell with the hint dot, '-' without; and their spoken names.
+  void showBoard(const GameRecord& rec) override {
+    showBoardInPage(shownBoardText(rec).c_str(), spokenCellNames(rec).c_str());
+  }
   void showMessage(const std::string& text) override { showMessageInPage(text.c_str()); }
+  void announce(const std::string& sentence) override { announceInPage(sentence.c_str()); }
 };
 
 PageView view;

@@ -1,17 +1,11 @@
 // The 64 cells of the board. The bitmaps are drawn on one canvas in device
 // pixels, each bitmap pixel a square of `zoom` device pixels, so that nothing
 // is smoothed or misplaced by a fraction of a pixel. Over each cell lies a
-// focusable control named for its square and what it shows; the arrow keys
+// focusable control with the spoken name the game gives it; the arrow keys
 // move between them, Enter or Space taps the one in focus, as a click or a
 // touch does.
 
 const STATE_OF_CHAR = { X: 'dark', O: 'light', '+': 'hint', '-': 'empty' };
-const SPOKEN_STATE = {
-  dark: 'dark disc',
-  light: 'light disc',
-  hint: 'empty, you can play here',
-  empty: 'empty',
-};
 
 export function squareName(row, col) {
   return 'abcdefgh'[col - 1] + row;
@@ -37,7 +31,7 @@ export class Board {
     cell.setAttribute('role', 'button');
     cell.tabIndex = -1;
     cell.dataset.square = squareName(row, col);
-    this.setState(cell, 'empty');
+    cell.dataset.state = 'empty';
     cell.addEventListener('click', () => onTap(cell.dataset.square));
     cell.addEventListener('focus', () => this.makeTabStop(cell));
     cell.addEventListener('keydown', (event) => this.onKey(event, row, col, onTap));
@@ -48,15 +42,14 @@ export class Board {
     return this.cells[8 * (row - 1) + (col - 1)];
   }
 
-  setState(cell, state) {
-    cell.dataset.state = state;
-    cell.setAttribute('aria-label', `${cell.dataset.square}, ${SPOKEN_STATE[state]}`);
-  }
-
   // The cells as the game reports them: 64 characters, row 1 first, 'X' dark,
-  // 'O' light, '+' an empty cell with the hint dot, '-' without.
-  show(cellText) {
-    this.cells.forEach((cell, i) => this.setState(cell, STATE_OF_CHAR[cellText[i]]));
+  // 'O' light, '+' an empty cell with the hint dot, '-' without; and the
+  // spoken name of each, in the same order.
+  show(cellText, names) {
+    this.cells.forEach((cell, i) => {
+      cell.dataset.state = STATE_OF_CHAR[cellText[i]];
+      cell.setAttribute('aria-label', names[i]);
+    });
     this.paint();
   }
 

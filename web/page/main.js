@@ -5,7 +5,6 @@
 import { Board } from './board.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
 import { buildMenuBar } from './menus.js';
-import { describeTurn } from './announce.js';
 import { fontPixels } from './dialog_font.js';
 
 const fetchJson = (path) => fetch(path).then((response) => response.json());
@@ -16,10 +15,8 @@ const fetchBytes = (path) => fetch(path).then((response) => response.arrayBuffer
 // `running` is the one the game is working on.
 const queue = [];
 let running = 'start';
-let effects = null;
 
 let board;
-let shownBoard = '';
 let worker;
 let messageBox;
 let aboutBox;
@@ -43,16 +40,12 @@ function runNext() {
     aboutBox.show();
     running = null;
   }
-  if (running !== null) {
-    effects = { command: running, before: shownBoard, boards: [], labels: {}, message: null };
-    worker.postMessage({ command: running });
-  }
+  if (running !== null) worker.postMessage({ command: running });
   setBusy();
 }
 
 function showLabel(id, text) {
   document.getElementById(id).textContent = text;
-  if (effects) effects.labels[id] = text;
 }
 
 function onWorkerMessage({ data }) {
@@ -65,12 +58,9 @@ function onWorkerMessage({ data }) {
       showLabel(data.id, data.text);
       break;
     case 'board':
-      effects?.boards.push(data.cells);
-      shownBoard = data.cells;
-      board.show(data.cells);
+      board.show(data.cells, data.names);
       break;
     case 'message':
-      if (effects) effects.message = data.text;
       queue.length = 0; // input that waited for the command goes to the box, which takes none
       messageBox.show(data.text);
       break;
@@ -80,22 +70,13 @@ function onWorkerMessage({ data }) {
     case 'log':
       console.log(data.text);
       break;
+    case 'announce':
+      announce(data.text);
+      break;
     case 'done':
-      if (effects && data.ok) announce(describeTurn(effects, labelTexts()));
-      effects = null;
       runNext();
       break;
   }
-}
-
-function labelTexts() {
-  const text = (id) => document.getElementById(id).textContent;
-  return {
-    computerScore: text('computer-score'),
-    humanScore: text('human-score'),
-    result: text('result'),
-    level: text('level'),
-  };
 }
 
 function announce(text) {

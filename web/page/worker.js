@@ -7,8 +7,9 @@ importScripts('morvo.js');
 
 const ready = createMorvoModule({
   onLabel: (id, text) => postMessage({ kind: 'label', id, text }),
-  onBoard: (cells) => postMessage({ kind: 'board', cells }),
+  onBoard: (cells, names) => postMessage({ kind: 'board', cells, names }),
   onMessage: (text) => postMessage({ kind: 'message', text }),
+  onAnnounce: (text) => postMessage({ kind: 'announce', text }),
   print: (text) => postMessage({ kind: 'log', text }),
   printErr: (text) => postMessage({ kind: 'error', text }),
 }).then((module) => {

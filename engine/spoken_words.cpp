@@ -1,0 +1,82 @@
+#include "spoken_words.h"
+
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "position_text.h"
+#include "spoken_texts.h"
+
+namespace morvo {
+
+namespace {
+
+// `format` with each "%s" replaced by the next of `values`.
+std::string filledIn(std::string_view format, std::initializer_list<std::string_view> values) {
+  std::string text;
+  const std::string_view* value = values.begin();
+  for (std::size_t at = 0; at < format.size(); ++at) {
+    if (format.substr(at, 2) == "%s" && value != values.end()) {
+      text += *value++;
+      ++at;
+    } else {
+      text += format[at];
+    }
+  }
+  return text;
+}
+
+std::string_view cellShown(const GameRecord& rec, int row, int col) {
+  switch (rec.board[squareIndex(row, col)]) {
+    case CELL_HUMAN: return kSpokenDarkDisc;
+    case CELL_COMPUTER: return kSpokenLightDisc;
+    default: return rec.hint[hintIndex(row, col)] == 1 ? kSpokenPlayableSquare : kSpokenEmptySquare;
+  }
+}
+
+// The first part of the account, and whether the command stopped there.
+std::pair<std::string, bool> opening(const TurnAccount& account) {
+  using Opening = TurnAccount::Opening;
+  switch (account.opening) {
+    case Opening::Level: return {filledIn(kSpokenLevelFormat, {account.subject}), true};
+    case Opening::SquareRefused:
+      return {filledIn(kSpokenSquareRefusedFormat, {account.subject}), true};
+    case Opening::PassRefused: return {kSpokenPassRefused, true};
+    case Opening::HumanMove: return {filledIn(kSpokenHumanMoveFormat, {account.subject}), false};
+    case Opening::HumanPass: return {kSpokenHumanPass, false};
+    case Opening::ComputerOpens: return {kSpokenComputerOpens, false};
+    case Opening::NewGame: break;
+  }
+  return {kSpokenNewGame, false};
+}
+
+}  // namespace
+
+std::string spokenCellName(const GameRecord& rec, int row, int col) {
+  return filledIn(kSpokenCellFormat, {squareName(squareIndex(row, col)), cellShown(rec, row, col)});
+}
+
+std::string spokenTurn(const TurnAccount& account) {
+  if (!account.message.empty()) return account.message;
+  auto [first, complete] = opening(account);
+  if (complete) return first;
+  std::string sentence = std::move(first);
+  const auto add = [&sentence](std::string_view part) {
+    sentence += kSpokenPartSeparator;
+    sentence += part;
+  };
+  if (account.computerMove != 0) {
+    add(filledIn(kSpokenComputerMoveFormat, {squareName(account.computerMove)}));
+  } else if (account.computerPassed) {
+    add(kSpokenComputerPass);
+  }
+  add(filledIn(kSpokenScoresFormat, {account.computerScore, account.humanScore}));
+  if (!account.result.empty()) {
+    add(filledIn(kSpokenResultFormat, {account.result}));
+  } else if (account.humanMustPass) {
+    add(kSpokenHumanMustPass);
+  }
+  return sentence;
+}
+
+}  // namespace morvo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "game_record.h"
+
+namespace morvo {
+
+// A cell as a screen reader names it, from what the cell shows: its disc, or
+// for an empty square its hint flag (rec.hint). "d3, empty, you can play here".
+std::string spokenCellName(const GameRecord& rec, int row, int col);
+
+// What one command did, as the game records it while the command runs.
+struct TurnAccount {
+  enum class Opening {
+    NewGame,
+    Level,
+    SquareRefused,
+    HumanMove,
+    PassRefused,
+    HumanPass,
+    ComputerOpens,
+  };
+  Opening opening = Opening::NewGame;
+  std::string subject;   // the square tapped ("d3") or the level's name
+  std::string message;   // the text of a message box shown instead
+  int computerMove = 0;  // the square the computer played; 0 for none
+  bool computerPassed = false;
+  std::string computerScore;  // the score labels' texts, once written
+  std::string humanScore;
+  std::string result;  // the result declared; empty for none
+  bool humanMustPass = false;
+};
+
+// The sentence a screen reader speaks once the command has run: "You played
+// d3. Morvo played c5. Morvo: 3, You: 3."; a message box's own text.
+std::string spokenTurn(const TurnAccount& account);
+
+}  // namespace morvo
