@@ -19,6 +19,7 @@ let running = 'start';
 let effects = null;
 
 let board;
+let menuBar;
 let shownBoard = '';
 let worker;
 let messageBox;
@@ -52,6 +53,7 @@ function runNext() {
 
 function showLabel(id, text) {
   document.getElementById(id).textContent = text;
+  if (id === 'level') menuBar.showLevel(text);
   if (effects) effects.labels[id] = text;
 }
 
@@ -202,7 +204,7 @@ async function start() {
     aboutTemplate,
     fontPixels(aboutTemplate.font.points),
   );
-  buildMenuBar(document.getElementById('menubar'), menu, commandBar, strings, dispatch);
+  menuBar = buildMenuBar(document.getElementById('menubar'), menu, commandBar, strings, dispatch);
   window.addEventListener('resize', fitToViewport);
   watchPixelRatio();
   worker = new Worker('worker.js');
