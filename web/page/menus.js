@@ -18,6 +18,9 @@ const COMMAND_WORDS = {
   ID_INFO_ABOUT: 'about',
 };
 
+export const isLevelCommand = (word) =>
+  Object.entries(COMMAND_WORDS).some(([name, command]) => command === word && name.startsWith('ID_LEVEL_'));
+
 // The command bar definition: the menu id, the button count, then seven
 // 16-bit little-endian words per button; word 4 is the caption's string id and
 // word 6 the index of the popup the button opens.
@@ -33,7 +36,7 @@ function commandBarButtons(bytes) {
 }
 
 // The level commands' items are a group of choices, one of them checked.
-const isLevelItem = (item) => item.name.startsWith('ID_LEVEL_');
+const isLevelItem = (item) => isLevelCommand(COMMAND_WORDS[item.name]);
 
 // Returns the bar's one call: showLevel(name) checks the level item named so.
 export function buildMenuBar(element, menu, commandBar, strings, onCommand) {
