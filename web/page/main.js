@@ -27,6 +27,7 @@ let aboutBox;
 let layout;
 let dialogFontPixels;
 const storedRun = new StoredRun();
+let gameStarted;
 
 function setBusy() {
   document.body.dataset.busy = running !== null || queue.length ? '1' : '0';
@@ -82,6 +83,7 @@ function onWorkerMessage({ data }) {
     case 'done':
       if (data.replayed) {
         storedRun.restored(data.replayed);
+        gameStarted();
       } else if (effects && data.ok) {
         storedRun.played(running);
         tellTurn(describeTurn(effects, labelTexts()));
@@ -211,12 +213,18 @@ async function start() {
   watchPixelRatio();
   worker = new Worker('worker.js');
   worker.onmessage = onWorkerMessage;
+  const started = new Promise((resolve) => (gameStarted = resolve));
   worker.postMessage({ restore: storedRun.commands });
   board.useBitmaps(await loadBitmaps());
+  await started;
+  // Every file of this load has arrived: the cache may now be brought up to date.
+  navigator.serviceWorker?.controller?.postMessage('loaded');
 }
 
 // The page's command channel, for tools that drive the game by its words.
 window.morvo = { command: dispatch };
 
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js');
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('service_worker.js', { updateViaCache: 'none' });
+}
 start();
