@@ -68,9 +68,9 @@ test('a file changed on the server is used from the second load after the change
     await waitIdle(page);
     assert.equal(await page.title(), 'morvo', 'the first load after the change comes from the cache');
     // The refresh that this load started in the background has arrived.
-    await page.waitForFunction(async () => {
-      const cached = await caches.match('res/dialogs/main_dialog.json');
-      return (await cached.json()).caption === 'morvo, changed';
+    await page.evaluate(async () => {
+      const cachedCaption = async () => (await (await caches.match('res/dialogs/main_dialog.json')).json()).caption;
+      while ((await cachedCaption()) !== 'morvo, changed') await new Promise((resolve) => setTimeout(resolve, 20));
     });
     await page.reload();
     await waitIdle(page);

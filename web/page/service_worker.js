@@ -9,11 +9,15 @@
 importScripts('cached_files.js');
 
 const CACHE = 'morvo';
+// A refresh that has not arrived by then is given up, so that a hung
+// connection does not hold the ones after it.
+const REFRESH_DEADLINE_MS = 60000;
 
 async function refreshCache() {
+  const signal = AbortSignal.timeout(REFRESH_DEADLINE_MS);
   const responses = await Promise.all(
     self.morvoCachedFiles.map(async (file) => {
-      const response = await fetch(file, { cache: 'no-cache' });
+      const response = await fetch(file, { cache: 'no-cache', signal });
       if (!response.ok) throw new Error(`${file}: ${response.status}`);
       return [file, response];
     }),
@@ -22,12 +26,20 @@ async function refreshCache() {
   await Promise.all(responses.map(([file, response]) => cache.put(file, response)));
 }
 
+// Refreshes run one after the other, so that a later one, which fetched
+// later, is also the one put last.
+let lastRefresh = Promise.resolve();
+function queueRefresh() {
+  lastRefresh = lastRefresh.catch(() => {}).then(refreshCache);
+  return lastRefresh;
+}
+
 async function cachedOrFetched(request) {
   return (await caches.match(request, { ignoreSearch: true })) ?? fetch(request);
 }
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(refreshCache().then(() => self.skipWaiting()));
+  event.waitUntil(queueRefresh().then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => event.waitUntil(self.clients.claim()));
@@ -39,5 +51,5 @@ self.addEventListener('fetch', (event) => {
 // A page has loaded: no file of its load is asked for any more. Without a
 // network the refresh fails, and the cache stays as it was.
 self.addEventListener('message', (event) => {
-  if (event.data === 'loaded') event.waitUntil(refreshCache().catch(() => {}));
+  if (event.data === 'loaded') event.waitUntil(queueRefresh().catch(() => {}));
 });
