@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cctype>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "computer_turn.h"
@@ -212,22 +213,40 @@ void OthelloGame::announceTurn() {
   view_.announce(spokenTurn(account_));
 }
 
-bool runPlayerCommand(OthelloGame& game, std::string_view word) {
+namespace {
+
+struct PlayerCommand {
+  enum Kind { Cell, Pass, NewGame, SwapSides } kind;
+  int square = 0;  // for a Cell
+};
+
+std::optional<PlayerCommand> playerCommandNamed(std::string_view word) {
   if (word.size() == 2) {
     const char column = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
     if (const auto square = squareFromName(std::string{column, word[1]})) {
-      game.onCellClicked(squareRow(*square), squareCol(*square));
-      return true;
+      return PlayerCommand{PlayerCommand::Cell, *square};
     }
   }
-  if (word == "pass") {
-    game.onPass();
-  } else if (word == "new") {
-    game.onNewGame();
-  } else if (word == "swap") {
-    game.onSwapSides();
-  } else {
-    return false;
+  if (word == "pass") return PlayerCommand{PlayerCommand::Pass};
+  if (word == "new") return PlayerCommand{PlayerCommand::NewGame};
+  if (word == "swap") return PlayerCommand{PlayerCommand::SwapSides};
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool isPlayerCommand(std::string_view word) { return playerCommandNamed(word).has_value(); }
+
+bool runPlayerCommand(OthelloGame& game, std::string_view word) {
+  const auto command = playerCommandNamed(word);
+  if (!command) return false;
+  switch (command->kind) {
+    case PlayerCommand::Cell:
+      game.onCellClicked(squareRow(command->square), squareCol(command->square));
+      break;
+    case PlayerCommand::Pass: game.onPass(); break;
+    case PlayerCommand::NewGame: game.onNewGame(); break;
+    case PlayerCommand::SwapSides: game.onSwapSides(); break;
   }
   return true;
 }

@@ -54,6 +54,9 @@ class OthelloGame {
 // `word` names none of them.
 bool runPlayerCommand(OthelloGame& game, std::string_view word);
 
+// Whether `word` names one of those commands, without running it.
+bool isPlayerCommand(std::string_view word);
+
 // Steps 1 and 2 of a redraw: rec.hint marks each empty square on which the
 // human has a legal move, or nothing while rec.hintsOff is 1.
 void computeHints(GameRecord& rec);

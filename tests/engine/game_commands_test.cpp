@@ -100,5 +100,47 @@ TEST_F(GameCommands, NewGameRestartsAndKeepsTheLevel) {
   EXPECT_EQ(label(Label::Result), kBlankResult);
 }
 
+// What a page that keeps only the level and New Game of an earlier history
+// relies on: after New Game, a game plays on as from a fresh start at that
+// level.
+TEST(NewGameHistory, AGameAfterNewGamePlaysAsAfterAFreshStartAtItsLevel) {
+  test::RecordingView playedView;
+  OthelloGame played{playedView};
+  played.start();
+  played.onLevelGrandMaster();
+  test::playRandomGame(played, playedView, 4, [](const OthelloGame&) {});
+  played.onLevelExpert();
+  played.onNewGame();
+
+  test::RecordingView freshView;
+  OthelloGame fresh{freshView};
+  fresh.start();
+  fresh.onLevelExpert();
+  fresh.onNewGame();
+  EXPECT_EQ(playedView.labels, freshView.labels);
+  std::vector<std::string> playedBoards;
+  std::vector<std::string> freshBoards;
+  test::playRandomGame(played, playedView, 9,
+                       [&](const OthelloGame&) { playedBoards.push_back(playedView.cells); });
+  test::playRandomGame(fresh, freshView, 9,
+                       [&](const OthelloGame&) { freshBoards.push_back(freshView.cells); });
+  EXPECT_EQ(playedBoards, freshBoards);
+  EXPECT_EQ(playedView.labels, freshView.labels);
+}
+
+// The words the commands are named by, and words that name none.
+TEST(PlayerCommandWords, ExactlyTheWordsThatRunAreCommands) {
+  const char* words[] = {"d3", "D3", "a1",  "h8",   "pass",  "new",    "swap", "i1",  "a9",
+                         "a0", "d",  "d33", "Pass", "level", "expert", "",     " d3", "new "};
+  for (const char* word : words) {
+    test::RecordingView view;
+    OthelloGame game{view};
+    game.start();
+    EXPECT_EQ(isPlayerCommand(word), runPlayerCommand(game, word)) << word;
+  }
+  EXPECT_TRUE(isPlayerCommand("swap"));
+  EXPECT_FALSE(isPlayerCommand("expert")) << "a level is not a player's command";
+}
+
 }  // namespace
 }  // namespace morvo

@@ -20,6 +20,8 @@ after(() => suite.close());
 
 const viewports = [
   { name: 'phone', width: 360, height: 640, ratio: 3, zoom: 4 },
+  { name: 'tall phone', width: 412, height: 915, ratio: 2.625, zoom: 4 },
+  { name: 'phone in landscape', width: 640, height: 360, ratio: 3, zoom: 3 },
   { name: 'desktop', width: 1280, height: 800, ratio: 1, zoom: 2 },
   { name: 'laptop at ratio 2', width: 1440, height: 900, ratio: 2, zoom: 6 },
   { name: 'small window', width: 200, height: 200, ratio: 1, zoom: 1 },
@@ -45,10 +47,13 @@ describe('layout', { concurrency: viewports.length }, () => {
       try {
         await tap(page, 'd3');
         assert.equal(await page.evaluate(() => document.body.dataset.zoom), String(viewport.zoom));
-        await checkCellPixels(page, viewport);
+        // At a fractional ratio the canvas lies on a fraction of a device
+        // pixel and the browser resamples it: only whole ratios draw exactly.
+        if (Number.isInteger(viewport.ratio)) await checkCellPixels(page, viewport);
         if (viewport.zoom > 1) {
           await checkEverythingInside(page, viewport);
           await checkAboutBox(page, viewport);
+          await checkStatusLine(page, viewport);
         }
         await checkTextsUncut(page);
       } finally {
@@ -67,6 +72,29 @@ async function checkEverythingInside(page, viewport) {
     assert.ok(box.x + box.width <= viewport.width + 0.01, `inside, ${JSON.stringify(box)}`);
     assert.ok(box.y + box.height <= viewport.height + 0.01, `inside, ${JSON.stringify(box)}`);
   }
+}
+
+// The status line: under the labels, inside the viewport, in letters of at
+// least 12 CSS pixels, with room for its longest sentence.
+const LONG_STATUS = 'You passed. Morvo played c5. Morvo: 33, You: 31. You have no move: press Pass.';
+async function checkStatusLine(page, viewport) {
+  const status = page.locator('#status');
+  const box = await status.boundingBox();
+  const labels = await page.locator('.label, #pass').evaluateAll((nodes) =>
+    Math.max(...nodes.map((node) => node.getBoundingClientRect().bottom)),
+  );
+  assert.ok(box.y >= labels, `under the labels, ${JSON.stringify(box)}`);
+  assert.ok(box.x >= 0 && box.x + box.width <= viewport.width + 0.01, `inside, ${JSON.stringify(box)}`);
+  assert.ok(box.y + box.height <= viewport.height + 0.01, `inside, ${JSON.stringify(box)}`);
+  assert.ok(parseFloat(await status.evaluate((node) => getComputedStyle(node).fontSize)) >= 12);
+  assert.equal(await status.evaluate((node) => getComputedStyle(node).visibility), 'visible');
+  const [text, room] = await status.evaluate((node, sentence) => {
+    node.textContent = sentence;
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    return [range.getBoundingClientRect(), node.getBoundingClientRect()].map((r) => r.bottom);
+  }, LONG_STATUS);
+  assert.ok(text <= room, `the longest sentence fits: text to ${text}, room to ${room}`);
 }
 
 // The About box shows its template's texts and button, inside the viewport.

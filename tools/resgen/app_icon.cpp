@@ -82,6 +82,17 @@ IndexedImage bigIcon() {
   return image;
 }
 
+IndexedImage maskableIcon() {
+  const IndexedImage big = bigIcon();
+  const int left = big.width() / 2;
+  const int top = big.height() / 2;
+  IndexedImage image(2 * big.width(), 2 * big.height(), iconPalette(), kWhite);
+  for (int y = 0; y < big.height(); ++y) {
+    for (int x = 0; x < big.width(); ++x) image.set(left + x, top + y, big.color(x, y));
+  }
+  return image;
+}
+
 IndexedImage smallIcon() {
   // A window: black outline, blue title bar, a white body holding a cyan
   // panel and a yellow one; the outermost ring of pixels is transparent.

@@ -34,12 +34,19 @@ std::vector<OutputFile> outputFiles() {
   const IndexedImage big = bigIcon();
   const IndexedImage small = smallIcon();
   return {
-      {"bitmaps/dark.bmp", bmpFile(darkCell())},   {"bitmaps/empty.bmp", bmpFile(emptyCell())},
-      {"bitmaps/light.bmp", bmpFile(lightCell())}, {"bitmaps/hint.bmp", bmpFile(hintCell())},
-      {"icons/morvo.ico", icoFile({big, small})},  {"icons/morvo-16.png", pngFile(small, 1)},
-      {"icons/morvo-32.png", pngFile(big, 1)},     {"icons/morvo-64.png", pngFile(big, 2)},
-      {"icons/morvo-128.png", pngFile(big, 4)},    {"icons/morvo-192.png", pngFile(big, 6)},
-      {"icons/morvo-512.png", pngFile(big, 16)},   {"rcdata/main_menu_bar.bin", mainMenuBarData()},
+      {"bitmaps/dark.bmp", bmpFile(darkCell())},
+      {"bitmaps/empty.bmp", bmpFile(emptyCell())},
+      {"bitmaps/light.bmp", bmpFile(lightCell())},
+      {"bitmaps/hint.bmp", bmpFile(hintCell())},
+      {"icons/morvo.ico", icoFile({big, small})},
+      {"icons/morvo-16.png", pngFile(small, 1)},
+      {"icons/morvo-32.png", pngFile(big, 1)},
+      {"icons/morvo-64.png", pngFile(big, 2)},
+      {"icons/morvo-128.png", pngFile(big, 4)},
+      {"icons/morvo-192.png", pngFile(big, 6)},
+      {"icons/morvo-512.png", pngFile(big, 16)},
+      {"icons/morvo-maskable-512.png", pngFile(maskableIcon(), 8)},
+      {"rcdata/main_menu_bar.bin", mainMenuBarData()},
   };
 }
 

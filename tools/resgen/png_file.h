@@ -8,8 +8,8 @@
 namespace morvo::resgen {
 
 // A PNG file of the picture enlarged `scale` times with each pixel kept a
-// sharp square, in RGBA with the transparent pixels clear. Its data is
-// stored uncompressed: these pictures are tiny.
+// sharp square: a palette of the colours it uses (a clear one first for
+// its transparent pixels), with as few bits a pixel as they need.
 std::vector<std::uint8_t> pngFile(const IndexedImage &image, int scale);
 
 }  // namespace morvo::resgen

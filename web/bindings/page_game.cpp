@@ -57,6 +57,10 @@ class PageView : public GameView {
 PageView view;
 OthelloGame game(view);
 
+bool isCommand(std::string_view word) {
+  return levelFromKeyword(word).has_value() || isPlayerCommand(word);
+}
+
 // Runs one command word, a player's command or a level's name; false when it
 // is not one.
 bool runCommand(std::string_view word) {
@@ -86,9 +90,9 @@ EMSCRIPTEN_KEEPALIVE int morvo_command(const char* word) {
   return 0;
 }
 
-// The main dialog's pixel layout as JSON.
-EMSCRIPTEN_KEEPALIVE const char* morvo_layout() {
-  static const std::string json = morvo::web::layoutJson();
-  return json.c_str();
+// Whether morvo_command takes `word`, without running it: the page checks
+// the words it stored before it replays any.
+EMSCRIPTEN_KEEPALIVE int morvo_is_command(const char* word) {
+  return morvo::web::isCommand(word) ? 1 : 0;
 }
 }

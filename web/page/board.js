@@ -12,11 +12,12 @@ export function squareName(row, col) {
 }
 
 export class Board {
-  // bitmaps: the loaded image of each state; onTap(square) receives the
-  // square's name, such as "d3".
-  constructor(element, canvas, bitmaps, onTap) {
+  // onTap(square) receives the square's name, such as "d3". The cells take
+  // their place before the bitmaps have loaded, and are painted once they
+  // have.
+  constructor(element, canvas, onTap) {
     this.canvas = canvas;
-    this.bitmaps = bitmaps;
+    this.bitmaps = null;
     this.cells = [];
     for (let row = 1; row <= 8; ++row) {
       for (let col = 1; col <= 8; ++col) this.cells.push(this.makeCell(row, col, onTap));
@@ -72,9 +73,15 @@ export class Board {
     this.paint();
   }
 
+  // bitmaps: the loaded image of each state.
+  useBitmaps(bitmaps) {
+    this.bitmaps = bitmaps;
+    this.paint();
+  }
+
   // Cells in row order, each over the frame its neighbours share with it.
   paint() {
-    if (!this.layout) return;
+    if (!this.layout || !this.bitmaps) return;
     const context = this.canvas.getContext('2d');
     context.imageSmoothingEnabled = false;
     const { cellPitch, cellSize } = this.layout;

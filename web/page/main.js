@@ -6,10 +6,10 @@ import { Board } from './board.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
 import { buildMenuBar } from './menus.js';
 import { fontPixels } from './dialog_font.js';
+import { StoredRun } from './stored_run.js';
 
 const fetchJson = (path) => fetch(path).then((response) => response.json());
 const fetchBytes = (path) => fetch(path).then((response) => response.arrayBuffer());
-
 
 // Commands wait in turn, as a window's input waits while its handler runs;
 // `running` is the one the game is working on.
@@ -17,11 +17,14 @@ const queue = [];
 let running = 'start';
 
 let board;
+let menuBar;
 let worker;
 let messageBox;
 let aboutBox;
 let layout;
 let dialogFontPixels;
+const storedRun = new StoredRun();
+let gameStarted;
 
 function setBusy() {
   document.body.dataset.busy = running !== null || queue.length ? '1' : '0';
@@ -46,14 +49,11 @@ function runNext() {
 
 function showLabel(id, text) {
   document.getElementById(id).textContent = text;
+  if (id === 'level') menuBar.showLevel(text);
 }
 
 function onWorkerMessage({ data }) {
   switch (data.kind) {
-    case 'layout':
-      layout = data.layout;
-      fitToViewport();
-      break;
     case 'label':
       showLabel(data.id, data.text);
       break;
@@ -71,41 +71,46 @@ function onWorkerMessage({ data }) {
       console.log(data.text);
       break;
     case 'announce':
-      announce(data.text);
+      tellTurn(data.text);
       break;
     case 'done':
+      if (data.replayed) {
+        storedRun.restored(data.replayed);
+        gameStarted();
+      } else if (data.ok) {
+        storedRun.played(running);
+      }
       runNext();
       break;
   }
 }
 
-function announce(text) {
-  const region = document.getElementById('announcer');
-  region.textContent = text;
+// What a command did, in words: spoken by the live region and shown in the
+// status line, the same text in both.
+function tellTurn(text) {
+  document.getElementById('announcer').textContent = text;
+  document.getElementById('status').textContent = text;
 }
 
 // The largest whole zoom, in device pixels, at which the main dialog fits
-// the viewport below the menu bar; every layout pixel is then `zoom` device
-// pixels, so the cell bitmaps are drawn with no smoothing and no seams.
+// the viewport between the menu bar and the status line; every layout pixel
+// is then `zoom` device pixels, so the cell bitmaps are drawn with no
+// smoothing and no seams.
 function fitToViewport() {
-  if (!layout) return;
   const ratio = window.devicePixelRatio || 1;
   const extent = dialogExtent();
+  const status = document.getElementById('status');
+  const room = window.innerHeight - document.getElementById('menubar').offsetHeight - status.offsetHeight;
   const zoom = Math.max(
     1,
-    Math.floor(
-      Math.min(
-        (window.innerWidth * ratio) / extent.width,
-        ((window.innerHeight - document.getElementById('menubar').offsetHeight) * ratio) /
-          extent.height,
-      ),
-    ),
+    Math.floor(Math.min((window.innerWidth * ratio) / extent.width, (room * ratio) / extent.height)),
   );
   const unit = zoom / ratio;
   document.body.dataset.zoom = String(zoom);
   const client = document.getElementById('client');
   client.style.width = `${extent.width * unit}px`;
   client.style.height = `${extent.height * unit}px`;
+  status.style.width = client.style.width;
   // Centred, with the top left corner on a whole device pixel: the left edge
   // on a whole CSS pixel (the browser may round a half one either way), the
   // top moved down below the menu bar to the next device pixel.
@@ -158,40 +163,49 @@ function watchPixelRatio() {
   query.addEventListener('change', refit, { once: true });
 }
 
+// Everything the window is laid out from arrives first, and the window is
+// placed whole before it shows (body[data-zoom]); the bitmaps and the game
+// then fill the places kept for them.
 async function start() {
-  const [mainDialog, aboutTemplate, menu, commandBar, strings] = await Promise.all([
+  const [layoutData, mainDialog, aboutTemplate, menu, commandBar, strings] = await Promise.all([
+    fetchJson('layout.json'),
     fetchJson('res/dialogs/main_dialog.json'),
     fetchJson('res/dialogs/about_box.json'),
     fetchJson('res/menus/main_menu.json'),
     fetchBytes('res/rcdata/main_menu_bar.bin'),
     fetchJson('res/strings.json'),
   ]);
+  layout = layoutData;
   document.title = mainDialog.caption;
   dialogFontPixels = fontPixels(mainDialog.font.points);
   const passButton = document.getElementById('pass');
   passButton.textContent = mainDialog.controls.find((control) => control.class === 'BUTTON').text;
   passButton.addEventListener('click', () => dispatch('pass'));
-  board = new Board(
-    document.getElementById('board'),
-    document.getElementById('board-pixels'),
-    await loadBitmaps(),
-    dispatch,
-  );
+  board = new Board(document.getElementById('board'), document.getElementById('board-pixels'), dispatch);
   messageBox = new MessageBox(document.getElementById('message'), mainDialog.caption);
   aboutBox = new AboutBox(
     document.getElementById('about'),
     aboutTemplate,
     fontPixels(aboutTemplate.font.points),
   );
-  buildMenuBar(document.getElementById('menubar'), menu, commandBar, strings, dispatch);
+  menuBar = buildMenuBar(document.getElementById('menubar'), menu, commandBar, strings, dispatch);
+  fitToViewport();
   window.addEventListener('resize', fitToViewport);
   watchPixelRatio();
   worker = new Worker('worker.js');
   worker.onmessage = onWorkerMessage;
+  const started = new Promise((resolve) => (gameStarted = resolve));
+  worker.postMessage({ restore: storedRun.commands });
+  board.useBitmaps(await loadBitmaps());
+  await started;
+  // Every file of this load has arrived: the cache may now be brought up to date.
+  navigator.serviceWorker?.controller?.postMessage('loaded');
 }
 
 // The page's command channel, for tools that drive the game by its words.
 window.morvo = { command: dispatch };
 
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js');
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('service_worker.js', { updateViaCache: 'none' });
+}
 start();

@@ -1,7 +1,11 @@
 // The menu bar: one button per command bar button, each opening its popup of
 // the menu. Built from the menu, the command bar definition and the string
-// table of res/. Reachable by keyboard: the arrow keys move between the
+// table of res/. Reachable by keyboard: F10 opens the first menu, Alt with
+// a title's first letter opens that menu, the arrow keys move between the
 // buttons and the items, Enter or Space opens and chooses, Escape closes.
+// The level in play is checked in the Level menu.
+
+import { modalIsOpen } from './dialogs.js';
 
 // The page's command word of each menu command.
 const COMMAND_WORDS = {
@@ -13,6 +17,9 @@ const COMMAND_WORDS = {
   ID_LEVEL_GRANDMASTER: 'grandmaster',
   ID_INFO_ABOUT: 'about',
 };
+
+export const isLevelCommand = (word) =>
+  Object.entries(COMMAND_WORDS).some(([name, command]) => command === word && name.startsWith('ID_LEVEL_'));
 
 // The command bar definition: the menu id, the button count, then seven
 // 16-bit little-endian words per button; word 4 is the caption's string id and
@@ -28,16 +35,25 @@ function commandBarButtons(bytes) {
   return buttons;
 }
 
+// The level commands' items are a group of choices, one of them checked.
+const isLevelItem = (item) => isLevelCommand(COMMAND_WORDS[item.name]);
+
+// Returns the bar's one call: showLevel(name) checks the level item named so.
 export function buildMenuBar(element, menu, commandBar, strings, onCommand) {
   const menus = [];
+  const focusButton = (target) => {
+    for (const other of menus) {
+      if (other !== target) other.close();
+      other.button.tabIndex = other === target ? 0 : -1;
+    }
+    target.button.focus();
+  };
   // Left and right move to the neighbouring button, opening its popup if
   // this one was open.
   const moveSideways = (from, step) => {
     const next = menus[(menus.indexOf(from) + step + menus.length) % menus.length];
     const wasOpen = from.isOpen();
-    from.close();
-    menus.forEach((other) => (other.button.tabIndex = other === next ? 0 : -1));
-    next.button.focus();
+    focusButton(next);
     if (wasOpen) next.open();
   };
   for (const { captionId, popupIndex } of commandBarButtons(commandBar)) {
@@ -48,6 +64,30 @@ export function buildMenuBar(element, menu, commandBar, strings, onCommand) {
   document.addEventListener('pointerdown', (event) => {
     for (const m of menus) if (!m.element.contains(event.target)) m.close();
   });
+  document.addEventListener('keydown', (event) => {
+    const target = menuForKey(event, menus);
+    if (!target || modalIsOpen()) return;
+    event.preventDefault();
+    focusButton(target);
+    target.open();
+  });
+  const levelItems = menus.flatMap((m) => m.items).filter((entry) => entry.getAttribute('role') === 'menuitemradio');
+  return {
+    showLevel(name) {
+      for (const entry of levelItems) entry.setAttribute('aria-checked', String(entry.dataset.text === name));
+    },
+  };
+}
+
+// The menu that a key opens: F10 the first, Alt with a letter the menu
+// whose title starts with it.
+function menuForKey(event, menus) {
+  if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey) {
+    return menus[0];
+  }
+  if (!event.altKey || event.ctrlKey || event.metaKey) return undefined;
+  const letter = event.code.startsWith('Key') ? event.code.slice(3).toLowerCase() : event.key.toLowerCase();
+  return menus.find((m) => m.caption[0].toLowerCase() === letter);
 }
 
 const SIDEWAYS = { ArrowLeft: -1, ArrowRight: 1 };
@@ -67,10 +107,20 @@ function buildMenu(caption, popup, onCommand, moveSideways) {
   list.hidden = true;
   const items = popup.items.map((item) => {
     const entry = document.createElement('li');
-    entry.setAttribute('role', 'menuitem');
     entry.tabIndex = -1;
-    entry.textContent = item.text;
     entry.dataset.command = COMMAND_WORDS[item.name];
+    entry.dataset.text = item.text;
+    if (isLevelItem(item)) {
+      entry.setAttribute('role', 'menuitemradio');
+      entry.setAttribute('aria-checked', 'false');
+      const mark = document.createElement('span');
+      mark.className = 'check';
+      mark.setAttribute('aria-hidden', 'true');
+      entry.append(mark);
+    } else {
+      entry.setAttribute('role', 'menuitem');
+    }
+    entry.append(item.text);
     return entry;
   });
   list.append(...items);
@@ -91,7 +141,7 @@ function buildMenu(caption, popup, onCommand, moveSideways) {
     button.focus();
     onCommand(entry.dataset.command);
   };
-  const thisMenu = { element, button, isOpen, open, close };
+  const thisMenu = { element, button, items, caption, isOpen, open, close };
   const onSidewaysKey = (event) => {
     if (!(event.key in SIDEWAYS)) return false;
     event.preventDefault();

@@ -1,32 +1,55 @@
-// Keeps the page playable without a network: every file is cached on first
-// load; a request goes to the network first and falls back to the cache.
+// Keeps the page playable whatever the network does: every file the page
+// needs is served from the cache, never waiting for the network. The cache
+// is filled when the worker installs, and brought up to date in the
+// background once a page has loaded (it says so): every file fetched anew,
+// and put in the cache only when all have arrived, so that one load never
+// mixes the files of two builds. A changed file is therefore used from the
+// second load after the change on.
 
 importScripts('cached_files.js');
 
 const CACHE = 'morvo';
+// A refresh that has not arrived by then is given up, so that a hung
+// connection does not hold the ones after it.
+const REFRESH_DEADLINE_MS = 60000;
+
+async function refreshCache() {
+  const signal = AbortSignal.timeout(REFRESH_DEADLINE_MS);
+  const responses = await Promise.all(
+    self.morvoCachedFiles.map(async (file) => {
+      const response = await fetch(file, { cache: 'no-cache', signal });
+      if (!response.ok) throw new Error(`${file}: ${response.status}`);
+      return [file, response];
+    }),
+  );
+  const cache = await caches.open(CACHE);
+  await Promise.all(responses.map(([file, response]) => cache.put(file, response)));
+}
+
+// Refreshes run one after the other, so that a later one, which fetched
+// later, is also the one put last.
+let lastRefresh = Promise.resolve();
+function queueRefresh() {
+  lastRefresh = lastRefresh.catch(() => {}).then(refreshCache);
+  return lastRefresh;
+}
+
+async function cachedOrFetched(request) {
+  return (await caches.match(request, { ignoreSearch: true })) ?? fetch(request);
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(
-    caches
-      .open(CACHE)
-      .then((cache) => cache.addAll(self.morvoCachedFiles))
-      .then(() => self.skipWaiting()),
-  );
+  event.waitUntil(queueRefresh().then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => event.waitUntil(self.clients.claim()));
 
 self.addEventListener('fetch', (event) => {
-  if (event.request.method !== 'GET') return;
-  event.respondWith(
-    fetch(event.request)
-      .then((response) => {
-        if (response.ok) {
-          const copy = response.clone();
-          caches.open(CACHE).then((cache) => cache.put(event.request, copy));
-        }
-        return response;
-      })
-      .catch(() => caches.match(event.request, { ignoreSearch: true })),
-  );
+  if (event.request.method === 'GET') event.respondWith(cachedOrFetched(event.request));
+});
+
+// A page has loaded: no file of its load is asked for any more. Without a
+// network the refresh fails, and the cache stays as it was.
+self.addEventListener('message', (event) => {
+  if (event.data === 'loaded') event.waitUntil(queueRefresh().catch(() => {}));
 });

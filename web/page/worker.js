@@ -1,26 +1,54 @@
 // The game's engine, off the page's main thread, so that the page keeps
-// painting and answering while the computer searches. The page sends one
-// command word at a time; what the game shows goes back the moment the game
-// shows it, and "done" once the command has run.
+// painting and answering while the computer searches. The page first sends
+// the words of the game to restore, then one command word at a time; what
+// the game shows goes back the moment the game shows it, and "done" once
+// the command has run.
 
 importScripts('morvo.js');
 
+// While a stored game is replayed, only the last of what each label and the
+// board showed is kept, and sent once the game stands where it was; the
+// replay's messages were answered when they were first shown.
+let replaying = null;
+
+function show(key, message) {
+  if (replaying) replaying.set(key, message);
+  else postMessage(message);
+}
+
 const ready = createMorvoModule({
-  onLabel: (id, text) => postMessage({ kind: 'label', id, text }),
-  onBoard: (cells, names) => postMessage({ kind: 'board', cells, names }),
-  onMessage: (text) => postMessage({ kind: 'message', text }),
-  onAnnounce: (text) => postMessage({ kind: 'announce', text }),
+  onLabel: (id, text) => show(`label ${id}`, { kind: 'label', id, text }),
+  onBoard: (cells, names) => show('board', { kind: 'board', cells, names }),
+  onMessage: (text) => {
+    if (!replaying) postMessage({ kind: 'message', text });
+  },
+  onAnnounce: (text) => {
+    if (!replaying) postMessage({ kind: 'announce', text });
+  },
   print: (text) => postMessage({ kind: 'log', text }),
   printErr: (text) => postMessage({ kind: 'error', text }),
-}).then((module) => {
-  postMessage({ kind: 'layout', layout: JSON.parse(module.UTF8ToString(module._morvo_layout())) });
-  module._morvo_start();
-  postMessage({ kind: 'done', ok: true });
-  return module;
 });
 
-onmessage = async (event) => {
+// Starts the game and replays `words` when the game takes every one of
+// them; answers with the words replayed.
+function startWith(module, words) {
+  const isCommand = (word) => module.ccall('morvo_is_command', 'number', ['string'], [word]) === 1;
+  const replayed = words.every(isCommand) ? words : [];
+  replaying = new Map();
+  module._morvo_start();
+  for (const word of replayed) module.ccall('morvo_command', 'number', ['string'], [word]);
+  const shown = [...replaying.values()];
+  replaying = null;
+  shown.forEach((message) => postMessage(message));
+  postMessage({ kind: 'done', ok: true, replayed });
+}
+
+onmessage = async ({ data }) => {
   const module = await ready;
-  const ok = module.ccall('morvo_command', 'number', ['string'], [String(event.data.command)]);
+  if ('restore' in data) {
+    startWith(module, data.restore);
+    return;
+  }
+  const ok = module.ccall('morvo_command', 'number', ['string'], [String(data.command)]);
   postMessage({ kind: 'done', ok: ok === 1 });
 };

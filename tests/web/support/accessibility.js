@@ -13,6 +13,15 @@ export async function accessibilityTree(page) {
   return {
     // Names of the nodes with `role`, in tree order.
     names: (role) => nodes.filter((n) => n.role?.value === role && !n.ignored).map((n) => n.name?.value ?? ''),
+    // The names of the nodes with `role`, checked and unchecked.
+    checkedNames: (role) => {
+      const named = nodes.filter((n) => n.role?.value === role && !n.ignored);
+      const isChecked = (n) => n.properties?.some((p) => p.name === 'checked' && p.value.value === 'true');
+      return {
+        checked: named.filter(isChecked).map((n) => n.name?.value),
+        unchecked: named.filter((n) => !isChecked(n)).map((n) => n.name?.value),
+      };
+    },
     // The text inside the first node with `role`.
     text: (role) => {
       const node = nodes.find((n) => n.role?.value === role && !n.ignored);

@@ -1,9 +1,13 @@
 // A plain static file server over the built page, on a free port of 127.0.0.1
-// (a secure origin, so the service worker runs).
+// (a secure origin, so the service worker runs). It can answer as a slow
+// network does (`latency` ms before each answer, then `bytesPerSecond`), and
+// be told to stop answering altogether while still taking connections, as
+// a weak signal does.
 
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -17,19 +21,50 @@ const TYPES = {
   '.bin': 'application/octet-stream',
 };
 
-export async function serveFolder(folder) {
+const CHUNK_BYTES = 4096;
+
+async function send(response, body, bytesPerSecond) {
+  if (!bytesPerSecond) {
+    response.end(body);
+    return;
+  }
+  for (let at = 0; at < body.length && !response.destroyed; at += CHUNK_BYTES) {
+    const chunk = body.subarray(at, at + CHUNK_BYTES);
+    response.write(chunk);
+    await sleep((chunk.length * 1000) / bytesPerSecond);
+  }
+  response.end();
+}
+
+export async function serveFolder(folder, { latency = 0, bytesPerSecond = 0 } = {}) {
+  let hanging = false;
+  let bytesServed = 0;
   const server = createServer(async (request, response) => {
+    if (hanging) return;
+    if (latency) await sleep(latency);
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     const file = join(folder, path.endsWith('/') ? `${path}index.html` : path);
     try {
       const body = await readFile(file);
       response.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });
-      response.end(body);
+      bytesServed += body.length;
+      await send(response, body, bytesPerSecond);
     } catch {
       response.writeHead(404);
       response.end();
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    // From now on, connections are taken and never answered.
+    hang: () => {
+      hanging = true;
+    },
+    bytesServed: () => bytesServed,
+    close: () => {
+      server.closeAllConnections();
+      server.close();
+    },
+  };
 }

@@ -1,0 +1,127 @@
+// The page as a weak network meets it: a reload while connections hang
+// is playable at once from the cache; a file changed on the server is used
+// from the second load after the change on; and a slow first load shows the
+// window only where it stays, with no layout shift.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { launchBrowser, shownState, tap, waitIdle } from './support/game_page.js';
+import { webFolder } from './support/paths.js';
+import { serveFolder } from './support/server.js';
+
+// Within this of the reload, the page shows the game and has played a move.
+const PLAYABLE_WITHIN_MS = 4000;
+// "Slow 3G": 150 ms before each answer, then about 1.6 Mbit/s.
+const SLOW_NETWORK = { latency: 150, bytesPerSecond: 200_000 };
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+after(() => browser.close());
+
+// A page of `server` loaded once and controlled by its service worker.
+async function loadOnce(server) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await waitIdle(page);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  return { context, page };
+}
+
+test('a reload while the server takes connections and never answers is playable within 4 s', async () => {
+  const server = await serveFolder(webFolder);
+  const { context, page } = await loadOnce(server);
+  try {
+    const started = await shownState(page);
+    server.hang();
+    const reloaded = Date.now();
+    await page.reload({ waitUntil: 'commit' });
+    await waitIdle(page);
+    assert.equal(await shownState(page), started);
+    await tap(page, 'd3');
+    const elapsed = Date.now() - reloaded;
+    assert.equal((await shownState(page)).split('|')[1], 'Morvo: 3');
+    assert.ok(elapsed < PLAYABLE_WITHIN_MS, `playable after ${elapsed} ms`);
+  } finally {
+    await context.close();
+    server.close();
+  }
+});
+
+test('a file changed on the server is used from the second load after the change', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'morvo-page-'));
+  cpSync(webFolder, folder, { recursive: true });
+  const server = await serveFolder(folder);
+  const { context, page } = await loadOnce(server);
+  try {
+    assert.equal(await page.title(), 'morvo');
+    const dialogFile = join(folder, 'res/dialogs/main_dialog.json');
+    const dialog = JSON.parse(readFileSync(dialogFile, 'utf8'));
+    writeFileSync(dialogFile, JSON.stringify({ ...dialog, caption: 'morvo, changed' }));
+
+    await page.reload();
+    await waitIdle(page);
+    assert.equal(await page.title(), 'morvo', 'the first load after the change comes from the cache');
+    // The refresh that this load started in the background has arrived.
+    await page.evaluate(async () => {
+      const cachedCaption = async () => (await (await caches.match('res/dialogs/main_dialog.json')).json()).caption;
+      while ((await cachedCaption()) !== 'morvo, changed') await new Promise((resolve) => setTimeout(resolve, 20));
+    });
+    await page.reload();
+    await waitIdle(page);
+    assert.equal(await page.title(), 'morvo, changed');
+  } finally {
+    await context.close();
+    server.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+// The sum of the layout shifts the browser reported, leaving out those
+// right after input (there is none here).
+async function layoutShift(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  return page.evaluate(() => window.layoutShiftSeen);
+}
+
+const PHONES = [
+  { width: 360, height: 640, ratio: 3 },
+  { width: 412, height: 915, ratio: 2.625 },
+  { width: 640, height: 360, ratio: 3 },
+];
+
+describe('a slow first load', { concurrency: PHONES.length }, () => {
+  for (const phone of PHONES) {
+    test(`shifts the layout by less than 0.1 at ${phone.width}x${phone.height}`, async () => {
+      const server = await serveFolder(webFolder, SLOW_NETWORK);
+      const context = await browser.newContext({
+        viewport: { width: phone.width, height: phone.height },
+        deviceScaleFactor: phone.ratio,
+        isMobile: true,
+        hasTouch: true,
+      });
+      try {
+        const page = await context.newPage();
+        await page.addInitScript(() => {
+          window.layoutShiftSeen = 0;
+          new PerformanceObserver((list) => {
+            for (const entry of list.getEntries()) if (!entry.hadRecentInput) window.layoutShiftSeen += entry.value;
+          }).observe({ type: 'layout-shift', buffered: true });
+        });
+        await page.goto(server.url);
+        await waitIdle(page);
+        await page.waitForLoadState('networkidle');
+        const shift = await layoutShift(page);
+        assert.ok(shift < 0.1, `layout shift ${shift}`);
+      } finally {
+        await context.close();
+        server.close();
+      }
+    });
+  }
+});

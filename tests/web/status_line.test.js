@@ -1,0 +1,71 @@
+// The status line under the labels tells a sighted player what the live
+// region tells a screen reader, in the same words: the move and the reply,
+// the pass to make, the tap that cannot be played, the result.
+
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { CliSession } from './support/cli_session.js';
+import { openGame, pressPass, shownState, startSuite, tap } from './support/game_page.js';
+import { seededChoice } from './support/seeded_choice.js';
+
+let suite;
+before(async () => {
+  suite = await startSuite();
+});
+after(() => suite.close());
+
+const hintedSquares = (state) =>
+  [...state.split('|')[0]].flatMap((c, i) => (c === '+' ? ['abcdefgh'[i % 8] + (Math.floor(i / 8) + 1)] : []));
+
+// The status line's text, after checking that the live region says the same.
+async function statusText(page) {
+  const [shown, spoken] = await page.evaluate(() =>
+    ['status', 'announcer'].map((id) => document.getElementById(id).textContent),
+  );
+  assert.equal(shown, spoken, 'the status line and the live region');
+  return shown;
+}
+
+test('after a move, an illegal tap, a pass and the end, the status line says what the live region says', async () => {
+  const { page, context, errors } = await openGame(suite);
+  const session = await CliSession.start();
+  try {
+    await tap(page, 'c3');
+    assert.equal(await statusText(page), 'c3: you cannot play there.');
+    await tap(page, 'd3');
+    assert.equal(await statusText(page), 'You played d3. Morvo played c5. Morvo: 3, You: 3.');
+    await session.send('d3');
+
+    // A seeded game at Amateur that has the human pass on its way.
+    const choose = seededChoice(10);
+    const seen = { pass: false, mustPass: false };
+    let state = await shownState(page);
+    while (state.split('|')[3].trim() === '') {
+      const hints = hintedSquares(state);
+      const command = hints.length ? hints[choose(hints.length)] : 'pass';
+      if (command === 'pass') await pressPass(page);
+      else await tap(page, command);
+      state = (await session.send(command)).state;
+      assert.equal(await shownState(page), state);
+      const text = await statusText(page);
+      const [, computerScore, humanScore, result] = state.split('|');
+      assert.ok(text.includes(`${computerScore}, ${humanScore}.`), text);
+      if (command === 'pass') {
+        seen.pass = true;
+        assert.match(text, /^You passed\. /);
+      } else {
+        assert.match(text, new RegExp(`^You played ${command}\\. `));
+      }
+      if (hintedSquares(state).length === 0 && result.trim() === '') {
+        seen.mustPass = true;
+        assert.match(text, / You have no move: press Pass\.$/);
+      }
+      if (result.trim() !== '') assert.match(text, new RegExp(` ${result}\\.$`));
+    }
+    assert.deepEqual(seen, { pass: true, mustPass: true });
+    assert.deepEqual(errors, []);
+  } finally {
+    session.close();
+    await context.close();
+  }
+});

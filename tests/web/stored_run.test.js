@@ -1,0 +1,164 @@
+// The game of a tab outlives a reload: the page keeps the commands played
+// and replays them on load, so the game comes back where it was, level
+// included, and plays on as the text session does. A new tab starts anew,
+// and so does a tab whose stored data is not a game the page can replay.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { CliSession } from './support/cli_session.js';
+import {
+  chooseMenuCommand,
+  closeMessage,
+  openGame,
+  openMessage,
+  pressPass,
+  shownState,
+  startSuite,
+  tap,
+  waitIdle,
+} from './support/game_page.js';
+import { seededChoice } from './support/seeded_choice.js';
+
+let suite;
+before(async () => {
+  suite = await startSuite();
+});
+after(() => suite.close());
+
+const hintedSquares = (state) =>
+  [...state.split('|')[0]].flatMap((c, i) => (c === '+' ? ['abcdefgh'[i % 8] + (Math.floor(i / 8) + 1)] : []));
+
+const LEVELS = ['amateur', 'expert', 'master', 'grandmaster'];
+
+// Runs `command` (the session's words) on the page and in the session, and
+// checks they show the same.
+async function play(page, session, command) {
+  const word = command.replace(/^level /, '');
+  if (/^[a-h][1-8]$/.test(word)) await tap(page, word);
+  else if (word === 'pass') await pressPass(page);
+  else await chooseMenuCommand(page, word);
+  const expected = await session.send(command);
+  assert.equal(await openMessage(page), expected.message, `message after ${command}`);
+  if (expected.message !== null) await closeMessage(page);
+  const state = await shownState(page);
+  assert.equal(state, expected.state, `after ${command}`);
+  return state;
+}
+
+// Seeded moves (taps on hinted squares, or Pass) until `count` are played
+// or the game is over.
+async function playMoves(page, session, choose, count) {
+  let state = await shownState(page);
+  for (let i = 0; i < count && state.split('|')[3].trim() === ''; ++i) {
+    const hints = hintedSquares(state);
+    state = await play(page, session, hints.length ? hints[choose(hints.length)] : 'pass');
+  }
+  return state;
+}
+
+const checkedLevel = (page) =>
+  page.locator('[role="menuitemradio"][aria-checked="true"]').evaluate((entry) => entry.dataset.text);
+
+test('a reload at Expert comes back to the same game, which plays on as the session does', async () => {
+  const { page, context, errors } = await openGame(suite);
+  const session = await CliSession.start();
+  try {
+    const choose = seededChoice(21);
+    await play(page, session, 'level master');
+    await playMoves(page, session, choose, 6);
+    await play(page, session, 'new');
+    await play(page, session, 'level grandmaster');
+    await play(page, session, 'level expert');
+    await playMoves(page, session, choose, 3);
+    await play(page, session, 'swap'); // refused, with its message
+    await play(page, session, 'c1'); // not a legal move here
+    const state = await playMoves(page, session, choose, 8);
+    for (let reload = 0; reload < 2; ++reload) {
+      await page.reload();
+      await waitIdle(page);
+      assert.equal(await shownState(page), state);
+      assert.equal(await openMessage(page), null);
+      assert.equal(await checkedLevel(page), 'Expert');
+    }
+    await playMoves(page, session, choose, 4);
+    assert.deepEqual(errors, []);
+  } finally {
+    session.close();
+    await context.close();
+  }
+});
+
+describe('a whole game survives a reload at its end', { concurrency: LEVELS.length }, () => {
+  for (const [i, level] of LEVELS.entries()) {
+    test(level, async () => {
+      const { page, context } = await openGame(suite);
+      const session = await CliSession.start();
+      try {
+        await play(page, session, `level ${level}`);
+        const state = await playMoves(page, session, seededChoice(30 + i), 80);
+        assert.notEqual(state.split('|')[3].trim(), '', 'the game is over');
+        await page.reload();
+        await waitIdle(page);
+        assert.equal(await shownState(page), state);
+      } finally {
+        session.close();
+        await context.close();
+      }
+    });
+  }
+});
+
+test('a new tab starts a new game at Amateur', async () => {
+  const { page, context } = await openGame(suite);
+  const session = await CliSession.start();
+  try {
+    await play(page, session, 'level expert');
+    await tap(page, 'd3');
+    const tab = await context.newPage();
+    await tab.goto(suite.url);
+    await waitIdle(tab);
+    assert.equal(await shownState(tab), session.started.state);
+    assert.equal(await checkedLevel(tab), 'Amateur');
+  } finally {
+    session.close();
+    await context.close();
+  }
+});
+
+// What may be found under the page's key: not JSON, JSON of another shape,
+// words the game does not take (one of them, or all).
+const FOREIGN_DATA = [
+  'd3 c5',
+  '{"commands":["d3"]}',
+  '"d3"',
+  '["d3", 4]',
+  '["expert", "d3", "level expert"]',
+  '["d3", "<img src=x onerror=alert(1)>"]',
+  '[null]',
+  'null',
+];
+
+test('stored data that is not a game the page kept starts a new game, with no error', async () => {
+  const { page, context, errors } = await openGame(suite);
+  const session = await CliSession.start();
+  try {
+    const started = session.started.state;
+    const afterD3 = (await session.send('d3')).state;
+    for (const stored of FOREIGN_DATA) {
+      await page.evaluate((value) => {
+        for (let i = 0; i < sessionStorage.length; ++i) sessionStorage.setItem(sessionStorage.key(i), value);
+      }, stored);
+      await page.reload();
+      await waitIdle(page);
+      assert.equal(await shownState(page), started, stored);
+      await tap(page, 'd3');
+      await page.reload();
+      await waitIdle(page);
+      assert.equal(await shownState(page), afterD3, `kept again after ${stored}`);
+    }
+    assert.deepEqual(errors, []);
+  } finally {
+    session.close();
+    await context.close();
+  }
+});
