@@ -40,9 +40,10 @@ int runGtp(std::span<const std::string_view> args, std::istream& in, std::ostrea
   const std::optional<Level> level = parseOptions(args, err);
   if (!level) return kBadInput;
   GtpEngine engine(*level);
+  LineReader lines(in);
   std::string line;
   while (!engine.quitRequested()) {
-    const LineRead read = readBoundedLine(in, line);
+    const LineRead read = lines.next(line);
     if (read == LineRead::End) break;
     out << (read == LineRead::TooLong ? formatGtpReply("", false, "command too long")
                                       : engine.executeLine(line))
