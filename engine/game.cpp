@@ -176,24 +176,35 @@ void OthelloGame::showResult() {
   view_.setLabelText(Label::Result, text);
 }
 
-bool runPlayerCommand(OthelloGame& game, std::string_view word) {
+std::optional<PlayerCommand> playerCommandFromWord(std::string_view word) {
+  using Kind = PlayerCommand::Kind;
   if (word.size() == 2) {
     const char column = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
     if (const auto square = squareFromName(std::string{column, word[1]})) {
-      game.onCellClicked(squareRow(*square), squareCol(*square));
-      return true;
+      return PlayerCommand{Kind::Cell, *square};
     }
   }
-  if (word == "pass") {
-    game.onPass();
-  } else if (word == "new") {
-    game.onNewGame();
-  } else if (word == "swap") {
-    game.onSwapSides();
-  } else {
-    return false;
+  if (word == "pass") return PlayerCommand{Kind::Pass};
+  if (word == "new") return PlayerCommand{Kind::NewGame};
+  if (word == "swap") return PlayerCommand{Kind::SwapSides};
+  return std::nullopt;
+}
+
+void runPlayerCommand(OthelloGame& game, const PlayerCommand& command) {
+  switch (command.kind) {
+    case PlayerCommand::Kind::Cell:
+      game.onCellClicked(squareRow(command.square), squareCol(command.square));
+      break;
+    case PlayerCommand::Kind::Pass: game.onPass(); break;
+    case PlayerCommand::Kind::NewGame: game.onNewGame(); break;
+    case PlayerCommand::Kind::SwapSides: game.onSwapSides(); break;
   }
-  return true;
+}
+
+bool runPlayerCommand(OthelloGame& game, std::string_view word) {
+  const std::optional<PlayerCommand> command = playerCommandFromWord(word);
+  if (command) runPlayerCommand(game, *command);
+  return command.has_value();
 }
 
 }  // namespace morvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "game_record.h"
@@ -41,9 +42,18 @@ class OthelloGame {
   GameView& view_;
 };
 
-// Runs the player's command named `word`: a square ("d3", its column letter in
-// either case), "pass", "new" or "swap". False, with nothing changed, when
-// `word` names none of them.
+// A player's command by name: a square ("d3", its column letter in either
+// case) taps that cell, "pass", "new" and "swap" the Pass button and the Game
+// menu's items.
+struct PlayerCommand {
+  enum class Kind { Cell, Pass, NewGame, SwapSides };
+  Kind kind;
+  int square = 0;  // for Cell: a playable square
+};
+// nullopt when `word` names no command.
+std::optional<PlayerCommand> playerCommandFromWord(std::string_view word);
+void runPlayerCommand(OthelloGame& game, const PlayerCommand& command);
+// Both: false, with nothing changed, when `word` names no command.
 bool runPlayerCommand(OthelloGame& game, std::string_view word);
 
 // Steps 1 and 2 of a redraw: rec.hint marks each empty square on which the

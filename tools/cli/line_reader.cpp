@@ -12,14 +12,17 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 LineRead LineReader::next(std::string& line) {
   line.clear();
+  // Straight from the stream's buffer: a sentry for every character would
+  // cost more than the rest of reading a line.
+  std::streambuf& buffer = *in_.rdbuf();
+  constexpr auto kEnd = std::char_traits<char>::eof();
   bool readAny = false;
   bool tooLong = false;
-  char c = 0;
-  while (in_.get(c)) {
+  for (int c; (c = buffer.sbumpc()) != kEnd;) {
     readAny = true;
     if (c == '\n') break;
     if (line.size() < kMaxLineLength) {
-      line += c;
+      line += static_cast<char>(c);
     } else {
       tooLong = true;
     }
