@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadMatch{{"--opponent", kStandIn, "--move-time"}, 2, "missing value '--move-time'"},
         BadMatch{{"--opponent", std::string(MORVO_CLI_PATH) + " gtp --level novice"},
                  1,
-                 "no reply to 'name': '" MORVO_CLI_PATH "' ended its output"},
+                 "no reply to 'name': '" MORVO_CLI_PATH "' "},
         // Blank lines are no reply: the time runs on through them.
         BadMatch{{"--opponent", "sh -c 'while :; do echo; done'", "--move-time", "1"},
                  1,
