@@ -213,42 +213,37 @@ void OthelloGame::announceTurn() {
   view_.announce(spokenTurn(account_));
 }
 
-namespace {
-
-struct PlayerCommand {
-  enum Kind { Cell, Pass, NewGame, SwapSides } kind;
-  int square = 0;  // for a Cell
-};
-
-std::optional<PlayerCommand> playerCommandNamed(std::string_view word) {
+std::optional<PlayerCommand> playerCommandFromWord(std::string_view word) {
+  using Kind = PlayerCommand::Kind;
   if (word.size() == 2) {
     const char column = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
     if (const auto square = squareFromName(std::string{column, word[1]})) {
-      return PlayerCommand{PlayerCommand::Cell, *square};
+      return PlayerCommand{Kind::Cell, *square};
     }
   }
-  if (word == "pass") return PlayerCommand{PlayerCommand::Pass};
-  if (word == "new") return PlayerCommand{PlayerCommand::NewGame};
-  if (word == "swap") return PlayerCommand{PlayerCommand::SwapSides};
+  if (word == "pass") return PlayerCommand{Kind::Pass};
+  if (word == "new") return PlayerCommand{Kind::NewGame};
+  if (word == "swap") return PlayerCommand{Kind::SwapSides};
   return std::nullopt;
 }
 
-}  // namespace
+void runPlayerCommand(OthelloGame& game, const PlayerCommand& command) {
+  switch (command.kind) {
+    case PlayerCommand::Kind::Cell:
+      game.onCellClicked(squareRow(command.square), squareCol(command.square));
+      break;
+    case PlayerCommand::Kind::Pass: game.onPass(); break;
+    case PlayerCommand::Kind::NewGame: game.onNewGame(); break;
+    case PlayerCommand::Kind::SwapSides: game.onSwapSides(); break;
+  }
+}
 
-bool isPlayerCommand(std::string_view word) { return playerCommandNamed(word).has_value(); }
+bool isPlayerCommand(std::string_view word) { return playerCommandFromWord(word).has_value(); }
 
 bool runPlayerCommand(OthelloGame& game, std::string_view word) {
-  const auto command = playerCommandNamed(word);
-  if (!command) return false;
-  switch (command->kind) {
-    case PlayerCommand::Cell:
-      game.onCellClicked(squareRow(command->square), squareCol(command->square));
-      break;
-    case PlayerCommand::Pass: game.onPass(); break;
-    case PlayerCommand::NewGame: game.onNewGame(); break;
-    case PlayerCommand::SwapSides: game.onSwapSides(); break;
-  }
-  return true;
+  const std::optional<PlayerCommand> command = playerCommandFromWord(word);
+  if (command) runPlayerCommand(game, *command);
+  return command.has_value();
 }
 
 }  // namespace morvo

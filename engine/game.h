@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,9 +50,18 @@ class OthelloGame {
   GameView& view_;
 };
 
-// Runs the player's command named `word`: a square ("d3", its column letter in
-// either case), "pass", "new" or "swap". False, with nothing changed, when
-// `word` names none of them.
+// A player's command by name: a square ("d3", its column letter in either
+// case) taps that cell, "pass", "new" and "swap" the Pass button and the Game
+// menu's items.
+struct PlayerCommand {
+  enum class Kind { Cell, Pass, NewGame, SwapSides };
+  Kind kind;
+  int square = 0;  // for Cell: a playable square
+};
+// nullopt when `word` names no command.
+std::optional<PlayerCommand> playerCommandFromWord(std::string_view word);
+void runPlayerCommand(OthelloGame& game, const PlayerCommand& command);
+// Both: false, with nothing changed, when `word` names no command.
 bool runPlayerCommand(OthelloGame& game, std::string_view word);
 
 // Whether `word` names one of those commands, without running it.

@@ -23,6 +23,9 @@ INSTANTIATE_TEST_SUITE_P(
     CommandSet, GtpExchangeTest,
     ::testing::Values(
         Exchange{"protocol_version\n", "= 2\n\n"}, Exchange{"12 protocol_version\n", "=12 2\n\n"},
+        Exchange{"\xEF\xBB\xBF"
+                 "7 name\n8 name\n",
+                 "=7 Morvo\n\n=8 Morvo\n\n"},
         Exchange{"name\n", "= Morvo\n\n"}, Exchange{"version\n", "= " MORVO_VERSION "\n\n"},
         Exchange{"known_command genmove\nknown_command morvo-level\nknown_command fly\n",
                  "= true\n\n= true\n\n= false\n\n"},

@@ -115,6 +115,30 @@ TEST(GtpGame, PassesOnBothSidesAndUndoesBackToTheStart) {
   EXPECT_EQ(engine.executeLine("showboard"), startBoard);
 }
 
+// Passes accepted after the game has ended cost no memory, however many a
+// controller sends, and each is still undone on its own.
+TEST(GtpGame, PassesAfterTheEndStoreNothingAndUndoOneByOne) {
+  GtpEngine engine(Level::Amateur);
+  std::string beforeLastMove;
+  std::size_t movesPlayed = 0;
+  while (const std::optional<Colour> side = engine.board().sideToMove()) {
+    beforeLastMove = engine.executeLine("showboard");
+    ASSERT_EQ(engine.executeLine("genmove " + colourName(*side)).substr(0, 2), "= ");
+    ++movesPlayed;
+  }
+  const std::string endBoard = engine.executeLine("showboard");
+  constexpr int kPasses = 5000;
+  for (int i = 0; i < kPasses; ++i) {
+    ASSERT_EQ(engine.executeLine(i % 2 == 0 ? "play b pass" : "genmove w"),
+              i % 2 == 0 ? "=\n\n" : "= pass\n\n");
+  }
+  EXPECT_EQ(engine.board().storedPositions(), movesPlayed);
+  for (int i = 0; i < kPasses; ++i) ASSERT_EQ(engine.executeLine("undo"), "=\n\n") << i;
+  EXPECT_EQ(engine.executeLine("showboard"), endBoard);
+  EXPECT_EQ(engine.executeLine("undo"), "=\n\n");
+  EXPECT_EQ(engine.executeLine("showboard"), beforeLastMove);
+}
+
 // The move that best gives for the board as the computer sees it: its own
 // discs 'O', the other side's 'X'.
 std::string bestMoveFor(const GtpBoard& board, Colour colour) {

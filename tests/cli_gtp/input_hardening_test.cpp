@@ -42,6 +42,8 @@ TEST_P(LineInputTest, EndsWithTheRightStatusAndMessage) {
 }
 
 const std::string kLongLine(kMaxLineLength + 1, 'd');
+// What some editors put at the start of a UTF-8 file.
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
 INSTANTIATE_TEST_SUITE_P(
     BestAndSession, LineInputTest,
@@ -59,7 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"best", std::string("---\0", 4) + kStartBoard, 2, "line 1: not a board", 0},
         LineCase{"best", std::string(29, '-') + "XO" + std::string(33, '-'), 2,
                  "line 1: a board with fewer than 4 discs", 0},
+        LineCase{"best", kByteOrderMark + kStartBoard + " O ; from an editor\n", 0, "", 1},
+        LineCase{"best", kByteOrderMark + "# comment\n" + kStartBoard, 0, "", 1},
+        LineCase{"best", std::string(kStartBoard) + "\n" + kByteOrderMark + kStartBoard, 2,
+                 "line 2: not a board", 1},
         LineCase{"session", "f5\nd3", 0, "", 3},
+        LineCase{"session", kByteOrderMark + "f5\nd3", 0, "", 3},
+        LineCase{"session", "f5\n" + kByteOrderMark + "d3", 2, "line 2: unknown command", 2},
         LineCase{"session", "f5\n\r\n  # note\nd3\r\n", 0, "", 3},
         LineCase{"session", "f5\n" + kLongLine, 2, "line 2: line longer than 8192", 2},
         LineCase{"session", std::string("f5\0\n", 4), 2, "line 1: unknown command", 1},

@@ -103,9 +103,56 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "cannot start '/nonexistent/engine': No such file or directory"},
         BadMatch{{"--opponent", "cat"}, 1, "'cat' answered 'name', which is not a GTP reply"},
+        BadMatch{{"--opponent", kStandIn, "--move-time", "0"},
+                 2,
+                 "--move-time needs a number of seconds from 1 to 86400, not '0'"},
+        BadMatch{{"--opponent", kStandIn, "--move-time"}, 2, "missing value '--move-time'"},
         BadMatch{{"--opponent", std::string(MORVO_CLI_PATH) + " gtp --level novice"},
                  1,
-                 "gave no reply to 'boardsize 8'"}));
+                 "no reply to 'name': '" MORVO_CLI_PATH "' "},
+        // Blank lines are no reply: the time runs on through them.
+        BadMatch{{"--opponent", "sh -c 'while :; do echo; done'", "--move-time", "1"},
+                 1,
+                 "no reply to 'name': 'sh' gave no reply within 1 s"}));
+
+// Stand-ins that answer every command but genmove: one is silent, the other
+// writes blank lines without end.
+struct SlowEngine {
+  const char* name;
+  const char* onGenmove;
+};
+
+class MoveTimeTest : public ::testing::TestWithParam<SlowEngine> {};
+
+TEST_P(MoveTimeTest, AnEngineWithoutAMoveLosesOnTimeAndTheMatchGoesOn) {
+  const std::string engine = std::string("sh -c 'while read -r line; do case \"$line\" in ") +
+                             "genmove*) " + GetParam().onGenmove +
+                             " ;; *) printf \"=\\n\\n\" ;; esac; done'";
+  const MatchRun run = runMatchWith({"--opponent", engine, "--games", "2", "--move-time", "1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("result: white lost on time, Morvo wins"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("result: black lost on time, Morvo wins"), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("game 1: sh lost on time: 'sh' gave no reply within 1 s to 'genmove "
+                         "white'"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("game 2: sh lost on time"), std::string::npos) << run.err;
+  const std::string table = run.out.substr(run.out.rfind("amateur"));
+  std::istringstream row(table);
+  std::string level;
+  int games = 0, wins = 0, losses = 1, draws = 1;
+  row >> level >> games >> wins >> losses >> draws;
+  EXPECT_EQ(games, 2);
+  EXPECT_EQ(wins, 2);
+  EXPECT_EQ(losses + draws, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stalls, MoveTimeTest,
+                         ::testing::Values(SlowEngine{"Silent", ":"},
+                                           SlowEngine{"BlankLines", "while :; do echo; done"}),
+                         [](const ::testing::TestParamInfo<SlowEngine>& param) {
+                           return std::string(param.param.name);
+                         });
 
 // A stand-in that answers like the computer player except where `tamper`
 // gives another reply.

@@ -3,14 +3,24 @@
 // What every reader of outside text promises for any input whatever: it ends
 // with the right exit status, a clear error or '?' reply, and output of the
 // right form. Each check returns "" when the promise holds, else what broke.
+//
+// The end-to-end checks (checkGtp, checkSession, checkBest) run the commands
+// with their searches; the reader checks read and validate the same input
+// with every error path, without searching, and so take far more inputs a
+// second.
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>
 
+#include "engine/position_text.h"
 #include "tools/cli/best_command.h"
 #include "tools/cli/gtp_command.h"
+#include "tools/cli/gtp_engine.h"
+#include "tools/cli/position_input.h"
 #include "tools/cli/session_command.h"
+#include "tools/cli/session_input.h"
 
 namespace morvo::cli::fuzz {
 
@@ -48,21 +58,62 @@ inline std::string checkStatusAndError(const ReaderRun& run) {
   return "";
 }
 
+// Every reply is "=" or "?", an optional id, its text and an empty line.
+inline std::string checkReplies(const std::string& out) {
+  for (std::size_t start = 0; start < out.size();) {
+    const std::size_t end = out.find("\n\n", start);
+    if (end == std::string::npos) return "reply without its empty line: " + out.substr(start);
+    if (out[start] != '=' && out[start] != '?') {
+      return "reply not starting with = or ?: " + out.substr(start, end - start);
+    }
+    start = end + 2;
+  }
+  return "";
+}
+
+inline std::string checkGtpWith(std::string_view input, MoveChooser chooseMove) {
+  const ReaderRun run =
+      runReader(input, [chooseMove](std::istream& in, std::ostream& out, std::ostream&) {
+        GtpEngine engine(Level::Amateur, chooseMove);
+        serveGtp(engine, in, out);
+        return 0;
+      });
+  return checkReplies(run.out);
+}
+
+// morvo-cli gtp as it runs, the level changed as the input says.
 inline std::string checkGtp(std::string_view input) {
   const ReaderRun run =
       runReader(input, [](std::istream& in, std::ostream& out, std::ostream& err) {
         return runGtp({}, in, out, err);
       });
   if (run.status != 0 || !run.err.empty()) return "gtp failed: " + run.err;
-  for (std::size_t start = 0; start < run.out.size();) {
-    const std::size_t end = run.out.find("\n\n", start);
-    if (end == std::string::npos) return "reply without its empty line: " + run.out.substr(start);
-    if (run.out[start] != '=' && run.out[start] != '?') {
-      return "reply not starting with = or ?: " + run.out.substr(start, end - start);
+  return checkReplies(run.out);
+}
+
+// The computer's move at the cheapest level, whatever level the input sets.
+inline int amateurMove(const GtpBoard& board, Colour colour, Level) {
+  return chooseComputerMove(board, colour, Level::Amateur);
+}
+
+inline std::string checkGtpAtAmateur(std::string_view input) {
+  return checkGtpWith(input, amateurMove);
+}
+
+// A legal move without a search: the first in row order.
+inline int firstLegalMove(const GtpBoard& board, Colour colour, Level) {
+  for (int row = 1; row <= 8; ++row) {
+    for (int col = 1; col <= 8; ++col) {
+      if (board.isLegalMove(colour, squareIndex(row, col))) return squareIndex(row, col);
     }
-    start = end + 2;
   }
-  return "";
+  return 0;
+}
+
+// The protocol, the board and every reply of the engine, genmove answered
+// without a search.
+inline std::string checkGtpReader(std::string_view input) {
+  return checkGtpWith(input, firstLegalMove);
 }
 
 inline bool isStateLine(std::string_view line) {
@@ -75,6 +126,50 @@ inline std::string checkSession(std::string_view input) {
   const ReaderRun run = runReader(input, runSession);
   if (std::string problem = checkStatusAndError(run); !problem.empty()) return problem;
   return everyLine(run.out, isStateLine) ? "" : "bad state line in: " + run.out;
+}
+
+// Each command the session reader takes, as a line of its own.
+inline ReaderRun readSession(std::string_view input) {
+  return runReader(input, [](std::istream& in, std::ostream& out, std::ostream& err) {
+    return readSessionCommands(in, err, [&out](const SessionCommand& command) {
+      if (const auto* level = std::get_if<Level>(&command)) {
+        out << "level " << levelKeyword(*level) << '\n';
+        return;
+      }
+      const PlayerCommand& player = std::get<PlayerCommand>(command);
+      out << (player.kind == PlayerCommand::Kind::Cell ? squareName(player.square) : "-") << '\n';
+    });
+  });
+}
+
+inline bool isSessionCommandLine(std::string_view line) {
+  const bool square =
+      line.size() == 2 && line[0] >= 'a' && line[0] <= 'h' && line[1] >= '1' && line[1] <= '8';
+  return square || line == "-" || (line.starts_with("level ") && levelFromKeyword(line.substr(6)));
+}
+
+inline std::string checkSessionReader(std::string_view input) {
+  const ReaderRun run = readSession(input);
+  if (std::string problem = checkStatusAndError(run); !problem.empty()) return problem;
+  return everyLine(run.out, isSessionCommandLine) ? "" : "bad command in: " + run.out;
+}
+
+// Whether the session's commands set a level other than the cheapest.
+inline bool setsCostlierLevel(std::string_view input) {
+  bool costlier = false;
+  std::istringstream in{std::string(input)};
+  std::ostringstream err;
+  readSessionCommands(in, err, [&costlier](const SessionCommand& command) {
+    const auto* level = std::get_if<Level>(&command);
+    costlier = costlier || (level && *level != Level::Amateur);
+  });
+  return costlier;
+}
+
+// The session with its searches, for the inputs that keep the cheapest
+// level; an input that sets another one is only read.
+inline std::string checkSessionAtAmateur(std::string_view input) {
+  return setsCostlierLevel(input) ? checkSessionReader(input) : checkSession(input);
 }
 
 inline bool isMoveLine(std::string_view line) {
@@ -90,6 +185,21 @@ inline std::string checkBest(std::string_view input) {
       });
   if (std::string problem = checkStatusAndError(run); !problem.empty()) return problem;
   return everyLine(run.out, isMoveLine) ? "" : "bad move line in: " + run.out;
+}
+
+// Each board the position reader takes, in the position notation.
+inline bool isReadBoard(std::string_view line) {
+  return line.size() == kBoardSquares && line.find_first_not_of("XO-") == std::string_view::npos &&
+         kBoardSquares - std::count(line.begin(), line.end(), '-') >= 4;
+}
+
+inline std::string checkPositionReader(std::string_view input) {
+  const ReaderRun run =
+      runReader(input, [](std::istream& in, std::ostream& out, std::ostream& err) {
+        return readPositions(in, err, [&out](GameRecord& rec) { out << boardText(rec) << '\n'; });
+      });
+  if (std::string problem = checkStatusAndError(run); !problem.empty()) return problem;
+  return everyLine(run.out, isReadBoard) ? "" : "bad board in: " + run.out;
 }
 
 }  // namespace morvo::cli::fuzz

@@ -8,7 +8,7 @@
 #include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
 #include "engine/reference_search.h"
-#include "position_line.h"
+#include "position_input.h"
 #include "threads_option.h"
 
 namespace morvo::cli {
@@ -73,23 +73,7 @@ int runBest(std::span<const std::string_view> args, std::istream& in, std::ostre
   const std::optional<BestOptions> options = parseOptions(args, err);
   if (!options) return kBadInput;
   if (options->threads) setSearchThreadCount(*options->threads);
-  CommandInput input(in);
-  std::string line;
-  while (input.next(line)) {
-    GameRecord rec{};
-    if (!readPositionLine(line, rec)) {
-      reportBadLine(err, input.lineNumber(),
-                    "not a board of 64 characters X, O and -, then optionally the side to move "
-                    "(X or O) and a ';' or '#' comment",
-                    line);
-      return kBadInput;
-    }
-    // Checked before the set-up: the candidate list has room for 60 empty squares only.
-    countDiscs(rec);
-    if (rec.moveNumber < 0) {
-      reportBadLine(err, input.lineNumber(), "a board with fewer than 4 discs", line);
-      return kBadInput;
-    }
+  return readPositions(in, err, [&](GameRecord& rec) {
     setUpSearchPosition(rec, options->level);
     const auto started = std::chrono::steady_clock::now();
     const std::vector<PlyOneValue> values = search(rec, *options);
@@ -101,8 +85,7 @@ int runBest(std::span<const std::string_view> args, std::istream& in, std::ostre
       out << ' ' << rec.stats.scanCalls << ' ' << rec.stats.evalCalls << ' ' << micros.count();
     }
     out << std::endl;
-  }
-  return input.finish(err);
+  });
 }
 
 }  // namespace morvo::cli

@@ -1,7 +1,5 @@
 #include "command_input.h"
 
-#include "line_reader.h"
-
 namespace morvo::cli {
 
 namespace {
@@ -23,7 +21,7 @@ std::string printable(std::string_view text) {
 
 bool CommandInput::next(std::string& line) {
   LineRead read = LineRead::End;
-  while ((read = readBoundedLine(in_, line)) != LineRead::End) {
+  while ((read = lines_.next(line)) != LineRead::End) {
     ++lineNumber_;
     const std::size_t first = line.find_first_not_of(kBlank);
     const bool comment = first != std::string::npos && line[first] == '#';

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "line_reader.h"
+
 namespace morvo::cli {
 
 // Exit status of a command given input it cannot use.
@@ -14,7 +16,7 @@ inline constexpr int kBadInput = 2;
 // first non-blank character is '#', and counting every line read.
 class CommandInput {
  public:
-  explicit CommandInput(std::istream& in) : in_(in) {}
+  explicit CommandInput(std::istream& in) : lines_(in) {}
 
   // The next line that is neither blank nor a comment, without leading and
   // trailing white space; false at the end of the input or at a line that is
@@ -27,7 +29,7 @@ class CommandInput {
   int finish(std::ostream& err) const;
 
  private:
-  std::istream& in_;
+  LineReader lines_;
   int lineNumber_ = 0;
   bool stoppedAtLongLine_ = false;
   std::string longLineStart_;

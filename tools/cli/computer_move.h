@@ -11,4 +11,7 @@ namespace morvo::cli {
 // Returns the square, or 0 when `colour` has no legal move.
 int chooseComputerMove(const GtpBoard& board, Colour colour, Level level);
 
+// How a GTP engine picks its moves: chooseComputerMove, or a stand-in for it.
+using MoveChooser = int (*)(const GtpBoard& board, Colour colour, Level level);
+
 }  // namespace morvo::cli

@@ -19,6 +19,7 @@ void GtpBoard::clear() {
   resetGame(rec_);
   sideToMove_ = Colour::Black;
   history_.clear();
+  passes_.assign(1, 0);
 }
 
 bool GtpBoard::isLegalMove(Colour colour, int square) const {
@@ -40,6 +41,7 @@ bool GtpBoard::play(Colour colour, int square) {
   if (sideToMove_ != colour || !isLegalMove(colour, square)) return false;
   const int flipCount = tryMove(rec_, square, cellOf(colour));
   history_.push_back(position());
+  passes_.push_back(0);
   playMove(rec_, square, cellOf(colour), rec_.flips, flipCount);
   sideToMove_ = nextSideAfter(colour);
   return true;
@@ -47,16 +49,21 @@ bool GtpBoard::play(Colour colour, int square) {
 
 bool GtpBoard::pass(Colour colour) {
   if (hasLegalMove(colour)) return false;
-  history_.push_back(position());
+  ++passes_.back();
   return true;
 }
 
 bool GtpBoard::undo() {
+  if (passes_.back() > 0) {
+    --passes_.back();
+    return true;
+  }
   if (history_.empty()) return false;
   const Position& last = history_.back();
   std::copy(last.board.begin(), last.board.end(), rec_.board);
   sideToMove_ = last.sideToMove;
   history_.pop_back();
+  passes_.pop_back();
   return true;
 }
 

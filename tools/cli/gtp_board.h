@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -16,7 +18,9 @@ int cellOf(Colour colour);
 Colour otherColour(Colour colour);
 
 // A game of Othello as a controller keeps it: the standard start, the side to
-// move, and every move and pass so far, so that each can be undone. Legality
+// move, and every move and pass so far, so that each can be undone. A pass
+// changes nothing on the board, so passes are counted, not stored: whatever a
+// controller sends, the history holds at most one position a move. Legality
 // and flips come from scanMove. A side without a legal move passes by itself:
 // after a move the turn goes to the opponent if it can move, else back to the
 // mover, and when neither can move the game has ended.
@@ -38,6 +42,8 @@ class GtpBoard {
   bool pass(Colour colour);
   // Takes back the last move or pass; false at the start.
   bool undo();
+  // The positions kept for undo: one for each move played, none for a pass.
+  std::size_t storedPositions() const { return history_.size(); }
 
   int discs(Colour colour) const;
   int emptySquares() const;
@@ -58,7 +64,11 @@ class GtpBoard {
   // which is why the legality queries may write them.
   mutable GameRecord rec_{};
   std::optional<Colour> sideToMove_;
+  // The position before each move played.
   std::vector<Position> history_;
+  // The passes recorded: passes_[0] before the first move, passes_[i] after
+  // the i-th; the last entry counts those since the last move.
+  std::vector<std::uint64_t> passes_;
 };
 
 }  // namespace morvo::cli

@@ -4,7 +4,6 @@
 
 #include "command_input.h"
 #include "engine/fast/fast_search.h"
-#include "gtp_engine.h"
 #include "level_option.h"
 #include "line_reader.h"
 #include "threads_option.h"
@@ -40,15 +39,20 @@ int runGtp(std::span<const std::string_view> args, std::istream& in, std::ostrea
   const std::optional<Level> level = parseOptions(args, err);
   if (!level) return kBadInput;
   GtpEngine engine(*level);
+  serveGtp(engine, in, out);
+  return 0;
+}
+
+void serveGtp(GtpEngine& engine, std::istream& in, std::ostream& out) {
+  LineReader lines(in);
   std::string line;
   while (!engine.quitRequested()) {
-    const LineRead read = readBoundedLine(in, line);
+    const LineRead read = lines.next(line);
     if (read == LineRead::End) break;
     out << (read == LineRead::TooLong ? formatGtpReply("", false, "command too long")
                                       : engine.executeLine(line))
         << std::flush;
   }
-  return 0;
 }
 
 }  // namespace morvo::cli

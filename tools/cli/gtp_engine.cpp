@@ -1,6 +1,5 @@
 #include "gtp_engine.h"
 
-#include "computer_move.h"
 #include "gtp_text.h"
 
 namespace morvo::cli {
@@ -114,7 +113,7 @@ GtpReply GtpEngine::genmove(Arguments arguments) {
   if (!colour) return failure("invalid color");
   if (board_.pass(*colour)) return success(vertexName(0));
   if (board_.sideToMove() != colour) return failure("not the side to move");
-  const int square = chooseComputerMove(board_, *colour, level_);
+  const int square = chooseMove_(board_, *colour, level_);
   if (!board_.play(*colour, square)) return failure("search chose no legal move");
   return success(vertexName(square));
 }

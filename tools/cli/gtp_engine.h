@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "computer_move.h"
 #include "engine/levels.h"
 #include "gtp_board.h"
 #include "gtp_protocol.h"
@@ -19,7 +20,8 @@ struct GtpReply {
 // error reply, changes nothing.
 class GtpEngine {
  public:
-  explicit GtpEngine(Level level) : level_(level) {}
+  explicit GtpEngine(Level level, MoveChooser chooseMove = chooseComputerMove)
+      : level_(level), chooseMove_(chooseMove) {}
 
   GtpReply execute(const GtpCommand& command);
   // The reply to a command line, formatted; empty for a line without a command.
@@ -58,6 +60,7 @@ class GtpEngine {
 
   GtpBoard board_;
   Level level_;
+  MoveChooser chooseMove_;
   bool quitRequested_ = false;
 };
 

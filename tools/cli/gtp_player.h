@@ -15,6 +15,8 @@ class GtpPlayer {
   // the reason in problem().
   virtual std::optional<GtpReply> send(const std::string& command) = 0;
   virtual std::string problem() const = 0;
+  // Whether the reply was missing because its time ran out.
+  virtual bool timedOut() const { return false; }
 };
 
 // The computer player in this process, through the same commands.

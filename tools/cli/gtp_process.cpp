@@ -19,11 +19,10 @@ namespace morvo::cli {
 
 namespace {
 
-// An engine that thinks longer than this about one command has hung.
-constexpr int kReplyTimeoutSeconds = 600;
 constexpr std::size_t kMaxReplyLength = 1 << 20;
+// How long an engine has to answer quit, and then to end after each signal.
 constexpr auto kQuitGrace = std::chrono::seconds(3);
-constexpr auto kQuitPoll = std::chrono::milliseconds(20);
+constexpr auto kEndPoll = std::chrono::milliseconds(20);
 
 std::string errorText(int error) { return std::strerror(error); }
 
@@ -40,9 +39,35 @@ std::string replyText(const std::string& firstLine) {
   return firstLine.substr(start);
 }
 
+// What the child starts with: a process group of its own, so that ending the
+// group ends whatever the engine starts; every signal at its default and none
+// blocked, whatever this process ignores (SIGPIPE) or blocks.
+class SpawnAttributes {
+ public:
+  SpawnAttributes() {
+    posix_spawnattr_init(&attributes_);
+    sigset_t signals;
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&attributes_, &signals);
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes_, &signals);
+    posix_spawnattr_setpgroup(&attributes_, 0);
+    posix_spawnattr_setflags(
+        &attributes_, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  }
+  ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+  const posix_spawnattr_t* get() const { return &attributes_; }
+
+ private:
+  posix_spawnattr_t attributes_;
+};
+
 }  // namespace
 
 std::unique_ptr<GtpProcess> GtpProcess::start(const std::vector<std::string>& words,
+                                              std::chrono::seconds replyTime,
                                               std::string& problem) {
   // A child that ends early must show up as a failed write, not end us.
   signal(SIGPIPE, SIG_IGN);
@@ -65,7 +90,8 @@ std::unique_ptr<GtpProcess> GtpProcess::start(const std::vector<std::string>& wo
   for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
-  const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const SpawnAttributes attributes;
+  const int error = posix_spawnp(&pid, argv[0], &actions, attributes.get(), argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(toChild[0]);
   close(fromChild[1]);
@@ -75,31 +101,52 @@ std::unique_ptr<GtpProcess> GtpProcess::start(const std::vector<std::string>& wo
     problem = "cannot start '" + words[0] + "': " + errorText(error);
     return nullptr;
   }
-  return std::unique_ptr<GtpProcess>(new GtpProcess(pid, toChild[1], fromChild[0], words[0]));
+  return std::unique_ptr<GtpProcess>(
+      new GtpProcess(pid, toChild[1], fromChild[0], words[0], replyTime));
 }
 
-GtpProcess::GtpProcess(pid_t pid, int toChild, int fromChild, std::string program)
-    : pid_(pid), toChild_(toChild), fromChild_(fromChild), program_(std::move(program)) {}
+GtpProcess::GtpProcess(pid_t pid, int toChild, int fromChild, std::string program,
+                       std::chrono::seconds replyTime)
+    : pid_(pid),
+      toChild_(toChild),
+      fromChild_(fromChild),
+      program_(std::move(program)),
+      replyTime_(replyTime) {}
 
 GtpProcess::~GtpProcess() {
-  if (!broken_) send("quit");
+  if (!broken_) exchange("quit", kQuitGrace);
   close(toChild_);
-  const auto deadline = std::chrono::steady_clock::now() + kQuitGrace;
-  int status = 0;
-  while (waitpid(pid_, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, &status, 0);
-      break;
-    }
-    std::this_thread::sleep_for(kQuitPoll);
-  }
   close(fromChild_);
+  // The engine, ended or not, stays unreaped until its group has been
+  // signalled, so that the group's id cannot have passed to another.
+  const bool ended = endsWithin(kQuitGrace);
+  kill(-pid_, SIGTERM);
+  if (!ended && !endsWithin(kQuitGrace)) kill(-pid_, SIGKILL);
+  int status = 0;
+  while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) continue;
+}
+
+bool GtpProcess::endsWithin(std::chrono::milliseconds wait) const {
+  const auto deadline = Clock::now() + wait;
+  for (;;) {
+    siginfo_t info{};
+    const int polled = waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT);
+    if (polled < 0 && errno != EINTR) return true;
+    if (polled == 0 && info.si_pid != 0) return true;
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kEndPoll);
+  }
 }
 
 std::optional<GtpReply> GtpProcess::send(const std::string& command) {
+  return exchange(command, replyTime_);
+}
+
+std::optional<GtpReply> GtpProcess::exchange(const std::string& command,
+                                             std::chrono::seconds replyTime) {
+  const Deadline deadline{Clock::now() + replyTime, replyTime};
   if (broken_ || !writeAll(command + "\n")) return std::nullopt;
-  return readReply();
+  return readReply(deadline);
 }
 
 bool GtpProcess::writeAll(const std::string& text) {
@@ -116,7 +163,7 @@ bool GtpProcess::writeAll(const std::string& text) {
   return true;
 }
 
-std::optional<std::string> GtpProcess::readLine() {
+std::optional<std::string> GtpProcess::readLine(const Deadline& deadline) {
   for (;;) {
     const std::size_t newline = pending_.find('\n');
     if (newline != std::string::npos) {
@@ -129,10 +176,12 @@ std::optional<std::string> GtpProcess::readLine() {
       fail("wrote a line longer than " + std::to_string(kMaxReplyLength) + " bytes");
       return std::nullopt;
     }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline.at - Clock::now());
     pollfd ready{fromChild_, POLLIN, 0};
-    const int polled = poll(&ready, 1, kReplyTimeoutSeconds * 1000);
+    const int polled = left.count() <= 0 ? 0 : poll(&ready, 1, static_cast<int>(left.count()));
     if (polled == 0) {
-      fail("gave no reply within " + std::to_string(kReplyTimeoutSeconds) + " seconds");
+      fail("gave no reply within " + std::to_string(deadline.length.count()) + " s");
+      timedOut_ = true;
       return std::nullopt;
     }
     char buffer[4096];
@@ -146,10 +195,10 @@ std::optional<std::string> GtpProcess::readLine() {
   }
 }
 
-std::optional<GtpReply> GtpProcess::readReply() {
+std::optional<GtpReply> GtpProcess::readReply(const Deadline& deadline) {
   std::optional<std::string> line;
   do {
-    line = readLine();
+    line = readLine(deadline);
     if (!line) return std::nullopt;
   } while (line->empty());
   if (line->front() != '=' && line->front() != '?') {
@@ -157,7 +206,7 @@ std::optional<GtpReply> GtpProcess::readReply() {
     return std::nullopt;
   }
   GtpReply reply{line->front() == '=', replyText(*line)};
-  while ((line = readLine()) && !line->empty()) {
+  while ((line = readLine(deadline)) && !line->empty()) {
     reply.text += '\n' + *line;
     if (reply.text.size() > kMaxReplyLength) {
       fail("gave a reply longer than " + std::to_string(kMaxReplyLength) + " bytes");

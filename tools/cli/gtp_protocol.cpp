@@ -1,7 +1,6 @@
 #include "gtp_protocol.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace morvo::cli {
 
@@ -28,9 +27,13 @@ bool isNumber(std::string_view token) {
 }  // namespace
 
 std::optional<GtpCommand> parseGtpLine(std::string_view line) {
-  std::istringstream words(preprocessed(line));
+  const std::string text = preprocessed(line);
   std::vector<std::string> tokens;
-  for (std::string token; words >> token;) tokens.push_back(token);
+  for (std::size_t start = 0; (start = text.find_first_not_of(' ', start)) != std::string::npos;) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    tokens.push_back(text.substr(start, end - start));
+    start = end;
+  }
   if (tokens.empty()) return std::nullopt;
   GtpCommand command;
   auto next = tokens.begin();

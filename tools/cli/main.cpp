@@ -54,19 +54,25 @@ const std::string kUsage =
     "      Black (dark) moves first; morvo-level LEVEL changes the level.\n"
     "      --threads N as for best, here and for match.\n"
     "  match --opponent \"COMMAND ARGS\" [--games N] [--level LEVEL] [--threads N]\n"
+    "        [--move-time SECONDS]\n"
     "      Play N games (alternating colours) against a GTP Othello engine\n"
     "      started from COMMAND, refereed by our own rules; print each game\n"
     "      and a table of results and times. Where the engine's showboard has\n"
     "      a line 'Next move: Black', 'Next move: White' or 'Game ended', it\n"
     "      must agree with the referee's.\n"
+    "      --move-time SECONDS  the time the engine has for each reply (60 when\n"
+    "                 not given): an engine that takes longer for a move loses\n"
+    "                 that game on time and is started afresh for the next;\n"
+    "                 a late reply to any other command ends the match.\n"
     "\n"
     "options:\n"
     "  --help     show this text\n"
     "  --version  show the version\n"
     "\n"
-    "Blank lines and lines starting with # are skipped. Bad input is reported\n"
-    "on standard error with its line number, and the exit status is 2; a match\n"
-    "that cannot be played to the end exits with status 1.\n";
+    "Blank lines and lines starting with # are skipped, and a UTF-8 byte order\n"
+    "mark at the start of the input. Bad input is reported on standard error\n"
+    "with its line number, and the exit status is 2; a match that cannot be\n"
+    "played to the end exits with status 1.\n";
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "match_command.h"
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -21,10 +22,13 @@ namespace {
 
 constexpr int kMatchFault = 1;
 constexpr int kMaxGames = 10000;
+constexpr int kDefaultMoveSeconds = 60;
+constexpr int kMaxMoveSeconds = 24 * 60 * 60;
 
 struct MatchOptions {
   std::vector<std::string> opponent;
   int games = 2;
+  std::chrono::seconds moveTime{kDefaultMoveSeconds};
   Level level = Level::Amateur;
   std::optional<int> threads;
 };
@@ -45,7 +49,8 @@ std::optional<MatchOptions> parseOptions(std::span<const std::string_view> args,
       if (!options.threads) return std::nullopt;
       continue;
     }
-    if ((option != "--opponent" && option != "--games") || index + 1 >= args.size()) {
+    if ((option != "--opponent" && option != "--games" && option != "--move-time") ||
+        index + 1 >= args.size()) {
       err << "morvo-cli match: unknown option or missing value '" << option << "'\n";
       return std::nullopt;
     }
@@ -59,6 +64,14 @@ std::optional<MatchOptions> parseOptions(std::span<const std::string_view> args,
         return std::nullopt;
       }
       options.games = *games;
+    } else if (option == "--move-time") {
+      const std::optional<int> seconds = wholeNumberFromText(value, 1, kMaxMoveSeconds);
+      if (!seconds) {
+        err << "morvo-cli match: --move-time needs a number of seconds from 1 to "
+            << kMaxMoveSeconds << ", not '" << value << "'\n";
+        return std::nullopt;
+      }
+      options.moveTime = std::chrono::seconds(*seconds);
     } else if (auto words = splitCommandWords(value)) {
       options.opponent = std::move(*words);
     } else {
@@ -79,6 +92,12 @@ std::string formatted(const char* format, double value) {
   return text;
 }
 
+// Above 0 when Morvo won the game, below when it lost, 0 for a draw.
+int morvoResult(const GameOutcome& game, bool morvoBlack) {
+  if (game.timeLoss) return (game.timeLoss->colour == Colour::Black) == morvoBlack ? -1 : 1;
+  return morvoBlack ? game.blackMinusWhite : -game.blackMinusWhite;
+}
+
 struct Tally {
   int wins = 0;
   int losses = 0;
@@ -88,11 +107,11 @@ struct Tally {
   MoveTime opponent;
 
   void add(const GameOutcome& game, bool morvoBlack) {
-    const int morvoMargin = morvoBlack ? game.blackMinusWhite : -game.blackMinusWhite;
-    wins += morvoMargin > 0;
-    losses += morvoMargin < 0;
-    draws += morvoMargin == 0;
-    discDifference += morvoMargin;
+    const int result = morvoResult(game, morvoBlack);
+    wins += result > 0;
+    losses += result < 0;
+    draws += result == 0;
+    discDifference += morvoBlack ? game.blackMinusWhite : -game.blackMinusWhite;
     for (auto [total, side] : {std::pair{&morvo, morvoBlack ? game.black : game.white},
                                std::pair{&opponent, morvoBlack ? game.white : game.black}}) {
       total->seconds += side.seconds;
@@ -112,9 +131,16 @@ void printGame(std::ostream& out, int number, const GameOutcome& game, bool morv
       << (morvoBlack ? "white" : "black") << '\n'
       << (game.transcript.empty() ? "-" : game.transcript) << '\n';
   if (game.fault) return;
-  const int morvoMargin = morvoBlack ? game.blackMinusWhite : -game.blackMinusWhite;
-  const char* result = morvoMargin > 0 ? "Morvo wins" : morvoMargin < 0 ? "Morvo loses" : "draw";
-  out << "result: " << scoreText(game.blackMinusWhite) << ", " << result << "\n\n";
+  const int result = morvoResult(game, morvoBlack);
+  const std::string score = game.timeLoss
+                                ? (game.timeLoss->colour == Colour::Black ? "black" : "white") +
+                                      std::string(" lost on time")
+                                : scoreText(game.blackMinusWhite);
+  out << "result: " << score << ", "
+      << (result > 0   ? "Morvo wins"
+          : result < 0 ? "Morvo loses"
+                       : "draw")
+      << "\n\n";
 }
 
 void printTable(std::ostream& out, const MatchOptions& options, const Tally& tally) {
@@ -135,26 +161,45 @@ int runMatch(std::span<const std::string_view> args, std::ostream& out, std::ost
   if (!options) return kBadInput;
   if (options->threads) setSearchThreadCount(*options->threads);
   std::string problem;
-  const std::unique_ptr<GtpProcess> opponent = GtpProcess::start(options->opponent, problem);
+  std::unique_ptr<GtpProcess> opponent =
+      GtpProcess::start(options->opponent, options->moveTime, problem);
   if (!opponent) {
     err << "morvo-cli match: " << problem << '\n';
     return kMatchFault;
   }
   const std::optional<GtpReply> name = opponent->send("name");
+  if (!name) {
+    err << "morvo-cli match: no reply to 'name': " << opponent->problem() << '\n';
+    return kMatchFault;
+  }
   const std::string opponentName =
-      name && name->success && !name->text.empty() ? printable(name->text) : options->opponent[0];
+      name->success && !name->text.empty() ? printable(name->text) : options->opponent[0];
   EnginePlayer morvo(options->level);
   const MatchSide morvoSide{morvo, "Morvo"};
-  const MatchSide opponentSide{*opponent, opponentName};
   Tally tally;
   std::set<std::string> noticed;
   for (int number = 1; number <= options->games; ++number) {
+    // An engine that ran out of time may still be thinking, and would answer
+    // the next command with its late move: the next game has a fresh one.
+    if (opponent->timedOut()) {
+      opponent.reset();
+      opponent = GtpProcess::start(options->opponent, options->moveTime, problem);
+      if (!opponent) {
+        err << "morvo-cli match: game " << number << " not started: " << problem << '\n';
+        return kMatchFault;
+      }
+    }
+    const MatchSide opponentSide{*opponent, opponentName};
     const bool morvoBlack = number % 2 == 1;
     const GameOutcome game = morvoBlack ? playRefereedGame(morvoSide, opponentSide)
                                         : playRefereedGame(opponentSide, morvoSide);
     printGame(out, number, game, morvoBlack, opponentName);
     for (const std::string& notice : game.notices) {
       if (noticed.insert(notice).second) err << "morvo-cli match: " << notice << '\n';
+    }
+    if (game.timeLoss) {
+      err << "morvo-cli match: game " << number << ": " << opponentName
+          << " lost on time: " << game.timeLoss->reason << '\n';
     }
     if (game.fault) {
       err << "morvo-cli match: game " << number << " stopped: " << *game.fault << '\n';

@@ -25,7 +25,7 @@ class Referee {
     }
     if ((outcome_.fault = checkTurnLines())) return outcome_;
     while (const std::optional<Colour> colour = board_.sideToMove()) {
-      if ((outcome_.fault = playOneMove(*colour))) return outcome_;
+      if ((outcome_.fault = playOneMove(*colour)) || outcome_.timeLoss) return outcome_;
       if ((outcome_.fault = checkTurnLines())) return outcome_;
     }
     outcome_.blackMinusWhite = finalDiscDifference(board_);
@@ -57,10 +57,14 @@ class Referee {
     const auto started = std::chrono::steady_clock::now();
     const std::optional<GtpReply> reply = ask(mover, command, fault);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-    if (!reply) return fault;
     MoveTime& time = colour == Colour::Black ? outcome_.black : outcome_.white;
     time.seconds += took.count();
     time.moves += 1;
+    if (!reply && mover.player.timedOut()) {
+      outcome_.timeLoss = TimeLoss{colour, mover.player.problem() + " to '" + command + "'"};
+      return std::nullopt;
+    }
+    if (!reply) return fault;
     if (!reply->success)
       return mover.name + " refused '" + command + "': " + printable(reply->text);
     const std::optional<int> square = parseVertex(reply->text);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gtp_board.h"
 #include "gtp_player.h"
 
 namespace morvo::cli {
@@ -18,9 +19,16 @@ struct MoveTime {
   int moves = 0;
 };
 
+// A side that gave no move within its time, and so lost the game.
+struct TimeLoss {
+  Colour colour;
+  std::string reason;
+};
+
 struct GameOutcome {
   std::string transcript;   // "f5d6c3...", passes not written
-  int blackMinusWhite = 0;  // final discs, the empty squares to the winner
+  int blackMinusWhite = 0;  // final discs, the empty squares to the winner; 0 after a time loss
+  std::optional<TimeLoss> timeLoss;
   MoveTime black;
   MoveTime white;
   std::optional<std::string> fault;  // why the game could not be finished
@@ -33,7 +41,8 @@ struct GameOutcome {
 // of each side's showboard ("Next move: Black", ...) must agree with the
 // referee's after every move. The first break of these ends the game with a
 // fault. A side whose showboard has no such line is not cross-checked for
-// the rest of the game, with a notice.
+// the rest of the game, with a notice. A side whose genmove gets no reply
+// because its time ran out (GtpPlayer::timedOut) loses the game on time.
 GameOutcome playRefereedGame(const MatchSide& black, const MatchSide& white);
 
 }  // namespace morvo::cli

@@ -1,0 +1,34 @@
+#include "position_input.h"
+
+#include <string>
+
+#include "command_input.h"
+#include "engine/position_text.h"
+#include "position_line.h"
+
+namespace morvo::cli {
+
+int readPositions(std::istream& in, std::ostream& err, const PositionAnswer& answer) {
+  CommandInput input(in);
+  std::string line;
+  while (input.next(line)) {
+    GameRecord rec{};
+    if (!readPositionLine(line, rec)) {
+      reportBadLine(err, input.lineNumber(),
+                    "not a board of 64 characters X, O and -, then optionally the side to move "
+                    "(X or O) and a ';' or '#' comment",
+                    line);
+      return kBadInput;
+    }
+    // Checked before any set-up: the candidate list has room for 60 empty squares only.
+    countDiscs(rec);
+    if (rec.moveNumber < 0) {
+      reportBadLine(err, input.lineNumber(), "a board with fewer than 4 discs", line);
+      return kBadInput;
+    }
+    answer(rec);
+  }
+  return input.finish(err);
+}
+
+}  // namespace morvo::cli
