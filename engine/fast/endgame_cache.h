@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "bitboard.h"
-#include "fast_search.h"
 #include "search_build.h"
+#include "search_threads.h"
 #include "table_memory.h"
 #include "value_bounds.h"
 

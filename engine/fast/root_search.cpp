@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "fast_rules.h"
-#include "fast_search.h"
 #include "root_order.h"
 #include "root_verdicts.h"
+#include "search_threads.h"
 #include "split_after_first_move.h"
 #include "thread_join.h"
 

@@ -11,6 +11,8 @@
 #include "flips.h"
 #include "last_square.h"
 #include "search_build.h"
+#include "search_counters.h"
+#include "static_evaluation.h"
 #include "transposition_table.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
