@@ -9,14 +9,6 @@
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
-namespace {
-
-// Nodes with fewer empty squares than this are cheaper to search again than
-// to look up.
-constexpr int kCachedEmpties = 5;
-
-}  // namespace
-
 // Near the end of the game, with disc gains only. The larger of these nodes,
 // away from the last plies, keep their bounds in the searcher's endgame
 // cache.

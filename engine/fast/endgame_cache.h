@@ -8,6 +8,7 @@
 #include "bitboard.h"
 #include "search_build.h"
 #include "search_threads.h"
+#include "search_tuning.h"
 #include "table_memory.h"
 #include "value_bounds.h"
 
@@ -20,10 +21,9 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 // missed entry costs little: so one entry a slot, the newest kept.
 class EndgameCache {
  public:
-  static constexpr int kLog2Entries = 13;
   struct Entry;
 
-  // A cache over `entries`, 2^kLog2Entries of them, zeroed.
+  // A cache over `entries`, kEntries of them, zeroed.
   explicit EndgameCache(Entry* entries) : entries_(entries) {}
 
   std::optional<ValueBounds> find(Bitboard mover, Bitboard opponent, int ply) const {
@@ -54,7 +54,7 @@ class EndgameCache {
     generation_ = 1;
   }
 
-  static constexpr std::size_t kEntries = std::size_t{1} << kLog2Entries;
+  static constexpr std::size_t kEntries = std::size_t{1} << kEndgameCacheLog2Entries;
 
   struct Entry {
     Bitboard mover;
@@ -72,7 +72,7 @@ class EndgameCache {
   }
 
   Entry& entryOf(Bitboard mover, Bitboard opponent, int ply) const {
-    return entries_[positionHash(mover, opponent, ply) >> (64 - kLog2Entries)];
+    return entries_[positionHash(mover, opponent, ply) >> (64 - kEndgameCacheLog2Entries)];
   }
 
   Entry* entries_;

@@ -1,13 +1,11 @@
 #include "node_kinds.h"
 
 #include "fast_rules.h"
+#include "search_tuning.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
 namespace {
-
-// Plies this near the deepest order their moves by own score alone.
-constexpr int kCheaplyOrderedPlies = 1;
 
 NodeKind nodeKindOf(const FastRules& rules, int ply) {
   const PlyRule& rule = rules.plies[ply];

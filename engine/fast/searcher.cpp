@@ -11,26 +11,6 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 
 namespace {
 
-// With fewer empty candidates than these a node neither orders its moves by
-// the evaluation nor consults the table: its subtree is too small to repay them.
-constexpr int kEvaluationOrderedEmpties = 6;
-constexpr int kTabledEmpties = 6;
-constexpr int kMobilityOrderWeight = 2;
-constexpr int kMobilityReplyOrderWeight = 32;
-// Nodes down to this ply without a table move try the table's best move of
-// the same position two plies nearer the deepest, where the preview keeps
-// its nodes; those down to kLastDeepenedPly without one search that
-// position first.
-constexpr int kLastHintedPly = 4;
-constexpr int kLastDeepenedPly = 2;
-// Nodes this many plies above the deepest or nearer try their killers
-// first, and at most this many moves are tried before the others are ordered.
-constexpr int kKillerFirstPlies = 3;
-constexpr int kMovesTriedFirst = 2;
-// Under the adjacency evaluation the own score, the square's weight, counts
-// this many times against the evaluation after the move.
-constexpr int kOwnOrderWeight = 3;
-constexpr int kReplyOrderWeight = 24;
 // Above any ordering key, below the table move's.
 constexpr int kHeldMoveOrderBonus = kInfinity / 2;
 

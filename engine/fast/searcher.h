@@ -12,6 +12,7 @@
 #include "last_square.h"
 #include "search_build.h"
 #include "search_counters.h"
+#include "search_tuning.h"
 #include "static_evaluation.h"
 #include "transposition_table.h"
 
@@ -58,9 +59,6 @@ inline constexpr int kInfinity = 20000;
 // at most (128 + 16) / 2 in size. So a ply that has a move or a pass, every
 // ply before ply 16, has its best value above this bound.
 inline constexpr int kLeastDiscGainValue = -72;
-// Disc-gain nodes with at most this many empty candidates are searched by a
-// plain loop over the empty squares.
-inline constexpr int kFewEmpties = 6;
 inline constexpr int kMaxMoves = 34;
 // A move set no position has, as every set holds empty squares only: the
 // moves are not known yet.

@@ -7,6 +7,7 @@
 
 #include "bitboard.h"
 #include "search_build.h"
+#include "search_tuning.h"
 #include "table_memory.h"
 #include "value_bounds.h"
 
@@ -152,7 +153,9 @@ class TranspositionTable {
   }
 
   TableEntry& entryOf(Bitboard mover, Bitboard opponent, int ply) const {
-    return entries_[static_cast<std::size_t>(positionHash(mover, opponent, ply) >> 20) & mask_];
+    return entries_[static_cast<std::size_t>(positionHash(mover, opponent, ply) >>
+                                             kSharedTableIndexShift) &
+                    mask_];
   }
 
   std::size_t size_;
