@@ -49,7 +49,7 @@ inline constexpr std::int64_t kDefaultJoinAfterFlips = 50'000;
 // Below each ply-1 move, idle threads help with the moves of this many plies
 // along the first moves (and along the moves they help with). Deeper sharing
 // gives idle threads more to take, at the cost of ordering every move of
-// each shared node in advance (see HelpBoard::best).
+// each shared node in advance (see HelpBoard::sharedNodeBest).
 inline constexpr int kSharedPlies = 3;
 
 // ---- Move order

@@ -1,6 +1,6 @@
 // The searcher's dispatch on the node kind, the general node, its move
 // ordering and the table. The other regimes have files of their own:
-// disc_count_endgame.cpp and deepest_plies.cpp.
+// disc_count_endgame.cpp and deepest_plies.cpp; README.md maps them all.
 
 #include "searcher.h"
 
@@ -42,10 +42,10 @@ int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, Bitboard mov
     case NodeKind::DiscCount: return discCountBest(moves, mover, opponent, lower, upper);
     case NodeKind::Deepest: return deepestBest(ply, moves, mover, opponent, lower, upper);
     case NodeKind::AboveAdjacencyDeepest:
-      return aboveDeepestBest(ply, moves, mover, opponent, lower, upper);
+      return aboveAdjacencyDeepestBest(ply, moves, mover, opponent, lower, upper);
     case NodeKind::AboveMobilityDeepest:
-      return unorderedBest(ply, moves, mover, opponent, lower, upper);
-    default: return searchedBest(ply, moves, mover, opponent, lower, upper);
+      return aboveMobilityDeepestBest(ply, moves, mover, opponent, lower, upper);
+    default: return generalBest(ply, moves, mover, opponent, lower, upper);
   }
 }
 
@@ -186,10 +186,10 @@ int Searcher::tableMove(int ply, Bitboard mover, Bitboard opponent) const {
 }
 
 void Searcher::recordInTable(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent,
-                             int lower, int upper, int best, int bestBit) {
+                             int lower, int upper, const NodeBest& found) {
   if (!probe.tabled) return;
-  const ValueBounds bounds = boundsOfResult(best, lower, upper);
-  table_.store(mover, opponent, tableKey(ply), bounds.lower, bounds.upper, bestBit);
+  const ValueBounds bounds = boundsOfResult(found.value, lower, upper);
+  table_.store(mover, opponent, tableKey(ply), bounds.lower, bounds.upper, found.bit);
 }
 
 // Most nodes with a table move fail high on it, and nodes two or three
@@ -209,11 +209,13 @@ int Searcher::movesTriedFirst(int ply, int tableBit, Bitboard& moves, Move* list
   return count;
 }
 
-int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
-                           int upper) {
-  const TableProbe probe = probeTable(ply, mover, opponent, lower, upper);
+// The general node: the table, the moves tried first, the others ordered
+// once those fail to reach `upper`, and null windows after the first move.
+int Searcher::generalBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
+                          int upper) {
+  const TableProbe probe = enterTabledNode(ply, mover, opponent, lower, upper);
   if (probe.value) return *probe.value;
-  const int tableBit = moveToTryFirst(probe, ply, mover, opponent, lower, upper);
+  const int tableBit = probe.bestBit;
   Move list[kMaxMoves];
   int count = movesTriedFirst(ply, tableBit, moves, list);
   int best = lower;
@@ -234,8 +236,7 @@ int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opp
     if (bestBit != killers_[ply]) formerKillers_[ply] = std::exchange(killers_[ply], bestBit);
     counters.countFailHigh(ply, bestBit == list[0].bit);
   }
-  recordInTable(probe, ply, mover, opponent, lower, upper, best, bestBit);
-  return best;
+  return leaveTabledNode(probe, ply, mover, opponent, lower, upper, {best, bestBit});
 }
 
 }  // namespace morvo::inline MORVO_SEARCH_BUILD
