@@ -20,7 +20,8 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 
 // The search below ply 1 on bitboards: plies 2 to 16 as a function of the
 // position and the ply, with windows, move ordering and a table. One searcher
-// belongs to one thread.
+// belongs to one thread. README.md maps its node kinds to the functions that
+// search them, and the rest of the exactness argument to where it is written.
 //
 // Why a full alpha-beta search below ply 1 gives the straightforward search's
 // values.
