@@ -186,10 +186,10 @@ int Searcher::tableMove(int ply, Bitboard mover, Bitboard opponent) const {
 }
 
 void Searcher::recordInTable(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent,
-                             int lower, int upper, const NodeBest& found) {
+                             int lower, int upper, int best, int bestBit) {
   if (!probe.tabled) return;
-  const ValueBounds bounds = boundsOfResult(found.value, lower, upper);
-  table_.store(mover, opponent, tableKey(ply), bounds.lower, bounds.upper, found.bit);
+  const ValueBounds bounds = boundsOfResult(best, lower, upper);
+  table_.store(mover, opponent, tableKey(ply), bounds.lower, bounds.upper, bestBit);
 }
 
 // Most nodes with a table move fail high on it, and nodes two or three
@@ -236,7 +236,7 @@ int Searcher::generalBest(int ply, Bitboard moves, Bitboard mover, Bitboard oppo
     if (bestBit != killers_[ply]) formerKillers_[ply] = std::exchange(killers_[ply], bestBit);
     counters.countFailHigh(ply, bestBit == list[0].bit);
   }
-  return leaveTabledNode(probe, ply, mover, opponent, lower, upper, {best, bestBit});
+  return leaveTabledNode(probe, ply, mover, opponent, lower, upper, best, bestBit);
 }
 
 }  // namespace morvo::inline MORVO_SEARCH_BUILD

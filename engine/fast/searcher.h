@@ -105,13 +105,6 @@ struct TableProbe {
   int bestBit;
 };
 
-// What the search of a node's moves found: its fail-hard best value and the
-// move that reached it (-1: none beat the window's lower bound).
-struct NodeBest {
-  int value;
-  int bit;
-};
-
 // Aligned to a cache line: the searchers of a team count their work side by
 // side, and sharing a line would make every count a cache miss.
 class alignas(64) Searcher {
@@ -152,17 +145,18 @@ class alignas(64) Searcher {
   // the searcher's general nodes (generalBest) and the shared ones
   // (HelpBoard::sharedNodeBest). On entering, the table settles the node
   // (probe.value) or gives the move to search first (probe.bestBit, -1:
-  // none); on leaving, it keeps what the search of the moves found, whose
-  // value the node returns.
+  // none); on leaving, it keeps what the search of the moves found, the
+  // fail-hard `best` and the move that reached it (-1: none beat `lower`),
+  // and the node returns `best`.
   TableProbe enterTabledNode(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
     TableProbe probe = probeTable(ply, mover, opponent, lower, upper);
     if (!probe.value) probe.bestBit = moveToTryFirst(probe, ply, mover, opponent, lower, upper);
     return probe;
   }
   int leaveTabledNode(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent,
-                      int lower, int upper, const NodeBest& found) {
-    recordInTable(probe, ply, mover, opponent, lower, upper, found);
-    return found.value;
+                      int lower, int upper, int best, int bestBit) {
+    recordInTable(probe, ply, mover, opponent, lower, upper, best, bestBit);
+    return best;
   }
 
   // The legal moves `moves` of a ply in the order to search them, the
@@ -262,9 +256,9 @@ class alignas(64) Searcher {
                      int upper);
   // The best move the table keeps for a node (-1: none).
   int tableMove(int ply, Bitboard mover, Bitboard opponent) const;
-  // Records what the search of a node within (lower, upper) found.
+  // Records a node's fail-hard best value within (lower, upper).
   void recordInTable(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent, int lower,
-                     int upper, const NodeBest& found);
+                     int upper, int best, int bestBit);
   int boundOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
                         Move* list) const;
   template <MoveOrdering kOrdering>

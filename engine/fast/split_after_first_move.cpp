@@ -79,16 +79,18 @@ int HelpBoard::sharedNodeBest(Searcher& searcher, int ply, Bitboard mover, Bitbo
                                          return collapsedBest(searcher, ply + 1, replying, other,
                                                               low, up, sharedPlies - 1);
                                        });
-  NodeBest found{first, first > lower ? list[0].bit : -1};
+  int best = first;
+  int bestBit = first > lower ? list[0].bit : -1;
   if (first < upper && count > 1) {
     SharedNode node(ply, mover, opponent, list, count, lower, first, upper, sharedPlies - 1);
     offer(node);
     searchMoves(searcher, node);
     withdraw(node);
-    found = {node.best(), node.bestBit()};
+    best = node.best();
+    bestBit = node.bestBit();
   }
-  if (found.value >= upper) searcher.counters.countFailHigh(ply, first >= upper);
-  return searcher.leaveTabledNode(probe, ply, mover, opponent, lower, upper, found);
+  if (best >= upper) searcher.counters.countFailHigh(ply, first >= upper);
+  return searcher.leaveTabledNode(probe, ply, mover, opponent, lower, upper, best, bestBit);
 }
 
 void HelpBoard::searchMoves(Searcher& searcher, SharedNode& node) {
