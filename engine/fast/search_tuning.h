@@ -5,7 +5,9 @@
 namespace morvo {
 
 // The fast search's tuning. None of these constants can change the move or a
-// value (README.md says why): each trades work in one place for work in
+// value: below ply 1 a ply's best value is a function of the position and the
+// ply alone (the essay at the head of searcher.h), whatever the order, the
+// tables and the threads. Each trades work in one place for work in
 // another, or memory for work, and was chosen by measuring with the bench
 // tools: morvo-bench-search and morvo-bench-compare for the work and time per
 // level and stage, morvo-bench-first for fresh processes, whose first searches
@@ -18,17 +20,20 @@ namespace morvo {
 // The table all the threads of a search share: 2^17 entries of 32 bytes,
 // 4 MB. A larger table saves a few per cent of the work of the longest
 // searches, and costs more than that in a fresh process, whose first searches
-// touch the whole table (morvo-bench-first).
+// touch the whole table.
 inline constexpr int kSharedTableLog2Entries = 17;
 
-// A node's slot in the shared table is bits 20 and up of its hash, as many as
-// the table has entries (bits 20 to 36). Each term of positionHash is a
-// product, whose bit k depends on the factors' bits 0 to k alone: the low bits of the hash are the
-// worst mixed, and bit k never sees the squares above bit k. So the slot mixes the squares of bits
-// 0 to 36 and the ply; nodes that differ only on the squares above share a slot, and the position
-// kept in the entry tells them apart, so this costs collisions, never exactness. The endgame cache
-// takes the top bits instead, which mix every square. A different shift files the nodes in
-// different slots, so the work of every search (and every count) changes with it.
+// A node's slot in the shared table is bits 20 and up of its hash, as many
+// as the table has entries (bits 20 to 36). Each term of positionHash is a
+// product, whose bit k depends on the factors' bits 0 to k alone: the low
+// bits of the hash are the worst mixed, and bit k never sees the squares
+// above bit k. So the slot mixes the squares of bits 0 to 36 and the ply;
+// nodes that differ only on the squares above share a slot, and the position
+// kept in the entry tells them apart, so this costs collisions, never
+// exactness. The endgame cache takes the top bits instead, which mix every
+// square. The shift dates from the table's first version, and no measurement
+// of it is kept; a different one files the nodes in different slots, so the
+// work of every search (and every count) changes with it.
 inline constexpr int kSharedTableIndexShift = 20;
 
 // Each thread's endgame cache: 2^13 entries of 24 bytes, 192 KB a thread.
