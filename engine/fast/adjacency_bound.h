@@ -5,6 +5,7 @@
 #include "board_lines.h"
 #include "fast_rules.h"
 #include "search_build.h"
+#include "static_evaluation.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 

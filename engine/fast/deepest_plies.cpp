@@ -147,8 +147,8 @@ int Searcher::largestBoundMove(int ply, const AdjacencyBound& before, Bitboard m
 // failed high at this ply if it is legal, else the one with the largest
 // bound. Most nodes need that move alone, and nearly every node that needs
 // more has to search all of its moves, in whatever order.
-int Searcher::aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent,
-                               int lower, int upper) {
+int Searcher::aboveAdjacencyDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent,
+                                        int lower, int upper) {
   const AdjacencyBound before = adjacencyBoundOf(rules_, mover, opponent);
   const int opponentAdjacency = adjacencyOf(opponent, before.emptyCandidates);
   const int killer = killers_[ply];
@@ -208,8 +208,8 @@ int Searcher::mobilityDeepestBest(int ply, Bitboard mover, Bitboard opponent, Bi
 // Under the mobility evaluation nearly every node one ply above the deepest
 // fails low, and has to search all of its moves in whatever order: they are
 // searched as they come.
-int Searcher::unorderedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
-                            int upper) {
+int Searcher::aboveMobilityDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent,
+                                       int lower, int upper) {
   int best = lower;
   for (bool first = true; moves; moves &= moves - 1, first = false) {
     Move move{lowestBit(moves), 0, kNotPlayed, 0};

@@ -9,14 +9,6 @@
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
-namespace {
-
-// Nodes with fewer empty squares than this are cheaper to search again than
-// to look up.
-constexpr int kCachedEmpties = 5;
-
-}  // namespace
-
 // Near the end of the game, with disc gains only. The larger of these nodes,
 // away from the last plies, keep their bounds in the searcher's endgame
 // cache.
@@ -48,8 +40,8 @@ int Searcher::fewEmptiesSearched(int ply, Bitboard empty, Bitboard mover, Bitboa
     const int own = bitCount(turned) + 1;
     const Sides after = afterMove(mover, opponent, bit, turned);
     const int value = deepest ? own
-                              : own - fewEmptiesReply(ply + 1, after.opponent, after.mover,
-                                                      own - upper, own - best);
+                              : own - fewEmptiesCollapsedBest(ply + 1, after.opponent, after.mover,
+                                                              own - upper, own - best);
     if (value >= upper) return upper;
     best = std::max(best, value);
   }
@@ -57,11 +49,11 @@ int Searcher::fewEmptiesSearched(int ply, Bitboard empty, Bitboard mover, Bitboa
 }
 
 // passValue below a node of fewEmptiesBest: the reply has as few empty
-// squares, so fewEmptiesReply stands for collapsedBest. Near the end of the
-// game most nodes there pass.
+// squares, so fewEmptiesCollapsedBest stands for collapsedBest. Near the end
+// of the game most nodes there pass.
 int Searcher::fewEmptiesPass(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
   if (ply == kMaxPly) return clampTo(kNoScore, lower, upper);
-  return -fewEmptiesReply(ply + 1, opponent, mover, -upper, -lower);
+  return -fewEmptiesCollapsedBest(ply + 1, opponent, mover, -upper, -lower);
 }
 
 // C of ply `ply` within (lower, upper) below a node of fewEmptiesBest, with
@@ -69,7 +61,8 @@ int Searcher::fewEmptiesPass(int ply, Bitboard mover, Bitboard opponent, int low
 // collapsedBest and bestValue, which cost more than these small nodes. Before
 // ply 16 a best value is above kLeastDiscGainValue, so C is M, and a window
 // at or below that bound fails high at once.
-int Searcher::fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+int Searcher::fewEmptiesCollapsedBest(int ply, Bitboard mover, Bitboard opponent, int lower,
+                                      int upper) {
   assert(lower < upper);
   ++counters.plies.visits[ply];
   if (ply == kMaxPly) return lastPlyGain(mover, opponent, lower, upper);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <vector>
 
 #include "bitboard.h"
-#include "fast_search.h"
 #include "search_build.h"
+#include "search_threads.h"
+#include "search_tuning.h"
+#include "table_generation.h"
 #include "table_memory.h"
 #include "value_bounds.h"
 
@@ -20,15 +21,14 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 // missed entry costs little: so one entry a slot, the newest kept.
 class EndgameCache {
  public:
-  static constexpr int kLog2Entries = 13;
   struct Entry;
 
-  // A cache over `entries`, 2^kLog2Entries of them, zeroed.
+  // A cache over `entries`, kEntries of them, zeroed.
   explicit EndgameCache(Entry* entries) : entries_(entries) {}
 
   std::optional<ValueBounds> find(Bitboard mover, Bitboard opponent, int ply) const {
     const Entry& e = entryOf(mover, opponent, ply);
-    if (!holds(e, mover, opponent, ply)) return std::nullopt;
+    if (!generation_.holds(e, mover, opponent, ply)) return std::nullopt;
     return ValueBounds{e.lower, e.upper};
   }
 
@@ -37,24 +37,19 @@ class EndgameCache {
   // within 16 bits.
   void store(Bitboard mover, Bitboard opponent, int ply, ValueBounds bounds) {
     Entry& e = entryOf(mover, opponent, ply);
-    if (holds(e, mover, opponent, ply)) bounds = narrowed(bounds, {e.lower, e.upper});
+    if (generation_.holds(e, mover, opponent, ply)) bounds = narrowed(bounds, {e.lower, e.upper});
     e = {mover,
          opponent,
          static_cast<std::int16_t>(bounds.lower),
          static_cast<std::int16_t>(bounds.upper),
          static_cast<std::uint16_t>(ply),
-         generation_};
+         generation_.current()};
   }
 
-  // Forgets every entry: each search starts with none. The entries are
-  // only marked stale, and cleared once the generations wrap round.
-  void beginSearch() {
-    if (++generation_ != 0) return;
-    std::memset(static_cast<void*>(entries_), 0, kEntries * sizeof(Entry));
-    generation_ = 1;
-  }
+  // Forgets every entry: each search starts with none.
+  void beginSearch() { generation_.beginSearch(entries_, kEntries * sizeof(Entry)); }
 
-  static constexpr std::size_t kEntries = std::size_t{1} << kLog2Entries;
+  static constexpr std::size_t kEntries = std::size_t{1} << kEndgameCacheLog2Entries;
 
   struct Entry {
     Bitboard mover;
@@ -62,21 +57,16 @@ class EndgameCache {
     std::int16_t lower;
     std::int16_t upper;
     std::uint16_t ply;
-    std::uint16_t generation;  // 0: empty
+    std::uint16_t generation;  // TableGeneration's; 0: empty
   };
 
  private:
-  bool holds(const Entry& e, Bitboard mover, Bitboard opponent, int ply) const {
-    return e.generation == generation_ && e.ply == ply && e.mover == mover &&
-           e.opponent == opponent;
-  }
-
   Entry& entryOf(Bitboard mover, Bitboard opponent, int ply) const {
-    return entries_[positionHash(mover, opponent, ply) >> (64 - kLog2Entries)];
+    return entries_[positionHash(mover, opponent, ply) >> (64 - kEndgameCacheLog2Entries)];
   }
 
   Entry* entries_;
-  std::uint16_t generation_ = 1;
+  TableGeneration generation_;
 };
 
 // The endgame caches of a search's threads, in one block of memory, which

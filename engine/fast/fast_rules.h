@@ -4,42 +4,15 @@
 #include <cstdint>
 
 #include "bitboard.h"
+#include "engine/constants.h"
 #include "engine/game_record.h"
-#include "fast_search.h"
+#include "node_kinds.h"
 #include "search_build.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
-// Everything of a computer turn that the fast search reads, taken once from
-// the record: the ply table resolved against moveNumber and the level, the
-// weights by bit, and the masks of the evaluation.
-//
-// Only squares of the candidate list are ever played or evaluated; the turn
-// fills it with the squares that are empty when it begins, so during a search
-// "empty candidate" and "empty square" are the same, but the masks keep the
-// list's exact meaning for any record.
-// What kind of node a ply's nodes are: it follows from the level and the
-// stage of the game alone, so it is worked out once per ply, and
-// Searcher::bestValue dispatches on it.
-enum class NodeKind : std::uint8_t {
-  General,                // the table, ordered moves, null windows after the first
-  AboveAdjacencyDeepest,  // above the deepest ply, both scored by adjacency
-  AboveMobilityDeepest,   // above the deepest ply scored by mobility: moves as they come
-  AdjacencyDeepest,       // deepest, scored by adjacency: moves by their score bounds
-  MobilityDeepest,        // deepest, scored by mobility
-  Deepest,                // deepest, scored without the evaluation
-  DiscCount,              // deepest from ply 12 on: the largest disc gain
-};
-
-// How a node of a ply orders its moves (Searcher::orderedMoves).
-enum class MoveOrdering : std::uint8_t {
-  ByBound,           // by score bound under adjacency, above the deepest ply: none played
-  ByEvaluatedScore,  // by own score, at the plies scored with the evaluation
-  ByPlainScore,      // by own score, near the deepest ply
-  ByEvaluation,      // own score less the evaluation after the move (and under adjacency the
-                     // replies it leaves); by own score alone with few empty candidates left
-};
-
+// The rules of one ply: how its moves are scored, whether it is the deepest,
+// and what kind of node its nodes are.
 struct PlyRule {
   bool deepest;      // the moves of this ply are not answered
   bool countsDiscs;  // deepest from ply 12 on: every legal move is worth n + 1
@@ -54,6 +27,14 @@ struct PlyRule {
   MoveOrdering ordering;
 };
 
+// Everything of a computer turn that the fast search reads, taken once from
+// the record: the ply table resolved against moveNumber and the level, the
+// weights by bit, and the masks of the evaluation.
+//
+// Only squares of the candidate list are ever played or evaluated; the turn
+// fills it with the squares that are empty when it begins, so during a search
+// "empty candidate" and "empty square" are the same, but the masks keep the
+// list's exact meaning for any record.
 struct FastRules {
   std::array<PlyRule, kMaxPly + 2> plies;  // index = ply, 1..lastPly
   int deepestPly;                          // first deepest ply: the nominal depth
@@ -93,70 +74,6 @@ FastRules fastRulesOf(const GameRecord& rec);
 // its best move.
 inline constexpr int kShallowerPlies = 2;
 FastRules shallowerRules(const FastRules& rules);
-
-// Works out every ply's kind and ordering from the rest of `rules`; called
-// again whenever the ply rules change.
-void setNodeKinds(FastRules& rules);
-
-// The C-squares beside the corners that `occupied` holds; without branches,
-// as the deepest plies ask for them at every node.
-constexpr Bitboard cSquaresBesideOccupiedCorners(Bitboard occupied) {
-  Bitboard cSquares = 0;
-  for (const CornerSquares& c : kCorners) {
-    const Bitboard cornerHeld = (occupied >> bitOfSquare(c.corner)) & 1;
-    cSquares |= cornerHeld * (squareBit(c.cSquares[0]) | squareBit(c.cSquares[1]));
-  }
-  return cSquares;
-}
-
-// The opponent's discs on C-squares beside occupied corners.
-inline int cornerDiscsOf(Bitboard side, Bitboard other) {
-  return bitCount(other & cSquaresBesideOccupiedCorners(side | other));
-}
-
-// The mobility evaluation for the side holding `side`, `other` the
-// opponent, given the side's legal moves `moves` (on the candidates or
-// anywhere: the squares it counts are candidates).
-inline int mobilityEvaluation(const FastRules& rules, Bitboard moves, Bitboard side,
-                              Bitboard other) {
-  const int mobility = bitCount(moves & rules.countedInMobility);
-  return mobility -
-         (rules.mobilityCornerTerm ? kMode3CornerPenalty * cornerDiscsOf(side, other) : 0);
-}
-
-// The static evaluation for the side holding `side`, `other` the opponent;
-// inline, as the deepest plies evaluate nearly every move they look at. The
-// legal moves are all on empty squares, so the candidates that count are
-// their only mask.
-inline int evaluateBits(const FastRules& rules, Bitboard side, Bitboard other) {
-  if (rules.evalMode == kEvalModeMobility)
-    return mobilityEvaluation(rules, legalMoves(side, other), side, other);
-  if (rules.evalMode == kEvalModeAdjacency) {
-    return adjacencyOf(other, rules.candidates & ~(side | other)) -
-           kMode2CornerPenalty * cornerDiscsOf(side, other);
-  }
-  return 0;
-}
-
-// The work of a fast search: discs-turned computations (one per square tried)
-// and static evaluations, and per ply the nodes entered and how they ended.
-struct SearchCounters {
-  std::int64_t flipComputations = 0;
-  std::int64_t evaluations = 0;
-  PlyCounts plies{};
-
-  SearchCounters& operator+=(const SearchCounters& other) {
-    flipComputations += other.flipComputations;
-    evaluations += other.evaluations;
-    plies += other.plies;
-    return *this;
-  }
-
-  void countFailHigh(int ply, bool onFirstMove) {
-    ++plies.failHighs[ply];
-    plies.firstMoveFailHighs[ply] += onFirstMove;
-  }
-};
 
 // The computer's and the human's discs of the record's board.
 struct BitPosition {

@@ -1,11 +1,6 @@
 #include "fast_search.h"
 
-#include <algorithm>
-#include <atomic>
 #include <mutex>
-#include <thread>
-
-#include "engine/whole_number.h"
 
 namespace morvo {
 
@@ -22,16 +17,6 @@ void rootSearchBestMove(GameRecord& rec, std::vector<PlyOneValue>* values, PlyCo
 
 namespace {
 
-int defaultThreadCount() {
-  const int hardware = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(hardware, 1, kMaxSearchThreads);
-}
-
-std::atomic<int>& threadCountSetting() {
-  static std::atomic<int> count{defaultThreadCount()};
-  return count;
-}
-
 struct LastPlyCounts {
   std::mutex mutex;
   PlyCounts counts{};
@@ -43,15 +28,6 @@ LastPlyCounts& lastPlyCounts() {
 }
 
 }  // namespace
-
-PlyCounts& PlyCounts::operator+=(const PlyCounts& other) {
-  for (std::size_t ply = 0; ply < visits.size(); ++ply) {
-    visits[ply] += other.visits[ply];
-    failHighs[ply] += other.failHighs[ply];
-    firstMoveFailHighs[ply] += other.firstMoveFailHighs[ply];
-  }
-  return *this;
-}
 
 PlyCounts lastSearchPlyCounts() {
   LastPlyCounts& last = lastPlyCounts();
@@ -86,17 +62,6 @@ void fastSearchBestMove([[maybe_unused]] SearchBuild build, GameRecord& rec,
   LastPlyCounts& last = lastPlyCounts();
   const std::lock_guard lock(last.mutex);
   last.counts = counts;
-}
-
-int searchThreadCount() { return threadCountSetting().load(); }
-
-void setSearchThreadCount(int count) {
-  threadCountSetting().store(count == 0 ? defaultThreadCount()
-                                        : std::clamp(count, 1, kMaxSearchThreads));
-}
-
-std::optional<int> searchThreadCountFromText(std::string_view text) {
-  return wholeNumberFromText(text, 1, kMaxSearchThreads);
 }
 
 }  // namespace morvo

@@ -25,7 +25,8 @@ constexpr std::array<std::array<std::uint8_t, 64>, 8> makeRunEnds() {
       for (int step : {-1, 1}) {
         int i = at + step;
         while (i >= 1 && i <= 6 && (inner & (1 << (i - 1)))) i += step;
-        if (i != at + step && i >= 0 && i <= 7) ends[at][inner] |= 1 << i;
+        if (i != at + step && i >= 0 && i <= 7)
+          ends[at][inner] = static_cast<std::uint8_t>(ends[at][inner] | 1 << i);
       }
     }
   }
@@ -41,7 +42,8 @@ constexpr std::array<std::array<std::uint8_t, 256>, 8> makeBetween() {
         if (!(ends & (1 << end))) continue;
         const int low = end < at ? end : at;
         const int high = end < at ? at : end;
-        for (int i = low + 1; i < high; ++i) between[at][ends] |= 1 << i;
+        for (int i = low + 1; i < high; ++i)
+          between[at][ends] = static_cast<std::uint8_t>(between[at][ends] | 1 << i);
       }
     }
   }

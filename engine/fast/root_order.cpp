@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flips.h"
+#include "static_evaluation.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 

@@ -5,6 +5,7 @@
 #include "engine/game_record.h"
 #include "fast_rules.h"
 #include "search_build.h"
+#include "search_counters.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 

@@ -8,20 +8,16 @@
 #include <optional>
 
 #include "fast_rules.h"
-#include "fast_search.h"
 #include "root_order.h"
 #include "root_verdicts.h"
+#include "search_threads.h"
+#include "search_tuning.h"
 #include "split_after_first_move.h"
 #include "thread_join.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
 namespace {
-
-// 4 MB: a larger table saves a few per cent of the work of the longest
-// searches, and costs more than that in a fresh process, whose first
-// searches touch the whole table.
-constexpr int kTableLog2Entries = 17;
 
 // The discs a ply-1 move turns, in the scanner's order: direction by
 // direction in table order, nearest first.
@@ -45,10 +41,6 @@ struct RootSearch {
   // searched, the higher the bound the others are searched against.
   std::vector<int> searchOrder;
 };
-
-// Below each ply-1 move, idle threads help with the moves of this many
-// plies along the first moves (and along the moves they help with).
-constexpr int kSharedPlies = 3;
 
 struct PlayedRootMove {
   Bitboard computer;
@@ -123,7 +115,7 @@ class SharedTable {
 
  private:
   std::mutex mutex_;
-  TranspositionTable table_{kTableLog2Entries};
+  TranspositionTable table_{kSharedTableLog2Entries};
   EndgameCaches endgameCaches_;
 };
 
@@ -131,9 +123,6 @@ SharedTable& sharedTable() {
   static SharedTable table;
   return table;
 }
-
-// Searches with at least this many plies are ordered by a shallower one.
-constexpr int kPreviewedDepth = 6;
 
 void searchRoot(const RootSearch& root, SharedTable& table, SearchCounters& counters,
                 RootVerdicts& verdicts) {

@@ -4,7 +4,7 @@
 
 #include "engine/game_record.h"
 #include "engine/ply_one_value.h"
-#include "fast_search.h"
+#include "ply_counts.h"
 #include "search_build.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {

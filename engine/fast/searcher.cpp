@@ -1,6 +1,6 @@
 // The searcher's dispatch on the node kind, the general node, its move
 // ordering and the table. The other regimes have files of their own:
-// disc_count_endgame.cpp and deepest_plies.cpp.
+// disc_count_endgame.cpp and deepest_plies.cpp; README.md maps them all.
 
 #include "searcher.h"
 
@@ -11,26 +11,6 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 
 namespace {
 
-// With fewer empty candidates than these a node neither orders its moves by
-// the evaluation nor consults the table: its subtree is too small to repay them.
-constexpr int kEvaluationOrderedEmpties = 6;
-constexpr int kTabledEmpties = 6;
-constexpr int kMobilityOrderWeight = 2;
-constexpr int kMobilityReplyOrderWeight = 32;
-// Nodes down to this ply without a table move try the table's best move of
-// the same position two plies nearer the deepest, where the preview keeps
-// its nodes; those down to kLastDeepenedPly without one search that
-// position first.
-constexpr int kLastHintedPly = 4;
-constexpr int kLastDeepenedPly = 2;
-// Nodes this many plies above the deepest or nearer try their killers
-// first, and at most this many moves are tried before the others are ordered.
-constexpr int kKillerFirstPlies = 3;
-constexpr int kMovesTriedFirst = 2;
-// Under the adjacency evaluation the own score, the square's weight, counts
-// this many times against the evaluation after the move.
-constexpr int kOwnOrderWeight = 3;
-constexpr int kReplyOrderWeight = 24;
 // Above any ordering key, below the table move's.
 constexpr int kHeldMoveOrderBonus = kInfinity / 2;
 
@@ -62,10 +42,10 @@ int Searcher::bestValue(int ply, Bitboard mover, Bitboard opponent, Bitboard mov
     case NodeKind::DiscCount: return discCountBest(moves, mover, opponent, lower, upper);
     case NodeKind::Deepest: return deepestBest(ply, moves, mover, opponent, lower, upper);
     case NodeKind::AboveAdjacencyDeepest:
-      return aboveDeepestBest(ply, moves, mover, opponent, lower, upper);
+      return aboveAdjacencyDeepestBest(ply, moves, mover, opponent, lower, upper);
     case NodeKind::AboveMobilityDeepest:
-      return unorderedBest(ply, moves, mover, opponent, lower, upper);
-    default: return searchedBest(ply, moves, mover, opponent, lower, upper);
+      return aboveMobilityDeepestBest(ply, moves, mover, opponent, lower, upper);
+    default: return generalBest(ply, moves, mover, opponent, lower, upper);
   }
 }
 
@@ -229,11 +209,13 @@ int Searcher::movesTriedFirst(int ply, int tableBit, Bitboard& moves, Move* list
   return count;
 }
 
-int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
-                           int upper) {
-  const TableProbe probe = probeTable(ply, mover, opponent, lower, upper);
+// The general node: the table, the moves tried first, the others ordered
+// once those fail to reach `upper`, and null windows after the first move.
+int Searcher::generalBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
+                          int upper) {
+  const TableProbe probe = enterTabledNode(ply, mover, opponent, lower, upper);
   if (probe.value) return *probe.value;
-  const int tableBit = moveToTryFirst(probe, ply, mover, opponent, lower, upper);
+  const int tableBit = probe.bestBit;
   Move list[kMaxMoves];
   int count = movesTriedFirst(ply, tableBit, moves, list);
   int best = lower;
@@ -254,8 +236,7 @@ int Searcher::searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opp
     if (bestBit != killers_[ply]) formerKillers_[ply] = std::exchange(killers_[ply], bestBit);
     counters.countFailHigh(ply, bestBit == list[0].bit);
   }
-  recordInTable(probe, ply, mover, opponent, lower, upper, best, bestBit);
-  return best;
+  return leaveTabledNode(probe, ply, mover, opponent, lower, upper, best, bestBit);
 }
 
 }  // namespace morvo::inline MORVO_SEARCH_BUILD

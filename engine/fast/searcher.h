@@ -11,13 +11,17 @@
 #include "flips.h"
 #include "last_square.h"
 #include "search_build.h"
+#include "search_counters.h"
+#include "search_tuning.h"
+#include "static_evaluation.h"
 #include "transposition_table.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
 // The search below ply 1 on bitboards: plies 2 to 16 as a function of the
 // position and the ply, with windows, move ordering and a table. One searcher
-// belongs to one thread.
+// belongs to one thread. README.md maps its node kinds to the functions that
+// search them, and the rest of the exactness argument to where it is written.
 //
 // Why a full alpha-beta search below ply 1 gives the straightforward search's
 // values.
@@ -56,9 +60,6 @@ inline constexpr int kInfinity = 20000;
 // at most (128 + 16) / 2 in size. So a ply that has a move or a pass, every
 // ply before ply 16, has its best value above this bound.
 inline constexpr int kLeastDiscGainValue = -72;
-// Disc-gain nodes with at most this many empty candidates are searched by a
-// plain loop over the empty squares.
-inline constexpr int kFewEmpties = 6;
 inline constexpr int kMaxMoves = 34;
 // A move set no position has, as every set holds empty squares only: the
 // moves are not known yet.
@@ -95,8 +96,9 @@ int collapsedOf(int lower, int upper, BestOf bestOf) {
 }
 
 // What the table knows of a node: its value within the window, if that much,
-// and the move to search first (-1: none). Nodes too near the deepest ply
-// or the end of the game are not tabled.
+// and its best move (-1: none), or on entering a general node the move to
+// search first. Nodes too near the deepest ply or the end of the game are not
+// tabled.
 struct TableProbe {
   bool tabled;
   std::optional<int> value;
@@ -139,25 +141,23 @@ class alignas(64) Searcher {
   // The same with the mover's legal moves `moves` known (or kMovesUnknown).
   int bestValue(int ply, Bitboard mover, Bitboard opponent, Bitboard moves, int lower, int upper);
 
-  // Whether nodes of `ply` may be tabled: not those of the last two plies.
-  bool tablesPly(int ply) const { return ply < rules_.deepestPly - 1; }
-  // The ply the table keeps nodes of `ply` under.
-  int tableKey(int ply) const { return ply + rules_.tablePlyShift; }
-
-  TableProbe probeTable(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) const;
-
-  // The move to search first at a node the table did not settle: the
-  // table's, or near the root, where a node without one is worth the cost,
-  // the best move of the same position two plies nearer the deepest: from
-  // the table, where the preview leaves many, or else searched.
-  int moveToTryFirst(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent, int lower,
-                     int upper);
-  // The best move the table keeps for a node (-1: none).
-  int tableMove(int ply, Bitboard mover, Bitboard opponent) const;
-
-  // Records a node's fail-hard best value within (lower, upper).
-  void recordInTable(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent, int lower,
-                     int upper, int best, int bestBit);
+  // The table's part in a general node within (lower, upper), the same for
+  // the searcher's general nodes (generalBest) and the shared ones
+  // (HelpBoard::sharedNodeBest). On entering, the table settles the node
+  // (probe.value) or gives the move to search first (probe.bestBit, -1:
+  // none); on leaving, it keeps what the search of the moves found, the
+  // fail-hard `best` and the move that reached it (-1: none beat `lower`),
+  // and the node returns `best`.
+  TableProbe enterTabledNode(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
+    TableProbe probe = probeTable(ply, mover, opponent, lower, upper);
+    if (!probe.value) probe.bestBit = moveToTryFirst(probe, ply, mover, opponent, lower, upper);
+    return probe;
+  }
+  int leaveTabledNode(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent,
+                      int lower, int upper, int best, int bestBit) {
+    recordInTable(probe, ply, mover, opponent, lower, upper, best, bestBit);
+    return best;
+  }
 
   // The legal moves `moves` of a ply in the order to search them, the
   // table's best move `tableBit` (-1: none) first. Returns their count.
@@ -238,8 +238,27 @@ class alignas(64) Searcher {
     return upper;
   }
 
-  // searcher.cpp: the pass, the general node, its ordering.
+  // Whether nodes of `ply` may be tabled: not those of the last two plies.
+  bool tablesPly(int ply) const { return ply < rules_.deepestPly - 1; }
+  // The ply the table keeps nodes of `ply` under.
+  int tableKey(int ply) const { return ply + rules_.tablePlyShift; }
+
+  // README.md maps the node kinds to the functions below that search them.
+
+  // searcher.cpp: the pass; the general node, its ordering and the table.
   int passValue(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
+  TableProbe probeTable(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) const;
+  // The move to search first at a node the table did not settle: the
+  // table's, or near the root, where a node without one is worth the cost,
+  // the best move of the same position two plies nearer the deepest: from
+  // the table, where the preview leaves many, or else searched.
+  int moveToTryFirst(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent, int lower,
+                     int upper);
+  // The best move the table keeps for a node (-1: none).
+  int tableMove(int ply, Bitboard mover, Bitboard opponent) const;
+  // Records a node's fail-hard best value within (lower, upper).
+  void recordInTable(const TableProbe& probe, int ply, Bitboard mover, Bitboard opponent, int lower,
+                     int upper, int best, int bestBit);
   int boundOrderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int tableBit,
                         Move* list) const;
   template <MoveOrdering kOrdering>
@@ -248,15 +267,14 @@ class alignas(64) Searcher {
   int orderKey(int own, int evaluation, Bitboard replies) const;
   void raiseMovesThatHeld(int ply, Bitboard mover, Bitboard opponent, Move* list, int count) const;
   int movesTriedFirst(int ply, int tableBit, Bitboard& moves, Move* list) const;
-  int searchedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
-                   int upper);
+  int generalBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
 
-  // disc_count_endgame.cpp
+  // disc_count_endgame.cpp: the few-empties nodes and the disc-count kind.
   int fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int fewEmptiesSearched(int ply, Bitboard empty, Bitboard mover, Bitboard opponent, int lower,
                          int upper);
   int fewEmptiesPass(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
-  int fewEmptiesReply(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
+  int fewEmptiesCollapsedBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper);
   int twoEmptiesBest(int ply, int first, int second, Bitboard mover, Bitboard opponent, int lower,
                      int upper);
   int lastSquareValue(int bit, Bitboard mover, Bitboard opponent);
@@ -264,7 +282,7 @@ class alignas(64) Searcher {
   int lastPlyGain(Bitboard mover, Bitboard opponent, int lower, int upper);
   int discCountBest(Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
 
-  // deepest_plies.cpp
+  // deepest_plies.cpp: the deepest kinds and the kinds just above them.
   int deepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower, int upper);
   bool killerFailsHigh(int ply, Bitboard mover, Bitboard opponent, int upper);
   int adjacencyScore(int ply, const AdjacencyBound& before, int bit, Bitboard turned,
@@ -277,12 +295,12 @@ class alignas(64) Searcher {
                             Bitboard opponent, int lower, int upper);
   int largestBoundMove(int ply, const AdjacencyBound& before, Bitboard moves, Bitboard mover,
                        Bitboard opponent) const;
-  int aboveDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
-                       int upper);
+  int aboveAdjacencyDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent,
+                                int lower, int upper);
   int mobilityDeepestBest(int ply, Bitboard mover, Bitboard opponent, Bitboard moves, int lower,
                           int upper);
-  int unorderedBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent, int lower,
-                    int upper);
+  int aboveMobilityDeepestBest(int ply, Bitboard moves, Bitboard mover, Bitboard opponent,
+                               int lower, int upper);
 
   const FastRules& rules_;
   TranspositionTable& table_;

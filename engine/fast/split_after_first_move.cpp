@@ -46,14 +46,23 @@ void HelpBoard::joinIfDue(const Searcher& searcher) {
 int HelpBoard::collapsedBest(Searcher& searcher, int ply, Bitboard mover, Bitboard opponent,
                              int lower, int upper, int sharedPlies) {
   return collapsedOf(lower, upper, [&](int low, int up) {
-    return best(searcher, ply, mover, opponent, low, up, sharedPlies);
+    return sharedNodeBest(searcher, ply, mover, opponent, low, up, sharedPlies);
   });
 }
 
-// M of ply `ply` within (lower, upper): the first move alone, its value
+// M of ply `ply` within (lower, upper): at a ply above the deepest, whatever
+// its kind, a general node whose first move is searched alone, its value
 // bounding the others, which are then offered.
-int HelpBoard::best(Searcher& searcher, int ply, Bitboard mover, Bitboard opponent, int lower,
-                    int upper, int sharedPlies) {
+//
+// Unlike Searcher::generalBest, a shared node tries no killers before the
+// other moves, and sets none when it fails high. Every one of its moves is
+// ordered before the first is searched, as the helpers take the later ones
+// from the ordered list, so trying the killers first would not spare the
+// ordering, which is what they are tried first for; and a searcher's killers
+// are what its own thread searched last, while a shared node's moves are
+// searched by whichever threads come to help.
+int HelpBoard::sharedNodeBest(Searcher& searcher, int ply, Bitboard mover, Bitboard opponent,
+                              int lower, int upper, int sharedPlies) {
   joinIfDue(searcher);
   if (sharedPlies == 0 || searcher.rules().plies[ply].deepest) {
     return searcher.bestValue(ply, mover, opponent, lower, upper);
@@ -61,11 +70,10 @@ int HelpBoard::best(Searcher& searcher, int ply, Bitboard mover, Bitboard oppone
   ++searcher.counters.plies.visits[ply];
   const Bitboard moves = searcher.legalCandidates(mover, opponent);
   if (moves == 0) return searcher.bestValue(ply, mover, opponent, moves, lower, upper);
-  const TableProbe probe = searcher.probeTable(ply, mover, opponent, lower, upper);
+  const TableProbe probe = searcher.enterTabledNode(ply, mover, opponent, lower, upper);
   if (probe.value) return *probe.value;
-  const int tableBit = searcher.moveToTryFirst(probe, ply, mover, opponent, lower, upper);
   Move list[kMaxMoves];
-  const int count = searcher.orderedMoves(ply, moves, mover, opponent, tableBit, list);
+  const int count = searcher.orderedMoves(ply, moves, mover, opponent, probe.bestBit, list);
   const int first = searcher.moveValue(ply, list[0], mover, opponent, lower, upper, false,
                                        [&](Bitboard replying, Bitboard other, int low, int up) {
                                          return collapsedBest(searcher, ply + 1, replying, other,
@@ -82,8 +90,7 @@ int HelpBoard::best(Searcher& searcher, int ply, Bitboard mover, Bitboard oppone
     bestBit = node.bestBit();
   }
   if (best >= upper) searcher.counters.countFailHigh(ply, first >= upper);
-  searcher.recordInTable(probe, ply, mover, opponent, lower, upper, best, bestBit);
-  return best;
+  return searcher.leaveTabledNode(probe, ply, mover, opponent, lower, upper, best, bestBit);
 }
 
 void HelpBoard::searchMoves(Searcher& searcher, SharedNode& node) {

@@ -103,8 +103,8 @@ class HelpBoard {
   // Called by a worker whose own tasks are done.
   void help(Searcher& searcher);
 
-  int best(Searcher& searcher, int ply, Bitboard mover, Bitboard opponent, int lower, int upper,
-           int sharedPlies);
+  int sharedNodeBest(Searcher& searcher, int ply, Bitboard mover, Bitboard opponent, int lower,
+                     int upper, int sharedPlies);
   // Searches moves of the node not yet taken until none is left or one
   // reaches the node's upper bound.
   void searchMoves(Searcher& searcher, SharedNode& node);

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "bitboard.h"
 #include "search_build.h"
+#include "search_tuning.h"
+#include "table_generation.h"
 #include "table_memory.h"
 #include "value_bounds.h"
 
@@ -39,8 +40,8 @@ class TranspositionTable {
  public:
   static constexpr int kUnbounded = kUnboundedValue;
 
-  // The entries start as zero bytes, generation 0, which no search uses: the
-  // memory is taken zeroed from the system and costs nothing until touched.
+  // The entries start as zero bytes, which hold no node (TableGeneration):
+  // the memory is taken zeroed from the system and costs nothing until touched.
   explicit TranspositionTable(int log2Entries)
       : size_(std::size_t{1} << log2Entries),
         memory_(size_ * sizeof(TableEntry)),
@@ -49,8 +50,8 @@ class TranspositionTable {
 
   std::optional<TableBounds> find(Bitboard mover, Bitboard opponent, int ply) const {
     const Snapshot seen = read(entryOf(mover, opponent, ply));
-    if (!seen.whole || !holds(seen, mover, opponent, ply)) return std::nullopt;
-    return TableBounds{seen.fields.lower, seen.fields.upper, seen.fields.bestBit};
+    if (!seen.whole || !generation_.holds(seen, mover, opponent, ply)) return std::nullopt;
+    return TableBounds{seen.lower, seen.upper, seen.bestBit};
   }
 
   // Starts loading the entry of a node that may soon be looked up.
@@ -59,13 +60,8 @@ class TranspositionTable {
   }
 
   // Forgets every entry: the values of one computer turn mean nothing in the
-  // next. Entries of earlier searches are only marked stale, not cleared.
-  // Called between searches, by one thread.
-  void beginSearch() {
-    if (++generation_ != 0) return;
-    std::memset(static_cast<void*>(entries_), 0, size_ * sizeof(TableEntry));
-    generation_ = 1;
-  }
+  // next. Called between searches, by one thread.
+  void beginSearch() { generation_.beginSearch(entries_, size_ * sizeof(TableEntry)); }
 
   // Records that the best value lies in [lower, upper] (kUnbounded: no
   // bound). While another thread writes the same entry the record is
@@ -77,12 +73,12 @@ class TranspositionTable {
                                                    __ATOMIC_ACQUIRE, __ATOMIC_RELAXED))
       return;
     const Snapshot old = contents(e);
-    Fields fields{lower, upper, ply, -1, generation_};
-    if (holds(old, mover, opponent, ply)) {
-      const ValueBounds both = narrowed({lower, upper}, {old.fields.lower, old.fields.upper});
+    Fields fields{lower, upper, ply, -1, generation_.current()};
+    if (generation_.holds(old, mover, opponent, ply)) {
+      const ValueBounds both = narrowed({lower, upper}, {old.lower, old.upper});
       fields.lower = both.lower;
       fields.upper = both.upper;
-      fields.bestBit = old.fields.bestBit;
+      fields.bestBit = old.bestBit;
     }
     if (bestBit >= 0) fields.bestBit = bestBit;
     atomicStore(e.mover, mover);
@@ -100,10 +96,10 @@ class TranspositionTable {
     int generation;
   };
 
-  struct Snapshot {
+  // An entry as read: its fields, and the position they are of.
+  struct Snapshot : Fields {
     Bitboard mover;
     Bitboard opponent;
-    Fields fields;
     bool whole;  // no writer changed the entry while it was read
   };
 
@@ -136,7 +132,9 @@ class TranspositionTable {
 
   // The entry's words as they are; whole unless the caller finds otherwise.
   static Snapshot contents(const TableEntry& e) {
-    return {atomicLoad(e.mover), atomicLoad(e.opponent), unpacked(atomicLoad(e.packed)), true};
+    const Bitboard mover = atomicLoad(e.mover);
+    const Bitboard opponent = atomicLoad(e.opponent);
+    return {unpacked(atomicLoad(e.packed)), mover, opponent, true};
   }
 
   static Snapshot read(const TableEntry& e) {
@@ -146,20 +144,17 @@ class TranspositionTable {
     return seen;
   }
 
-  bool holds(const Snapshot& seen, Bitboard mover, Bitboard opponent, int ply) const {
-    return seen.fields.generation == generation_ && seen.fields.ply == ply && seen.mover == mover &&
-           seen.opponent == opponent;
-  }
-
   TableEntry& entryOf(Bitboard mover, Bitboard opponent, int ply) const {
-    return entries_[static_cast<std::size_t>(positionHash(mover, opponent, ply) >> 20) & mask_];
+    return entries_[static_cast<std::size_t>(positionHash(mover, opponent, ply) >>
+                                             kSharedTableIndexShift) &
+                    mask_];
   }
 
   std::size_t size_;
   TableMemory memory_;
   TableEntry* entries_;
   std::size_t mask_;
-  std::uint16_t generation_ = 1;
+  TableGeneration generation_;
 };
 
 }  // namespace morvo::inline MORVO_SEARCH_BUILD

@@ -1,6 +1,8 @@
 # The layers run one way: the fast search builds on the rules alone; of the
-# rest of the engine only the game's commands include it; and outside its
-# folder and its tests nothing includes more of it than its public header.
+# rest of the engine only the game's commands include it; outside its folder
+# and its tests nothing includes more of it than its public header; and
+# inside, only the door's own source includes that header, the others what
+# it brings with it (ply_counts.h, search_threads.h).
 
 # Fails for every include in `files` that matches `forbidden` but not `allowed`.
 function(forbid_includes files forbidden allowed why)
@@ -19,6 +21,11 @@ set(no_exception "^$")
 file(GLOB fast_files "${SOURCE_DIR}/engine/fast/*.h" "${SOURCE_DIR}/engine/fast/*.cpp")
 forbid_includes("${fast_files}" "engine/(reference_search|game|game_view|move_ordering)\\.h"
   "${no_exception}" "the fast search builds on the rules alone")
+
+set(internal_files "${fast_files}")
+list(REMOVE_ITEM internal_files "${SOURCE_DIR}/engine/fast/fast_search.cpp")
+forbid_includes("${internal_files}" "(engine/fast/)?fast_search\\.h" "${no_exception}"
+  "the fast search's internals do not include its public header")
 
 file(GLOB engine_files "${SOURCE_DIR}/engine/*.h" "${SOURCE_DIR}/engine/*.cpp")
 list(REMOVE_ITEM engine_files "${SOURCE_DIR}/engine/game.cpp")

@@ -16,6 +16,7 @@
 #include "fast_rules.h"
 #include "flips.h"
 #include "last_square.h"
+#include "static_evaluation.h"
 #include "tests/support/seeded_positions.h"
 
 namespace morvo {

@@ -1,6 +1,8 @@
 // The kind of node of every ply, and how it orders its moves, at each level
 // and stage of the game: the table the fast search dispatches on.
 
+#include "node_kinds.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

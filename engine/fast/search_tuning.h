@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+
+namespace morvo {
+
+// The fast search's tuning. None of these constants can change the move or a
+// value: below ply 1 a ply's best value is a function of the position and the
+// ply alone (the essay at the head of searcher.h), whatever the order, the
+// tables and the threads. Each trades work in one place for work in
+// another, or memory for work, and was chosen by measuring with the bench
+// tools: morvo-bench-search and morvo-bench-compare for the work and time per
+// level and stage, morvo-bench-first for fresh processes, whose first searches
+// pay for every page of memory they touch. What a constant trades is written
+// with it; the figures of those runs are not kept. Any change shows in the
+// flip and evaluation counts the bench tools print.
+
+// ---- Memory
+
+// The table all the threads of a search share: 2^17 entries of 32 bytes,
+// 4 MB. A larger table saves a few per cent of the work of the longest
+// searches, and costs more than that in a fresh process, whose first searches
+// touch the whole table.
+inline constexpr int kSharedTableLog2Entries = 17;
+
+// A node's slot in the shared table is bits 20 and up of its hash, as many
+// as the table has entries (bits 20 to 36). Each term of positionHash is a
+// product, whose bit k depends on the factors' bits 0 to k alone: the low
+// bits of the hash are the worst mixed, and bit k never sees the squares
+// above bit k. So the slot mixes the squares of bits 0 to 36 and the ply;
+// nodes that differ only on the squares above share a slot, and the position
+// kept in the entry tells them apart, so this costs collisions, never
+// exactness. The endgame cache takes the top bits instead, which mix every
+// square. The shift dates from the table's first version, and no measurement
+// of it is kept; a different one files the nodes in different slots, so the
+// work of every search (and every count) changes with it.
+inline constexpr int kSharedTableIndexShift = 20;
+
+// Each thread's endgame cache: 2^13 entries of 24 bytes, 192 KB a thread.
+// Smaller, the cache forgets more of the nodes it would find again, which are
+// then searched again; larger, each thread touches more memory, which a fresh
+// process pays for.
+inline constexpr int kEndgameCacheLog2Entries = 13;
+
+// ---- Threads
+
+// How many flip computations the first thread of a search makes alone before
+// the search's other threads join it: about a millisecond of work, which
+// waking threads and sharing out moves do not repay. Lower, short searches
+// pay for the threads; higher, long ones start sharing later. Tests lower it
+// to 0 (setJoinAfterFlips) so that small searches share their work too.
+inline constexpr std::int64_t kDefaultJoinAfterFlips = 50'000;
+
+// Below each ply-1 move, idle threads help with the moves of this many plies
+// along the first moves (and along the moves they help with). Deeper sharing
+// gives idle threads more to take, at the cost of ordering every move of
+// each shared node in advance (see HelpBoard::sharedNodeBest).
+inline constexpr int kSharedPlies = 3;
+
+// ---- Move order
+
+// Searches with at least this many plies are ordered by a search two plies
+// shallower; shallower ones cost less than their preview would save.
+inline constexpr int kPreviewedDepth = 6;
+
+// Nodes down to this ply without a table move try the table's best move of
+// the same position two plies nearer the deepest, where the preview keeps its
+// nodes; those down to kLastDeepenedPly without one search that position
+// first. Nearer the root a node's subtree repays a lookup, and one in ply 2
+// a search of its own.
+inline constexpr int kLastHintedPly = 4;
+inline constexpr int kLastDeepenedPly = 2;
+
+// Nodes this many plies above the deepest or nearer try their killers first,
+// and at most kMovesTriedFirst of the table's move and the killers are tried
+// before the others are ordered: each of them that fails high spares ordering
+// the rest, each that does not costs a search that ordering might have
+// deferred.
+inline constexpr int kKillerFirstPlies = 3;
+inline constexpr int kMovesTriedFirst = 2;
+
+// Plies this near the deepest order their moves by own score alone: their
+// subtrees are too small to repay evaluating every move to order it.
+inline constexpr int kCheaplyOrderedPlies = 1;
+
+// The ordering key of a move that leaves the opponent `replies` moves, under
+// the adjacency evaluation: kOwnOrderWeight * own - evaluation -
+// kReplyOrderWeight * replies; under the mobility evaluation: own -
+// kMobilityOrderWeight * evaluation - kMobilityReplyOrderWeight * replies.
+// They weigh the move's own score and the position it leaves against the
+// replies it leaves, which prune far more.
+inline constexpr int kOwnOrderWeight = 3;
+inline constexpr int kReplyOrderWeight = 24;
+inline constexpr int kMobilityOrderWeight = 2;
+inline constexpr int kMobilityReplyOrderWeight = 32;
+
+// ---- Empty squares
+//
+// Four thresholds on the empty candidates of a node, set apart: that three of
+// them are 6 is how each was measured, not a rule that ties them.
+
+// Disc-gain nodes with at most this many empty candidates are searched by a
+// plain loop over the empty squares, without move lists, ordering or the
+// shared table.
+inline constexpr int kFewEmpties = 6;
+
+// Of those, nodes with at least this many keep their bounds in the thread's
+// endgame cache; smaller ones are cheaper to search again than to look up.
+inline constexpr int kCachedEmpties = 5;
+
+// Nodes with fewer empty candidates than these neither order their moves by
+// the evaluation nor consult the shared table: their subtrees are too small
+// to repay them.
+inline constexpr int kEvaluationOrderedEmpties = 6;
+inline constexpr int kTabledEmpties = 6;
+
+}  // namespace morvo
