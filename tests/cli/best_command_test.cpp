@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadBestCase{"badCharacter", {"amateur"}, std::string(kStart, 63) + "x\n", "line 1", 0},
         BadBestCase{"fewerThanFourDiscs",
                     {"master"},
-                    "\n" + std::string(61, '-') + "XOX\n",
+                    std::string("\n").append(61, '-').append("XOX\n"),
                     "line 2: a board with fewer than 4 discs",
                     0},
         BadBestCase{"unknownLevel", {"novice"}, kStart, "novice", 0},
