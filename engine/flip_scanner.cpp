@@ -25,14 +25,7 @@ void scanMove(GameRecord& rec, int mover) {
 
 void updateHumanMustPass(GameRecord& rec) {
   rec.humanMustPass = 1;
-  for (int row = 1; row <= 8; ++row) {
-    for (int col = 1; col <= 8; ++col) {
-      rec.probe = squareIndex(row, col);
-      if (rec.board[rec.probe] > CELL_EMPTY) continue;
-      scanMove(rec, CELL_HUMAN);
-      if (rec.flipNext != 1) rec.humanMustPass = 0;
-    }
-  }
+  forEachHumanMove(rec, [&rec](int, int) { rec.humanMustPass = 0; });
 }
 
 }  // namespace morvo

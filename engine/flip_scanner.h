@@ -20,9 +20,24 @@ namespace morvo {
 // hold left-overs of runs that were not closed. The board is not changed.
 void scanMove(GameRecord& rec, int mover);
 
-// Sets rec.humanMustPass to 1 when the human has no legal move, else 0.
-// Visits all 64 squares; leaves rec.probe on the last square (89) and the
-// scanner's results of the last empty square scanned.
+// Scans each empty square for the human, row 1 first and each row from
+// column 1, and calls onLegal(row, col) for each on which the human's move
+// turns a disc. Visits all 64 squares; leaves rec.probe on the last square
+// (89) and the scanner's results of the last empty square scanned.
+template <typename OnLegal>
+void forEachHumanMove(GameRecord& rec, OnLegal onLegal) {
+  for (int row = 1; row <= 8; ++row) {
+    for (int col = 1; col <= 8; ++col) {
+      rec.probe = squareIndex(row, col);
+      if (rec.board[rec.probe] > CELL_EMPTY) continue;
+      scanMove(rec, CELL_HUMAN);
+      if (rec.blockedDirs != 8) onLegal(row, col);
+    }
+  }
+}
+
+// Sets rec.humanMustPass to 1 when the human has no legal move, else 0,
+// through forEachHumanMove.
 void updateHumanMustPass(GameRecord& rec);
 
 }  // namespace morvo

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "command_words.h"
 #include "computer_turn.h"
 #include "evaluation.h"
 #include "fast/fast_search.h"
@@ -44,14 +45,7 @@ bool boardIsSettled(const GameRecord& rec) {
 void computeHints(GameRecord& rec) {
   for (int& flag : rec.hint) flag = 0;
   if (rec.hintsOff) return;
-  for (int row = 1; row <= 8; ++row) {
-    for (int col = 1; col <= 8; ++col) {
-      rec.probe = squareIndex(row, col);
-      if (rec.board[rec.probe] > CELL_EMPTY) continue;
-      scanMove(rec, CELL_HUMAN);
-      rec.hint[hintIndex(row, col)] = rec.blockedDirs != 8 ? 1 : 0;
-    }
-  }
+  forEachHumanMove(rec, [&rec](int row, int col) { rec.hint[hintIndex(row, col)] = 1; });
 }
 
 OthelloGame::OthelloGame(GameView& view) : view_(view) {}
@@ -221,9 +215,9 @@ std::optional<PlayerCommand> playerCommandFromWord(std::string_view word) {
       return PlayerCommand{Kind::Cell, *square};
     }
   }
-  if (word == "pass") return PlayerCommand{Kind::Pass};
-  if (word == "new") return PlayerCommand{Kind::NewGame};
-  if (word == "swap") return PlayerCommand{Kind::SwapSides};
+  if (word == kPassWord) return PlayerCommand{Kind::Pass};
+  if (word == kNewGameWord) return PlayerCommand{Kind::NewGame};
+  if (word == kSwapSidesWord) return PlayerCommand{Kind::SwapSides};
   return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "about_dlg.h"
 #include "board_focus.h"
 #include "engine/spoken_words.h"
+#include "layout/menu_commands.h"
 #include "othello_layout.h"
 #include "res/resource.h"
 #include "winlayer/resources.h"
@@ -23,14 +24,6 @@ constexpr std::array<CommandEntry, First + Second> joined(
   std::copy(second.begin(), second.end(), all.begin() + First);
   return all;
 }
-
-// The Level menu's item of each level.
-constexpr std::pair<Level, int> kLevelCommands[] = {
-    {Level::Amateur, ID_LEVEL_AMATEUR},
-    {Level::Expert, ID_LEVEL_EXPERT},
-    {Level::Master, ID_LEVEL_MASTER},
-    {Level::GrandMaster, ID_LEVEL_GRANDMASTER},
-};
 
 }  // namespace
 
@@ -110,9 +103,9 @@ void COthelloDlg::chooseLevel(Level level) {
 
 // The check mark follows the game's level, which only the game keeps.
 void COthelloDlg::checkLevelInForce() {
-  for (const auto& [level, command] : kLevelCommands) {
+  for (const Level level : kAllLevels) {
     if (levelGates(level) == game_.record().gates) {
-      checkMenuRadioItem(ID_LEVEL_AMATEUR, ID_LEVEL_GRANDMASTER, command);
+      checkMenuRadioItem(ID_LEVEL_AMATEUR, ID_LEVEL_GRANDMASTER, layout::levelMenuCommand(level));
     }
   }
 }

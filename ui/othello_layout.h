@@ -3,11 +3,12 @@
 #include <QRect>
 #include <QSize>
 
+#include "layout/main_dialog_extent.h"
 #include "res/main_layout.h"
 
 namespace morvo::layout {
 
-inline QRect toQRect(const PixelRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+inline QRect toQRect(const Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
 inline const QRect kComputerScore = toQRect(kComputerScoreRect);
 inline const QRect kHumanScore = toQRect(kHumanScoreRect);
@@ -17,11 +18,9 @@ inline const QRect kPass = toQRect(kPassRect);
 
 inline QRect cell(int row, int col) { return toQRect(cellRect(row, col)); }
 
-// The rectangle from the top left corner that holds every control.
 inline QSize extent() {
-  const QRect all =
-      cell(1, 1) | cell(8, 8) | kComputerScore | kHumanScore | kResult | kLevel | kPass;
-  return {all.right() + 1, all.bottom() + 1};
+  const Size size = mainDialogExtent();
+  return {size.width, size.height};
 }
 
 }  // namespace morvo::layout

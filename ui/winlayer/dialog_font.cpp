@@ -3,25 +3,20 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <algorithm>
-#include <cmath>
+
+#include "layout/dialog_units.h"
 
 namespace morvo {
 
 namespace {
 
 constexpr const char* kDesktopFamily = "DejaVu Sans Condensed";
-constexpr int kPixelsPerEightPoints = 9;
-
-int scaled(int units, int baseUnit, int unitsPerBase) {
-  return static_cast<int>(std::lround(static_cast<double>(units) * baseUnit / unitsPerBase));
-}
 
 }  // namespace
 
 QFont dialogFont(int points) {
   QFont font(QString::fromLatin1(kDesktopFamily));
-  font.setPixelSize(std::max(1, (points * kPixelsPerEightPoints + 4) / 8));
+  font.setPixelSize(layout::dialogFontPixels(points));
   return font;
 }
 
@@ -39,14 +34,16 @@ QFont zoomedFont(const QFont& font, int zoom) {
 
 QSize dialogBaseUnits(const QFont& font) {
   const QFontMetrics metrics(font);
-  const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  const int width = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
-  return {width, metrics.height()};
+  const QString letters = QString::fromLatin1(
+      layout::kBaseUnitLetters.data(), static_cast<qsizetype>(layout::kBaseUnitLetters.size()));
+  const layout::Size units =
+      layout::dialogBaseUnits(metrics.horizontalAdvance(letters), metrics.height());
+  return {units.width, units.height};
 }
 
 QRect unitsToPixels(const DialogUnitRect& rect, QSize baseUnits) {
-  return {scaled(rect.x, baseUnits.width(), 4), scaled(rect.y, baseUnits.height(), 8),
-          scaled(rect.width, baseUnits.width(), 4), scaled(rect.height, baseUnits.height(), 8)};
+  const layout::Rect pixels = layout::unitsToPixels(rect, {baseUnits.width(), baseUnits.height()});
+  return {pixels.x, pixels.y, pixels.width, pixels.height};
 }
 
 }  // namespace morvo

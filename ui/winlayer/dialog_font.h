@@ -10,9 +10,9 @@
 namespace morvo {
 
 // The desktop font that stands in for every template font at zoom 1. The
-// handheld's 8-point fonts become 9 pixels of DejaVu Sans Condensed: the
-// narrowest legible size in which every label text of the game fits its
-// rectangle.
+// handheld's 8-point fonts become 9 pixels (layout::dialogFontPixels) of
+// DejaVu Sans Condensed: the narrowest legible size in which every label
+// text of the game fits its rectangle.
 QFont dialogFont(int points);
 
 // The font of menu bars and their menus at zoom 1: the application's own
@@ -23,11 +23,10 @@ QFont menuFont();
 // The same font for a dialog drawn at `zoom`.
 QFont zoomedFont(const QFont& font, int zoom);
 
-// Dialog base units of a font: its average character width over the letters
-// A-Z and a-z, and its height, in pixels.
+// Dialog base units of a font (layout::dialogBaseUnits), measured by Qt.
 QSize dialogBaseUnits(const QFont& font);
 
-// Dialog units to pixels at zoom 1, rounded to the nearest pixel.
+// layout::unitsToPixels in Qt's rectangles.
 QRect unitsToPixels(const DialogUnitRect& rect, QSize baseUnits);
 
 }  // namespace morvo

@@ -6,16 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "layout/rect.h"
+
 namespace morvo {
 
 // A rectangle in dialog units: a quarter of the dialog font's average
 // character width across, an eighth of its height down.
-struct DialogUnitRect {
-  int x;
-  int y;
-  int width;
-  int height;
-};
+using DialogUnitRect = layout::Rect;
 
 struct ControlTemplate {
   QString windowClass;  // "BUTTON" or "STATIC"

@@ -3,12 +3,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cstdint>
 
 namespace morvo {
 
 namespace {
-
-constexpr int kWordsPerButton = 7;
 
 MenuPopup menuPopup(const QJsonObject& popup) {
   MenuPopup result{popup["text"].toString(), {}};
@@ -17,12 +16,6 @@ MenuPopup menuPopup(const QJsonObject& popup) {
     result.items.push_back({item["text"].toString(), item["id"].toInt(), item["name"].toString()});
   }
   return result;
-}
-
-int wordAt(const QByteArray& bytes, int index) {
-  const auto low = static_cast<unsigned char>(bytes[2 * index]);
-  const auto high = static_cast<unsigned char>(bytes[2 * index + 1]);
-  return low | (high << 8);
 }
 
 }  // namespace
@@ -38,18 +31,8 @@ std::optional<MenuResource> parseMenu(const QByteArray& json) {
 }
 
 std::optional<CommandBarDefinition> parseCommandBar(const QByteArray& bytes) {
-  if (bytes.size() < 4) return std::nullopt;
-  const int buttons = wordAt(bytes, 1);
-  if (bytes.size() != 2 * (2 + kWordsPerButton * buttons)) return std::nullopt;
-  CommandBarDefinition definition{wordAt(bytes, 0), {}};
-  for (int b = 0; b < buttons; ++b) {
-    const int first = 2 + kWordsPerButton * b;
-    definition.buttons.push_back({wordAt(bytes, first), wordAt(bytes, first + 1),
-                                  wordAt(bytes, first + 2), wordAt(bytes, first + 3),
-                                  wordAt(bytes, first + 4), wordAt(bytes, first + 5),
-                                  wordAt(bytes, first + 6)});
-  }
-  return definition;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+  return layout::parseCommandBar({data, static_cast<std::size_t>(bytes.size())});
 }
 
 }  // namespace morvo

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "layout/command_bar.h"
+
 namespace morvo {
 
 struct MenuItem {
@@ -25,25 +27,10 @@ struct MenuResource {
 // Reads a menu from its JSON form; nothing if the text is not one.
 std::optional<MenuResource> parseMenu(const QByteArray& json);
 
-// One button of a command bar definition, word by word.
-struct CommandBarButton {
-  int imageIndex;
-  int commandId;
-  int state;
-  int style;
-  int captionStringId;
-  int unused;
-  int popupIndex;
-};
+using layout::CommandBarButton;
+using layout::CommandBarDefinition;
 
-// The buttons with which a command bar shows a menu's popups.
-struct CommandBarDefinition {
-  int menuId;
-  std::vector<CommandBarButton> buttons;
-};
-
-// Reads the binary definition: 16-bit little-endian words, the menu id, the
-// number of buttons, then seven words per button. Nothing if the size is wrong.
+// layout::parseCommandBar over Qt's bytes.
 std::optional<CommandBarDefinition> parseCommandBar(const QByteArray& bytes);
 
 }  // namespace morvo

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "layout/zoom_fit.h"
 #include "zoomed_menu_style.h"
 
 namespace morvo {
@@ -13,6 +14,8 @@ namespace morvo {
 namespace {
 
 int zoomSetting = 1;
+
+layout::Size toSize(QSize size) { return {size.width(), size.height()}; }
 
 }  // namespace
 
@@ -40,18 +43,12 @@ void fitWindowZoom(QSize layoutSize) {
 }
 
 int zoomToFit(QSize layoutSize, QSize chrome, QSize available) {
-  if (layoutSize.isEmpty()) return 1;
-  const QSize room = available - chrome;
-  const int byWidth = room.width() / layoutSize.width();
-  const int byHeight = room.height() / layoutSize.height();
-  return std::max(1, std::min(byWidth, byHeight));
+  return layout::zoomToFit(toSize(layoutSize), toSize(chrome), toSize(available));
 }
 
 int zoomToFit(QSize layoutSize, const std::function<QSize(int zoom)>& chromeAt, QSize available) {
-  // No zoom above the one that fits with the least chrome fits with more.
-  int zoom = zoomToFit(layoutSize, chromeAt(1), available);
-  while (zoom > 1 && zoomToFit(layoutSize, chromeAt(zoom), available) < zoom) --zoom;
-  return zoom;
+  const auto chromeSizeAt = [&chromeAt](int zoom) { return toSize(chromeAt(zoom)); };
+  return layout::zoomToFit(toSize(layoutSize), chromeSizeAt, toSize(available));
 }
 
 }  // namespace morvo

@@ -27,11 +27,8 @@ QSize frameAllowance();
 // fits; otherwise the largest that fits is taken and standard error says so.
 void fitWindowZoom(QSize layoutSize);
 
-// The largest zoom (at least 1) at which `layoutSize` zoomed, with `chrome`
-// (not zoomed) around it, fits in `available`.
+// layout::zoomToFit in Qt's sizes.
 int zoomToFit(QSize layoutSize, QSize chrome, QSize available);
-// The same with chrome that depends on the zoom, such as a menu bar drawn
-// at it, and does not shrink as the zoom grows.
 int zoomToFit(QSize layoutSize, const std::function<QSize(int zoom)>& chromeAt, QSize available);
 
 }  // namespace morvo

@@ -1,18 +1,113 @@
 #include "page_layout.h"
 
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/command_words.h"
+#include "engine/constants.h"
+#include "engine/levels.h"
+#include "engine/position_text.h"
+#include "layout/dialog_units.h"
+#include "layout/main_dialog_extent.h"
+#include "layout/menu_commands.h"
 #include "res/main_layout.h"
 
 namespace morvo::web {
 
 namespace {
 
-std::string rectJson(const layout::PixelRect& rect) {
-  return '[' + std::to_string(rect.x) + ',' + std::to_string(rect.y) + ',' +
-         std::to_string(rect.width) + ',' + std::to_string(rect.height) + ']';
+// The texts written here are names and words that need no escapes.
+std::string quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
+
+std::string member(std::string_view name, const std::string& value) {
+  return quoted(name) + ':' + value;
 }
 
-std::string controlJson(const char* id, const layout::PixelRect& rect) {
-  return '"' + std::string(id) + "\":" + rectJson(rect);
+std::string joined(char open, const std::vector<std::string>& items, char close) {
+  std::string text(1, open);
+  for (const std::string& item : items) {
+    if (text.size() > 1) text += ',';
+    text += item;
+  }
+  return text + close;
+}
+
+std::string object(const std::vector<std::string>& members) { return joined('{', members, '}'); }
+std::string array(const std::vector<std::string>& items) { return joined('[', items, ']'); }
+
+std::string numbers(std::initializer_list<int> values) {
+  std::vector<std::string> items;
+  for (const int value : values) items.push_back(std::to_string(value));
+  return array(items);
+}
+
+std::string rectJson(const layout::Rect& rect) {
+  return numbers({rect.x, rect.y, rect.width, rect.height});
+}
+
+// Each square's cell rectangle or name, row 1 first.
+template <typename OfSquare>
+std::string eachSquare(OfSquare ofSquare) {
+  std::vector<std::string> items;
+  for (int row = 1; row <= 8; ++row) {
+    for (int col = 1; col <= 8; ++col) items.push_back(ofSquare(row, col));
+  }
+  return array(items);
+}
+
+std::string controlsJson() {
+  const std::pair<const char*, layout::Rect> controls[] = {
+      {labelElementId(Label::ComputerScore), layout::kComputerScoreRect},
+      {labelElementId(Label::HumanScore), layout::kHumanScoreRect},
+      {labelElementId(Label::Result), layout::kResultRect},
+      {labelElementId(Label::Level), layout::kLevelRect},
+      {"pass", layout::kPassRect},
+  };
+  std::vector<std::string> members;
+  for (const auto& [id, rect] : controls) members.push_back(member(id, rectJson(rect)));
+  return object(members);
+}
+
+std::string cellBitmapsJson() {
+  const std::pair<char, const char*> bitmaps[] = {
+      {kDarkChar, "dark"}, {kLightChar, "light"}, {kHintChar, "hint"}, {kEmptyChar, "empty"}};
+  std::vector<std::string> members;
+  for (const auto& [shown, bitmap] : bitmaps) {
+    members.push_back(member(std::string_view(&shown, 1), quoted(bitmap)));
+  }
+  return object(members);
+}
+
+std::string fontPixelsJson(const PageResources& resources) {
+  std::vector<std::string> members;
+  for (const auto& [dialog, points] : resources.dialogFontPoints) {
+    members.push_back(member(dialog, std::to_string(layout::dialogFontPixels(points))));
+  }
+  return object(members);
+}
+
+std::string menuBarJson(const PageResources& resources) {
+  std::vector<std::string> buttons;
+  for (const layout::CommandBarButton& button : resources.commandBar.buttons) {
+    buttons.push_back(object({member("caption", std::to_string(button.captionStringId)),
+                              member("popup", std::to_string(button.popupIndex))}));
+  }
+  return array(buttons);
+}
+
+std::string menuWordsJson() {
+  std::vector<std::string> members;
+  for (const layout::MenuCommand& command : layout::menuCommands()) {
+    members.push_back(member(std::to_string(command.id), quoted(command.word)));
+  }
+  return object(members);
+}
+
+std::string wordsJson() {
+  std::vector<std::string> levels;
+  for (const Level level : kAllLevels) levels.push_back(quoted(levelKeyword(level)));
+  return object({member("pass", quoted(kPassWord)), member("newGame", quoted(kNewGameWord)),
+                 member("about", quoted(layout::kAboutWord)), member("levels", array(levels))});
 }
 
 }  // namespace
@@ -27,14 +122,24 @@ const char* labelElementId(Label label) {
   return "level";
 }
 
-std::string layoutJson() {
-  return "{\"cellPitch\":" + std::to_string(layout::kCellPitch) +
-         ",\"cellSize\":" + std::to_string(layout::kCellSize) + ",\"controls\":{" +
-         controlJson(labelElementId(Label::ComputerScore), layout::kComputerScoreRect) + ',' +
-         controlJson(labelElementId(Label::HumanScore), layout::kHumanScoreRect) + ',' +
-         controlJson(labelElementId(Label::Result), layout::kResultRect) + ',' +
-         controlJson(labelElementId(Label::Level), layout::kLevelRect) + ',' +
-         controlJson("pass", layout::kPassRect) + "}}";
+std::string layoutJson(const PageResources& resources) {
+  const layout::Size extent = layout::mainDialogExtent();
+  return object({
+      member("extent", numbers({extent.width, extent.height})),
+      member("boardSide", std::to_string(layout::kBoardSide)),
+      member("cells",
+             eachSquare([](int row, int col) { return rectJson(layout::cellRect(row, col)); })),
+      member("controls", controlsJson()),
+      member("squares", eachSquare([](int row, int col) {
+               return quoted(squareName(squareIndex(row, col)));
+             })),
+      member("cellBitmaps", cellBitmapsJson()),
+      member("fontPixels", fontPixelsJson(resources)),
+      member("baseUnitLetters", quoted(layout::kBaseUnitLetters)),
+      member("menuBar", menuBarJson(resources)),
+      member("menuWords", menuWordsJson()),
+      member("words", wordsJson()),
+  });
 }
 
 }  // namespace morvo::web

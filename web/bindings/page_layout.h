@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/game_view.h"
+#include "layout/command_bar.h"
 
 namespace morvo::web {
 
@@ -10,8 +13,20 @@ namespace morvo::web {
 // result, level.
 const char* labelElementId(Label label);
 
-// The main dialog's pixel layout for the page's script:
-// {"cellPitch":28,"cellSize":29,"controls":{"computer-score":[x,y,w,h],...,"pass":[...]}}.
-std::string layoutJson();
+// What the page's layout takes from res/ besides the main dialog's numbers.
+struct PageResources {
+  layout::CommandBarDefinition commandBar;
+  std::vector<std::pair<std::string, int>> dialogFontPoints;  // a dialog's name, its font's points
+};
+
+// Everything the page lays its window out from, and the words its menus and
+// board send, for the page's script:
+// {"extent":[w,h],"boardSide":n,"cells":[[x,y,w,h],...],"controls":{"computer-score":[x,y,w,h],...},
+//  "squares":["a1",...],"cellBitmaps":{"X":"dark",...},"fontPixels":{"main":9,...},
+//  "baseUnitLetters":"AB...yz",
+//  "menuBar":[{"caption":string id,"popup":index},...],"menuWords":{"32774":"new",...},
+//  "words":{"pass":...,"newGame":...,"about":...,"levels":[...]}}.
+// Cells and squares in row order, row 1 first.
+std::string layoutJson(const PageResources& resources);
 
 }  // namespace morvo::web

@@ -3,20 +3,18 @@
 // is smoothed or misplaced by a fraction of a pixel. Over each cell lies a
 // focusable control with the spoken name the game gives it; the arrow keys
 // move between them, Enter or Space taps the one in focus, as a click or a
-// touch does.
+// touch does. The cells' rectangles, the squares' names and the bitmap of
+// each character the game shows come from layout.json.
 
-const STATE_OF_CHAR = { X: 'dark', O: 'light', '+': 'hint', '-': 'empty' };
-
-export function squareName(row, col) {
-  return 'abcdefgh'[col - 1] + row;
-}
+import { placeAt } from './place.js';
 
 export class Board {
   // onTap(square) receives the square's name, such as "d3". The cells take
   // their place before the bitmaps have loaded, and are painted once they
   // have.
-  constructor(element, canvas, onTap) {
+  constructor(element, canvas, layout, onTap) {
     this.canvas = canvas;
+    this.layout = layout;
     this.bitmaps = null;
     this.cells = [];
     for (let row = 1; row <= 8; ++row) {
@@ -31,7 +29,7 @@ export class Board {
     cell.className = 'cell';
     cell.setAttribute('role', 'button');
     cell.tabIndex = -1;
-    cell.dataset.square = squareName(row, col);
+    cell.dataset.square = this.layout.squares[this.index(row, col)];
     cell.dataset.state = 'empty';
     cell.addEventListener('click', () => onTap(cell.dataset.square));
     cell.addEventListener('focus', () => this.makeTabStop(cell));
@@ -39,8 +37,12 @@ export class Board {
     return cell;
   }
 
+  index(row, col) {
+    return 8 * (row - 1) + (col - 1);
+  }
+
   cell(row, col) {
-    return this.cells[8 * (row - 1) + (col - 1)];
+    return this.cells[this.index(row, col)];
   }
 
   // The cells as the game reports them: 64 characters, row 1 first, 'X' dark,
@@ -48,7 +50,7 @@ export class Board {
   // spoken name of each, in the same order.
   show(cellText, names) {
     this.cells.forEach((cell, i) => {
-      cell.dataset.state = STATE_OF_CHAR[cellText[i]];
+      cell.dataset.state = this.layout.cellBitmaps[cellText[i]];
       cell.setAttribute('aria-label', names[i]);
     });
     this.paint();
@@ -56,20 +58,12 @@ export class Board {
 
   // Each cell at its rectangle: `zoom` device pixels and `unit` CSS pixels to
   // a layout pixel.
-  place(layout, zoom, unit) {
-    this.layout = layout;
+  place(zoom, unit) {
     this.zoom = zoom;
-    const side = layout.cellPitch * 7 + layout.cellSize;
+    const side = this.layout.boardSide;
     this.canvas.width = this.canvas.height = side * zoom;
     this.canvas.style.width = this.canvas.style.height = `${side * unit}px`;
-    for (let row = 1; row <= 8; ++row) {
-      for (let col = 1; col <= 8; ++col) {
-        const style = this.cell(row, col).style;
-        style.left = `${layout.cellPitch * (col - 1) * unit}px`;
-        style.top = `${layout.cellPitch * (row - 1) * unit}px`;
-        style.width = style.height = `${layout.cellSize * unit}px`;
-      }
-    }
+    this.cells.forEach((cell, i) => placeAt(cell, this.layout.cells[i], unit));
     this.paint();
   }
 
@@ -81,19 +75,14 @@ export class Board {
 
   // Cells in row order, each over the frame its neighbours share with it.
   paint() {
-    if (!this.layout || !this.bitmaps) return;
+    if (!this.zoom || !this.bitmaps) return;
     const context = this.canvas.getContext('2d');
     context.imageSmoothingEnabled = false;
-    const { cellPitch, cellSize } = this.layout;
     const zoom = this.zoom;
-    for (let row = 1; row <= 8; ++row) {
-      for (let col = 1; col <= 8; ++col) {
-        const bitmap = this.bitmaps[this.cell(row, col).dataset.state];
-        const x = cellPitch * (col - 1) * zoom;
-        const y = cellPitch * (row - 1) * zoom;
-        context.drawImage(bitmap, x, y, cellSize * zoom, cellSize * zoom);
-      }
-    }
+    this.cells.forEach((cell, i) => {
+      const [x, y, width, height] = this.layout.cells[i];
+      context.drawImage(this.bitmaps[cell.dataset.state], x * zoom, y * zoom, width * zoom, height * zoom);
+    });
   }
 
   makeTabStop(cell) {
@@ -111,7 +100,7 @@ export class Board {
     };
     if (event.key === 'Enter' || event.key === ' ') {
       event.preventDefault();
-      onTap(squareName(row, col));
+      onTap(this.cell(row, col).dataset.square);
     } else if (event.key in moves) {
       event.preventDefault();
       const [toRow, toCol] = moves[event.key];

@@ -1,4 +1,5 @@
 import { baseUnits, DIALOG_FONT_FAMILY } from './dialog_font.js';
+import { placeAt } from './place.js';
 
 // The two modal boxes: the message box (an information icon, the text, OK)
 // and the About box, laid out from its dialog template. While either is open
@@ -22,10 +23,12 @@ export class MessageBox {
 }
 
 export class AboutBox {
-  constructor(element, template, fontPixels) {
+  // font: { pixels, letters }, the pixel size of the template's font and the
+  // letters its base units are measured over.
+  constructor(element, template, font) {
     this.element = element;
     this.template = template;
-    this.fontPixels = fontPixels;
+    this.font = font;
     element.setAttribute('aria-label', template.caption);
     const caption = document.createElement('div');
     caption.className = 'caption';
@@ -59,22 +62,15 @@ export class AboutBox {
 
   // `unit` CSS pixels to a layout pixel.
   place(unit) {
-    const base = baseUnits(this.fontPixels);
-    const x = (units) => Math.round((units * base.width) / 4) * unit;
-    const y = (units) => Math.round((units * base.height) / 8) * unit;
-    const [, , width, height] = this.template.rect;
-    this.body.style.width = `${x(width)}px`;
-    this.body.style.height = `${y(height)}px`;
-    this.body.style.font = `${this.fontPixels * unit}px ${DIALOG_FONT_FAMILY}`;
-    for (const { node, rect } of this.controls) {
-      const [left, top, w, h] = rect;
-      Object.assign(node.style, {
-        left: `${x(left)}px`,
-        top: `${y(top)}px`,
-        width: `${x(w)}px`,
-        height: `${y(h)}px`,
-      });
-    }
+    const base = baseUnits(this.font.pixels, this.font.letters);
+    const x = (units) => Math.round((units * base.width) / 4);
+    const y = (units) => Math.round((units * base.height) / 8);
+    const pixels = ([left, top, width, height]) => [x(left), y(top), x(width), y(height)];
+    const [, , width, height] = pixels(this.template.rect);
+    this.body.style.width = `${width * unit}px`;
+    this.body.style.height = `${height * unit}px`;
+    this.body.style.font = `${this.font.pixels * unit}px ${DIALOG_FONT_FAMILY}`;
+    for (const { node, rect } of this.controls) placeAt(node, pixels(rect), unit);
   }
 
   show() {

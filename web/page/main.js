@@ -5,11 +5,10 @@
 import { Board } from './board.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
 import { buildMenuBar } from './menus.js';
-import { fontPixels } from './dialog_font.js';
+import { placeAt } from './place.js';
 import { StoredRun } from './stored_run.js';
 
 const fetchJson = (path) => fetch(path).then((response) => response.json());
-const fetchBytes = (path) => fetch(path).then((response) => response.arrayBuffer());
 
 // Commands wait in turn, as a window's input waits while its handler runs;
 // `running` is the one the game is working on.
@@ -22,8 +21,7 @@ let worker;
 let messageBox;
 let aboutBox;
 let layout;
-let dialogFontPixels;
-const storedRun = new StoredRun();
+let storedRun;
 let gameStarted;
 
 function setBusy() {
@@ -39,7 +37,7 @@ function dispatch(command) {
 
 function runNext() {
   running = queue.length ? queue.shift() : null;
-  if (running === 'about') {
+  if (running === layout.words.about) {
     aboutBox.show();
     running = null;
   }
@@ -92,53 +90,47 @@ function tellTurn(text) {
   document.getElementById('status').textContent = text;
 }
 
-// The largest whole zoom, in device pixels, at which the main dialog fits
-// the viewport between the menu bar and the status line; every layout pixel
-// is then `zoom` device pixels, so the cell bitmaps are drawn with no
-// smoothing and no seams.
+// The zoom rule of layout/zoom_fit.h over the viewport's room in device
+// pixels, which only the browser knows: the largest whole zoom, at least 1,
+// at which the main dialog's extent fits.
+function zoomToFit([width, height], room) {
+  return Math.max(1, Math.floor(Math.min(room.width / width, room.height / height)));
+}
+
+// The main dialog at the largest zoom at which it fits the viewport between
+// the menu bar and the status line; every layout pixel is then `zoom` device
+// pixels, so the cell bitmaps are drawn with no smoothing and no seams.
 function fitToViewport() {
   const ratio = window.devicePixelRatio || 1;
-  const extent = dialogExtent();
   const status = document.getElementById('status');
-  const room = window.innerHeight - document.getElementById('menubar').offsetHeight - status.offsetHeight;
-  const zoom = Math.max(
-    1,
-    Math.floor(Math.min((window.innerWidth * ratio) / extent.width, (room * ratio) / extent.height)),
-  );
+  const height = window.innerHeight - document.getElementById('menubar').offsetHeight - status.offsetHeight;
+  const zoom = zoomToFit(layout.extent, { width: window.innerWidth * ratio, height: height * ratio });
   const unit = zoom / ratio;
   document.body.dataset.zoom = String(zoom);
-  const client = document.getElementById('client');
-  client.style.width = `${extent.width * unit}px`;
-  client.style.height = `${extent.height * unit}px`;
-  status.style.width = client.style.width;
-  // Centred, with the top left corner on a whole device pixel: the left edge
-  // on a whole CSS pixel (the browser may round a half one either way), the
-  // top moved down below the menu bar to the next device pixel.
-  const left = Math.max(0, Math.floor((window.innerWidth - extent.width * unit) / 2));
-  document.getElementById('window').style.marginLeft = `${Math.round(left * ratio) / ratio}px`;
-  client.style.marginTop = '0px';
-  const top = client.getBoundingClientRect().top;
-  client.style.marginTop = `${Math.ceil(top * ratio) / ratio - top}px`;
-  board.place(layout, zoom, unit);
-  for (const [id, [x, y, width, height]] of Object.entries(layout.controls)) {
-    Object.assign(document.getElementById(id).style, {
-      left: `${x * unit}px`,
-      top: `${y * unit}px`,
-      width: `${width * unit}px`,
-      height: `${height * unit}px`,
-      fontSize: `${dialogFontPixels * unit}px`,
-    });
+  placeClient(ratio, unit);
+  status.style.width = document.getElementById('client').style.width;
+  board.place(zoom, unit);
+  for (const [id, rect] of Object.entries(layout.controls)) {
+    const control = document.getElementById(id);
+    placeAt(control, rect, unit);
+    control.style.fontSize = `${layout.fontPixels.main * unit}px`;
   }
   aboutBox.place(unit);
 }
 
-function dialogExtent() {
-  const rects = Object.values(layout.controls);
-  const boardSide = layout.cellPitch * 7 + layout.cellSize;
-  return {
-    width: Math.max(boardSide, ...rects.map(([x, , width]) => x + width)),
-    height: Math.max(boardSide, ...rects.map(([, y, , height]) => y + height)),
-  };
+// Centred, with the top left corner on a whole device pixel: the left edge
+// on a whole CSS pixel (the browser may round a half one either way), the
+// top moved down below the menu bar to the next device pixel.
+function placeClient(ratio, unit) {
+  const [width, height] = layout.extent;
+  const client = document.getElementById('client');
+  client.style.width = `${width * unit}px`;
+  client.style.height = `${height * unit}px`;
+  const left = Math.max(0, Math.floor((window.innerWidth - width * unit) / 2));
+  document.getElementById('window').style.marginLeft = `${Math.round(left * ratio) / ratio}px`;
+  client.style.marginTop = '0px';
+  const top = client.getBoundingClientRect().top;
+  client.style.marginTop = `${Math.ceil(top * ratio) / ratio - top}px`;
 }
 
 // The four cell bitmaps, decoded before the first board is shown.
@@ -150,7 +142,7 @@ async function loadBitmaps() {
     await image.decode();
     bitmaps[state] = await createImageBitmap(image);
   };
-  await Promise.all(['dark', 'light', 'hint', 'empty'].map(load));
+  await Promise.all(Object.values(layout.cellBitmaps).map(load));
   return bitmaps;
 }
 
@@ -167,28 +159,26 @@ function watchPixelRatio() {
 // placed whole before it shows (body[data-zoom]); the bitmaps and the game
 // then fill the places kept for them.
 async function start() {
-  const [layoutData, mainDialog, aboutTemplate, menu, commandBar, strings] = await Promise.all([
+  const [layoutData, mainDialog, aboutTemplate, menu, strings] = await Promise.all([
     fetchJson('layout.json'),
     fetchJson('res/dialogs/main_dialog.json'),
     fetchJson('res/dialogs/about_box.json'),
     fetchJson('res/menus/main_menu.json'),
-    fetchBytes('res/rcdata/main_menu_bar.bin'),
     fetchJson('res/strings.json'),
   ]);
   layout = layoutData;
+  storedRun = new StoredRun(layout.words);
   document.title = mainDialog.caption;
-  dialogFontPixels = fontPixels(mainDialog.font.points);
   const passButton = document.getElementById('pass');
   passButton.textContent = mainDialog.controls.find((control) => control.class === 'BUTTON').text;
-  passButton.addEventListener('click', () => dispatch('pass'));
-  board = new Board(document.getElementById('board'), document.getElementById('board-pixels'), dispatch);
+  passButton.addEventListener('click', () => dispatch(layout.words.pass));
+  board = new Board(document.getElementById('board'), document.getElementById('board-pixels'), layout, dispatch);
   messageBox = new MessageBox(document.getElementById('message'), mainDialog.caption);
-  aboutBox = new AboutBox(
-    document.getElementById('about'),
-    aboutTemplate,
-    fontPixels(aboutTemplate.font.points),
-  );
-  menuBar = buildMenuBar(document.getElementById('menubar'), menu, commandBar, strings, dispatch);
+  aboutBox = new AboutBox(document.getElementById('about'), aboutTemplate, {
+    pixels: layout.fontPixels.about,
+    letters: layout.baseUnitLetters,
+  });
+  menuBar = buildMenuBar(document.getElementById('menubar'), menu, layout, strings, dispatch);
   fitToViewport();
   window.addEventListener('resize', fitToViewport);
   watchPixelRatio();

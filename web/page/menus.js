@@ -1,45 +1,15 @@
 // The menu bar: one button per command bar button, each opening its popup of
-// the menu. Built from the menu, the command bar definition and the string
-// table of res/. Reachable by keyboard: F10 opens the first menu, Alt with
-// a title's first letter opens that menu, the arrow keys move between the
-// buttons and the items, Enter or Space opens and chooses, Escape closes.
-// The level in play is checked in the Level menu.
+// the menu. Built from the menu and the string table of res/, and from
+// layout.json: the command bar's buttons and the word of each command.
+// Reachable by keyboard: F10 opens the first menu, Alt with a title's first
+// letter opens that menu, the arrow keys move between the buttons and the
+// items, Enter or Space opens and chooses, Escape closes. The level in play
+// is checked in the Level menu.
 
 import { modalIsOpen } from './dialogs.js';
 
-// The page's command word of each menu command.
-const COMMAND_WORDS = {
-  ID_GAME_NEWGAME: 'new',
-  ID_GAME_SWAPSIDES: 'swap',
-  ID_LEVEL_AMATEUR: 'amateur',
-  ID_LEVEL_EXPERT: 'expert',
-  ID_LEVEL_MASTER: 'master',
-  ID_LEVEL_GRANDMASTER: 'grandmaster',
-  ID_INFO_ABOUT: 'about',
-};
-
-export const isLevelCommand = (word) =>
-  Object.entries(COMMAND_WORDS).some(([name, command]) => command === word && name.startsWith('ID_LEVEL_'));
-
-// The command bar definition: the menu id, the button count, then seven
-// 16-bit little-endian words per button; word 4 is the caption's string id and
-// word 6 the index of the popup the button opens.
-function commandBarButtons(bytes) {
-  const data = new DataView(bytes);
-  const count = data.getUint16(2, true);
-  const buttons = [];
-  for (let i = 0; i < count; ++i) {
-    const word = (n) => data.getUint16(4 + 14 * i + 2 * n, true);
-    buttons.push({ captionId: word(4), popupIndex: word(6) });
-  }
-  return buttons;
-}
-
-// The level commands' items are a group of choices, one of them checked.
-const isLevelItem = (item) => isLevelCommand(COMMAND_WORDS[item.name]);
-
 // Returns the bar's one call: showLevel(name) checks the level item named so.
-export function buildMenuBar(element, menu, commandBar, strings, onCommand) {
+export function buildMenuBar(element, menu, layout, strings, onCommand) {
   const menus = [];
   const focusButton = (target) => {
     for (const other of menus) {
@@ -56,11 +26,24 @@ export function buildMenuBar(element, menu, commandBar, strings, onCommand) {
     focusButton(next);
     if (wasOpen) next.open();
   };
-  for (const { captionId, popupIndex } of commandBarButtons(commandBar)) {
-    menus.push(buildMenu(strings[captionId], menu.popups[popupIndex], onCommand, moveSideways));
+  for (const { caption, popup } of layout.menuBar) {
+    const items = menu.popups[popup].items.map((item) => itemCommand(item, layout));
+    menus.push(buildMenu(strings[caption], items, onCommand, moveSideways));
   }
   element.append(...menus.map((m) => m.element));
   menus.forEach((m, i) => (m.button.tabIndex = i === 0 ? 0 : -1));
+  listenToDocument(menus, focusButton);
+  return levelChecks(menus);
+}
+
+// A menu item with the word of its command, and whether it sets a level.
+function itemCommand(item, layout) {
+  const word = layout.menuWords[item.id];
+  return { text: item.text, word, isLevel: layout.words.levels.includes(word) };
+}
+
+// A press outside a menu closes it; the menu keys open theirs.
+function listenToDocument(menus, focusButton) {
   document.addEventListener('pointerdown', (event) => {
     for (const m of menus) if (!m.element.contains(event.target)) m.close();
   });
@@ -71,6 +54,9 @@ export function buildMenuBar(element, menu, commandBar, strings, onCommand) {
     focusButton(target);
     target.open();
   });
+}
+
+function levelChecks(menus) {
   const levelItems = menus.flatMap((m) => m.items).filter((entry) => entry.getAttribute('role') === 'menuitemradio');
   return {
     showLevel(name) {
@@ -92,86 +78,109 @@ function menuForKey(event, menus) {
 
 const SIDEWAYS = { ArrowLeft: -1, ArrowRight: 1 };
 
-function buildMenu(caption, popup, onCommand, moveSideways) {
+// A title button and its popup of `items`, each { text, word, isLevel }.
+function buildMenu(caption, items, onCommand, moveSideways) {
   const element = document.createElement('div');
   element.className = 'menu';
-  const button = document.createElement('button');
-  button.type = 'button';
-  button.setAttribute('role', 'menuitem');
-  button.setAttribute('aria-haspopup', 'menu');
-  button.setAttribute('aria-expanded', 'false');
-  button.textContent = caption;
+  const button = menuButton(caption);
   const list = document.createElement('ul');
   list.setAttribute('role', 'menu');
   list.setAttribute('aria-label', caption);
   list.hidden = true;
-  const items = popup.items.map((item) => {
-    const entry = document.createElement('li');
-    entry.tabIndex = -1;
-    entry.dataset.command = COMMAND_WORDS[item.name];
-    entry.dataset.text = item.text;
-    if (isLevelItem(item)) {
-      entry.setAttribute('role', 'menuitemradio');
-      entry.setAttribute('aria-checked', 'false');
-      const mark = document.createElement('span');
-      mark.className = 'check';
-      mark.setAttribute('aria-hidden', 'true');
-      entry.append(mark);
-    } else {
-      entry.setAttribute('role', 'menuitem');
-    }
-    entry.append(item.text);
-    return entry;
-  });
-  list.append(...items);
+  const entries = items.map(menuEntry);
+  list.append(...entries);
   element.append(button, list);
-
-  const isOpen = () => !list.hidden;
-  const open = () => {
-    list.hidden = false;
-    button.setAttribute('aria-expanded', 'true');
-    items[0].focus();
-  };
-  const close = () => {
-    list.hidden = true;
-    button.setAttribute('aria-expanded', 'false');
-  };
+  const thisMenu = { element, button, items: entries, caption, ...popupControl(button, list, entries) };
   const choose = (entry) => {
-    close();
+    thisMenu.close();
     button.focus();
     onCommand(entry.dataset.command);
   };
-  const thisMenu = { element, button, items, caption, isOpen, open, close };
   const onSidewaysKey = (event) => {
     if (!(event.key in SIDEWAYS)) return false;
     event.preventDefault();
     moveSideways(thisMenu, SIDEWAYS[event.key]);
     return true;
   };
-  button.addEventListener('click', () => (isOpen() ? close() : open()));
-  button.addEventListener('keydown', (event) => {
+  listenToButton(thisMenu, onSidewaysKey);
+  entries.forEach((entry, i) => listenToEntry(thisMenu, i, choose, onSidewaysKey));
+  return thisMenu;
+}
+
+function menuButton(caption) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.setAttribute('role', 'menuitem');
+  button.setAttribute('aria-haspopup', 'menu');
+  button.setAttribute('aria-expanded', 'false');
+  button.textContent = caption;
+  return button;
+}
+
+// An item of a popup; the level commands' items are a group of choices, one
+// of them checked.
+function menuEntry({ text, word, isLevel }) {
+  const entry = document.createElement('li');
+  entry.tabIndex = -1;
+  entry.dataset.command = word;
+  entry.dataset.text = text;
+  if (isLevel) {
+    entry.setAttribute('role', 'menuitemradio');
+    entry.setAttribute('aria-checked', 'false');
+    const mark = document.createElement('span');
+    mark.className = 'check';
+    mark.setAttribute('aria-hidden', 'true');
+    entry.append(mark);
+  } else {
+    entry.setAttribute('role', 'menuitem');
+  }
+  entry.append(text);
+  return entry;
+}
+
+function popupControl(button, list, entries) {
+  return {
+    isOpen: () => !list.hidden,
+    open: () => {
+      list.hidden = false;
+      button.setAttribute('aria-expanded', 'true');
+      entries[0].focus();
+    },
+    close: () => {
+      list.hidden = true;
+      button.setAttribute('aria-expanded', 'false');
+    },
+  };
+}
+
+function listenToButton(menu, onSidewaysKey) {
+  menu.button.addEventListener('click', () => (menu.isOpen() ? menu.close() : menu.open()));
+  menu.button.addEventListener('keydown', (event) => {
     if (onSidewaysKey(event)) return;
     if (event.key === 'ArrowDown') {
       event.preventDefault();
-      open();
+      menu.open();
     }
   });
-  items.forEach((entry, i) => {
-    entry.addEventListener('click', () => choose(entry));
-    entry.addEventListener('keydown', (event) => {
-      if (onSidewaysKey(event)) return;
-      const step = { ArrowUp: -1, ArrowDown: 1 }[event.key];
-      if (step) {
-        event.preventDefault();
-        items[(i + step + items.length) % items.length].focus();
-      } else if (event.key === 'Enter' || event.key === ' ') {
-        event.preventDefault();
-        choose(entry);
-      } else if (event.key === 'Escape' || event.key === 'Tab') {
-        close();
-        if (event.key === 'Escape') button.focus();
-      }
-    });
+}
+
+// Up and down go round the items, Enter or Space chooses, Escape closes and
+// Tab leaves.
+function listenToEntry(menu, i, choose, onSidewaysKey) {
+  const entry = menu.items[i];
+  entry.addEventListener('click', () => choose(entry));
+  entry.addEventListener('keydown', (event) => {
+    if (onSidewaysKey(event)) return;
+    const step = { ArrowUp: -1, ArrowDown: 1 }[event.key];
+    if (step) {
+      event.preventDefault();
+      menu.items[(i + step + menu.items.length) % menu.items.length].focus();
+    } else if (event.key === 'Enter' || event.key === ' ') {
+      event.preventDefault();
+      choose(entry);
+    } else if (event.key === 'Escape' || event.key === 'Tab') {
+      menu.close();
+      if (event.key === 'Escape') menu.button.focus();
+    }
   });
-  return thisMenu;
 }

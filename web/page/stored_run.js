@@ -6,8 +6,6 @@
 // words starts anew, and the game itself checks every word before it
 // replays any.
 
-import { isLevelCommand } from './menus.js';
-
 const KEY = 'morvo.commands';
 
 function write(commands) {
@@ -29,7 +27,9 @@ function read() {
 }
 
 export class StoredRun {
-  constructor() {
+  // words: the game's command words, as layout.json names them.
+  constructor(words) {
+    this.words = words;
     this.commands = read();
   }
 
@@ -41,8 +41,9 @@ export class StoredRun {
 
   // After New Game only the level matters of what came before.
   played(command) {
-    if (command === 'new') {
-      this.commands = [...this.commands.filter(isLevelCommand).slice(-1), 'new'];
+    if (command === this.words.newGame) {
+      const levels = this.commands.filter((word) => this.words.levels.includes(word));
+      this.commands = [...levels.slice(-1), command];
     } else {
       this.commands.push(command);
     }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace morvo {
+
+// The words that name the player's commands other than a square's name,
+// wherever the game is driven by words (the command line, the page).
+inline constexpr std::string_view kPassWord = "pass";
+inline constexpr std::string_view kNewGameWord = "new";
+inline constexpr std::string_view kSwapSidesWord = "swap";
+
+}  // namespace morvo
