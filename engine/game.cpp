@@ -184,7 +184,7 @@ void OthelloGame::computerTurn() {
 
 void OthelloGame::redrawBoard() {
   computeHints(rec_);
-  view_.showBoard(rec_);
+  view_.showBoard(snapshotOf(rec_));
 }
 
 void OthelloGame::showScores() {
