@@ -1,6 +1,7 @@
 # The layers run one way: the fast search builds on the rules alone; of the
 # rest of the engine only the game's commands include it; and outside its
-# folder and its tests nothing includes more of it than its public header.
+# folder and its tests nothing includes more of it than its public header;
+# and the window layer takes nothing from the game's resources.
 
 # Fails for every include in `files` that matches `forbidden` but not `allowed`.
 function(forbid_includes files forbidden allowed why)
@@ -24,6 +25,11 @@ file(GLOB engine_files "${SOURCE_DIR}/engine/*.h" "${SOURCE_DIR}/engine/*.cpp")
 list(REMOVE_ITEM engine_files "${SOURCE_DIR}/engine/game.cpp")
 forbid_includes("${engine_files}" "(engine/)?fast/" "${no_exception}"
   "only the game's commands use the fast search")
+
+file(GLOB_RECURSE window_layer_files
+  "${SOURCE_DIR}/ui/winlayer/*.h" "${SOURCE_DIR}/ui/winlayer/*.cpp")
+forbid_includes("${window_layer_files}" "res/resource\\.h" "${no_exception}"
+  "the window layer names its own commands (dialog_commands.h)")
 
 file(GLOB_RECURSE outside_files
   "${SOURCE_DIR}/engine/*.h" "${SOURCE_DIR}/engine/*.cpp" "${SOURCE_DIR}/ui/*.h"
