@@ -8,9 +8,9 @@
 #include <optional>
 #include <utility>
 
+#include "computer_search.h"
 #include "computer_turn.h"
 #include "evaluation.h"
-#include "fast/fast_search.h"
 #include "flip_scanner.h"
 #include "game_setup.h"
 #include "position_text.h"
@@ -158,7 +158,7 @@ void OthelloGame::computerTurn() {
   prepareSearch(rec_);
   rec_.computerPassed = 0;
   [[maybe_unused]] const std::array<int, kMailboxSize> boardBefore = std::to_array(rec_.board);
-  fastSearchBestMove(rec_);
+  searchComputerMove(rec_);
   assert(std::ranges::equal(rec_.board, boardBefore));
   if (rec_.chosenSquare == 0) {
     if (rec_.humanMustPass == 1) {
