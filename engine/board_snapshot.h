@@ -22,7 +22,6 @@ struct BoardSnapshot {
 
   static constexpr int indexOf(int row, int col) { return 8 * (row - 1) + (col - 1); }
   CellShown at(int row, int col) const { return cells[indexOf(row, col)]; }
-  bool operator==(const BoardSnapshot&) const = default;
 };
 
 // The discs of rec.board, and on each empty square its hint flag (rec.hint).
