@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "command_words.h"
+#include "computer_search.h"
 #include "computer_turn.h"
 #include "evaluation.h"
-#include "fast/fast_search.h"
 #include "flip_scanner.h"
 #include "game_setup.h"
 #include "position_text.h"
@@ -152,7 +152,7 @@ void OthelloGame::computerTurn() {
   prepareSearch(rec_);
   rec_.computerPassed = 0;
   [[maybe_unused]] const std::array<int, kMailboxSize> boardBefore = std::to_array(rec_.board);
-  fastSearchBestMove(rec_);
+  searchComputerMove(rec_);
   assert(std::ranges::equal(rec_.board, boardBefore));
   if (rec_.chosenSquare == 0) {
     if (rec_.humanMustPass == 1) {
@@ -178,7 +178,7 @@ void OthelloGame::computerTurn() {
 
 void OthelloGame::redrawBoard() {
   computeHints(rec_);
-  view_.showBoard(rec_);
+  view_.showBoard(snapshotOf(rec_));
 }
 
 void OthelloGame::showScores() {

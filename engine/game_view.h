@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game_record.h"
+#include "board_snapshot.h"
 
 namespace morvo {
 
@@ -14,8 +14,8 @@ class GameView {
  public:
   virtual ~GameView() = default;
   virtual void setLabelText(Label label, const std::string& text) = 0;
-  // Shows every cell: its disc, or for an empty square its rec.hint flag.
-  virtual void showBoard(const GameRecord& rec) = 0;
+  // Shows every cell as the snapshot of this redraw has it.
+  virtual void showBoard(const BoardSnapshot& board) = 0;
   // A modal message with an information icon; returns when it is closed.
   virtual void showMessage(const std::string& text) = 0;
   // What the command just run did, in the words a screen reader speaks

@@ -30,18 +30,6 @@ std::string boardText(const GameRecord& rec) {
   return text;
 }
 
-std::string shownBoardText(const GameRecord& rec) {
-  std::string text = boardText(rec);
-  for (int row = 1; row <= 8; ++row) {
-    for (int col = 1; col <= 8; ++col) {
-      if (rec.board[squareIndex(row, col)] == CELL_EMPTY && rec.hint[hintIndex(row, col)] == 1) {
-        text[(row - 1) * 8 + (col - 1)] = kHintChar;
-      }
-    }
-  }
-  return text;
-}
-
 std::string squareName(int square) {
   return {static_cast<char>('a' + squareCol(square) - 1),
           static_cast<char>('0' + squareRow(square))};

@@ -22,11 +22,6 @@ bool readBoard(std::string_view text, GameRecord& rec);
 // The board of `rec` in the same notation.
 std::string boardText(const GameRecord& rec);
 
-// The board as the cells show it: boardText, with '+' on each empty square
-// whose hint flag (rec.hint) is set.
-inline constexpr char kHintChar = '+';
-std::string shownBoardText(const GameRecord& rec);
-
 // Square names: column letter a-h, then row digit 1-8 (row 1 at the top).
 std::string squareName(int square);
 std::optional<int> squareFromName(std::string_view name);

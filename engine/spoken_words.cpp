@@ -26,12 +26,14 @@ std::string filledIn(std::string_view format, std::initializer_list<std::string_
   return text;
 }
 
-std::string_view cellShown(const GameRecord& rec, int row, int col) {
-  switch (rec.board[squareIndex(row, col)]) {
-    case CELL_HUMAN: return kSpokenDarkDisc;
-    case CELL_COMPUTER: return kSpokenLightDisc;
-    default: return rec.hint[hintIndex(row, col)] == 1 ? kSpokenPlayableSquare : kSpokenEmptySquare;
+std::string_view cellWords(CellShown cell) {
+  switch (cell) {
+    case CellShown::Dark: return kSpokenDarkDisc;
+    case CellShown::Light: return kSpokenLightDisc;
+    case CellShown::Hint: return kSpokenPlayableSquare;
+    case CellShown::Empty: break;
   }
+  return kSpokenEmptySquare;
 }
 
 // The first part of the account, and whether the command stopped there.
@@ -52,8 +54,9 @@ std::pair<std::string, bool> opening(const TurnAccount& account) {
 
 }  // namespace
 
-std::string spokenCellName(const GameRecord& rec, int row, int col) {
-  return filledIn(kSpokenCellFormat, {squareName(squareIndex(row, col)), cellShown(rec, row, col)});
+std::string spokenCellName(const BoardSnapshot& board, int row, int col) {
+  return filledIn(kSpokenCellFormat,
+                  {squareName(squareIndex(row, col)), cellWords(board.at(row, col))});
 }
 
 std::string spokenTurn(const TurnAccount& account) {

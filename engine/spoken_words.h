@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "game_record.h"
+#include "board_snapshot.h"
 
 namespace morvo {
 
-// A cell as a screen reader names it, from what the cell shows: its disc, or
-// for an empty square its hint flag (rec.hint). "d3, empty, you can play here".
-std::string spokenCellName(const GameRecord& rec, int row, int col);
+// A cell as a screen reader names it, from what the cell shows: "d3, empty,
+// you can play here".
+std::string spokenCellName(const BoardSnapshot& board, int row, int col);
 
 // What one command did, as the game records it while the command runs.
 struct TurnAccount {

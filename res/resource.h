@@ -3,6 +3,8 @@
 // The resource ids of the game, named once. The data files in this folder
 // refer to the same numbers.
 
+#include "ui/winlayer/dialog_commands.h"  // IDOK, IDCANCEL
+
 namespace morvo {
 
 // Dialog templates.
@@ -28,10 +30,6 @@ inline constexpr int IDC_COMPUTER_SCORE = 1066;
 inline constexpr int IDC_HUMAN_SCORE = 1067;
 inline constexpr int IDC_RESULT = 1068;
 inline constexpr int IDC_LEVEL = 1069;
-
-// Commands every dialog knows.
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
 
 // Menu commands.
 inline constexpr int ID_GAME_NEWGAME = 32774;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/fast/fast_search.h"
+#include "engine/computer_search.h"
 #include "engine/whole_number.h"
 
 namespace morvo {
@@ -93,11 +93,11 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       else
         result.error = badValue(kScaleOption, *scale, kMaxZoom);
     } else if (const auto threads = optionValue(kThreadsOption, args, i, result.error); threads) {
-      const std::optional<int> count = searchThreadCountFromText(*threads);
+      const std::optional<int> count = searchThreadsFromText(*threads);
       if (count)
         result.threads = *count;
       else
-        result.error = badValue(kThreadsOption, *threads, kMaxSearchThreads);
+        result.error = badValue(kThreadsOption, *threads, maxSearchThreads());
     } else if (!result.error.empty()) {
       break;
     } else if (const std::size_t length = qtOptionLength(arg); length > 0) {
@@ -127,10 +127,10 @@ std::string usageText() {
          std::to_string(kMaxZoom) +
          "); the default fits the window to the screen\n"
          "  --threads N  let the computer search on N threads (1 to " +
-         std::to_string(kMaxSearchThreads) +
+         std::to_string(maxSearchThreads()) +
          "); the default\n"
          "               is one a core, at most " +
-         std::to_string(kMaxSearchThreads) +
+         std::to_string(maxSearchThreads()) +
          "; the moves are the same\n"
          "  --help       show this text\n"
          "  --version    show the version\n"

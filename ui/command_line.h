@@ -21,7 +21,7 @@ inline constexpr int kMaxZoom = 10;
 
 // Reads the arguments after the program name: --help, --version,
 // --scale N (or --scale=N) with N from 1 to kMaxZoom and --threads N (or
-// --threads=N) with N from 1 to kMaxSearchThreads. Qt's standard options
+// --threads=N) with N from 1 to maxSearchThreads(). Qt's standard options
 // (-platform NAME, -reverse, ...) are passed over, for QApplication to read;
 // the platform is noted as well.
 CommandLine parseCommandLine(std::span<const std::string_view> args);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "command_line.h"
-#include "engine/fast/fast_search.h"
+#include "engine/computer_search.h"
 #include "othello_app.h"
 #include "winlayer/resources.h"
 #include "winlayer/window_zoom.h"
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   morvo::setWindowZoom(options.zoom);
-  if (options.threads) morvo::setSearchThreadCount(options.threads);
+  if (options.threads) morvo::setSearchThreads(options.threads);
   morvo::nameApplication();
   return morvo::runApplication(argc, argv, options.platform);
 }

@@ -143,12 +143,12 @@ CStatic& COthelloDlg::labelControl(Label label) {
 // The engine shows the human's move and its scores and then searches for
 // the computer's reply within the same tap, so labels and board are painted
 // right away.
-void COthelloDlg::showBoard(const GameRecord& rec) {
+void COthelloDlg::showBoard(const BoardSnapshot& board) {
   for (int row = 1; row <= 8; ++row) {
     for (int col = 1; col <= 8; ++col) {
       CStatic& cell = cells_[cellIndex(row, col)];
-      cell.setBitmap(cellImage(rec, row, col));
-      cell.setAccessibleName(QString::fromStdString(spokenCellName(rec, row, col)));
+      cell.setBitmap(cellImage(board.at(row, col)));
+      cell.setAccessibleName(QString::fromStdString(spokenCellName(board, row, col)));
     }
   }
   updateWindow();
@@ -172,12 +172,14 @@ void COthelloDlg::onAbout() {
   about.doModal();
 }
 
-const QPixmap& COthelloDlg::cellImage(const GameRecord& rec, int row, int col) const {
-  switch (rec.board[squareIndex(row, col)]) {
-    case CELL_COMPUTER: return lightBitmap_;
-    case CELL_HUMAN: return darkBitmap_;
-    default: return rec.hint[hintIndex(row, col)] == 1 ? hintBitmap_ : emptyBitmap_;
+const QPixmap& COthelloDlg::cellImage(CellShown cell) const {
+  switch (cell) {
+    case CellShown::Light: return lightBitmap_;
+    case CellShown::Dark: return darkBitmap_;
+    case CellShown::Hint: return hintBitmap_;
+    case CellShown::Empty: break;
   }
+  return emptyBitmap_;
 }
 
 }  // namespace morvo

@@ -27,7 +27,7 @@ class COthelloDlg : public CDialog, public GameView {
   ~COthelloDlg() override;
 
   void setLabelText(Label label, const std::string& text) override;
-  void showBoard(const GameRecord& rec) override;
+  void showBoard(const BoardSnapshot& board) override;
   void showMessage(const std::string& text) override;
   void announce(const std::string& sentence) override;
 
@@ -56,7 +56,7 @@ class COthelloDlg : public CDialog, public GameView {
   void checkLevelInForce();
   void placeControls();
   CStatic& labelControl(Label label);
-  const QPixmap& cellImage(const GameRecord& rec, int row, int col) const;
+  const QPixmap& cellImage(CellShown cell) const;
 
   // The dispatch table: each cell's click, the Pass button and the seven
   // menu commands.

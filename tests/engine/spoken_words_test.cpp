@@ -36,7 +36,8 @@ TEST(SpokenCellName, NamesTheSquareAndWhatTheCellShows) {
   };
   for (const Case& c : cases) {
     const int square = test::square(c.square);
-    EXPECT_EQ(spokenCellName(game.record(), squareRow(square), squareCol(square)), c.name);
+    EXPECT_EQ(spokenCellName(snapshotOf(game.record()), squareRow(square), squareCol(square)),
+              c.name);
   }
 }
 
@@ -46,7 +47,7 @@ TEST(SpokenCellName, FollowsTheHintFlagsShown) {
   GameRecord rec = test::recordWithBoard(test::kStartBoard);
   rec.hintsOff = 1;
   computeHints(rec);
-  EXPECT_EQ(spokenCellName(rec, 3, 4), "d3, empty");
+  EXPECT_EQ(spokenCellName(snapshotOf(rec), 3, 4), "d3, empty");
 }
 
 TEST(SpokenTurn, EachAccountInItsWords) {

@@ -1,8 +1,10 @@
 # The layers run one way: the fast search builds on the rules alone; of the
-# rest of the engine only the game's commands include it; outside its folder
-# and its tests nothing includes more of it than its public header; and
-# inside, only the door's own source includes that header, the others what
-# it brings with it (ply_counts.h, search_threads.h).
+# rest of the engine only its door to the search includes it; the front ends
+# reach the search through that door and include nothing of engine/fast/;
+# outside its folder and its tests nothing includes more of it than its
+# public header; inside, only the public header's own source includes it, the
+# others what it brings with it (ply_counts.h, search_threads.h); and the
+# window layer takes nothing from the game's resources.
 
 # Fails for every include in `files` that matches `forbidden` but not `allowed`.
 function(forbid_includes files forbidden allowed why)
@@ -28,14 +30,24 @@ forbid_includes("${internal_files}" "(engine/fast/)?fast_search\\.h" "${no_excep
   "the fast search's internals do not include its public header")
 
 file(GLOB engine_files "${SOURCE_DIR}/engine/*.h" "${SOURCE_DIR}/engine/*.cpp")
-list(REMOVE_ITEM engine_files "${SOURCE_DIR}/engine/game.cpp")
+list(REMOVE_ITEM engine_files "${SOURCE_DIR}/engine/computer_search.cpp")
 forbid_includes("${engine_files}" "(engine/)?fast/" "${no_exception}"
-  "only the game's commands use the fast search")
+  "the engine reaches the fast search through computer_search.h")
+
+file(GLOB_RECURSE front_end_files
+  "${SOURCE_DIR}/ui/*.h" "${SOURCE_DIR}/ui/*.cpp" "${SOURCE_DIR}/web/*.h"
+  "${SOURCE_DIR}/web/*.cpp" "${SOURCE_DIR}/tools/*.h" "${SOURCE_DIR}/tools/*.cpp")
+forbid_includes("${front_end_files}" "(engine/)?fast/" "${no_exception}"
+  "a front end reaches the search through engine/computer_search.h")
+
+file(GLOB_RECURSE window_layer_files
+  "${SOURCE_DIR}/ui/winlayer/*.h" "${SOURCE_DIR}/ui/winlayer/*.cpp")
+forbid_includes("${window_layer_files}" "res/resource\\.h" "${no_exception}"
+  "the window layer names its own commands (dialog_commands.h)")
 
 file(GLOB_RECURSE outside_files
-  "${SOURCE_DIR}/engine/*.h" "${SOURCE_DIR}/engine/*.cpp" "${SOURCE_DIR}/ui/*.h"
-  "${SOURCE_DIR}/ui/*.cpp" "${SOURCE_DIR}/tools/*.h" "${SOURCE_DIR}/tools/*.cpp"
-  "${SOURCE_DIR}/tests/*.h" "${SOURCE_DIR}/tests/*.cpp" "${SOURCE_DIR}/bench/*.cpp")
+  "${SOURCE_DIR}/engine/*.h" "${SOURCE_DIR}/engine/*.cpp" "${SOURCE_DIR}/tests/*.h"
+  "${SOURCE_DIR}/tests/*.cpp" "${SOURCE_DIR}/bench/*.cpp")
 list(FILTER outside_files EXCLUDE REGEX "/engine/fast/|/tests/fast_search/")
 forbid_includes("${outside_files}" "(engine/)?fast/" "fast/fast_search\\.h\"$"
   "outside the fast search only its public header is included")

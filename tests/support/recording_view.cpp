@@ -1,13 +1,11 @@
 #include "recording_view.h"
 
-#include "engine/position_text.h"
-
 namespace morvo::test {
 
-void RecordingView::showBoard(const GameRecord& rec) {
+void RecordingView::showBoard(const BoardSnapshot& board) {
   ++redraws;
-  cells = shownBoardText(rec);
-  if (rec.hintsOff == 1) humanMovesShown.push_back(cells);
+  cells = shownBoardText(board);
+  if (!board.hintsShown) humanMovesShown.push_back(cells);
 }
 
 }  // namespace morvo::test

@@ -12,7 +12,7 @@ namespace morvo::test {
 class RecordingView : public GameView {
  public:
   void setLabelText(Label label, const std::string& text) override { labels[label] = text; }
-  void showBoard(const GameRecord& rec) override;
+  void showBoard(const BoardSnapshot& board) override;
   void showMessage(const std::string& text) override { messages.push_back(text); }
   void announce(const std::string& sentence) override { announcements.push_back(sentence); }
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "command_input.h"
+#include "engine/computer_search.h"
 #include "engine/computer_turn.h"
-#include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
 #include "engine/reference_search.h"
 #include "position_input.h"
@@ -61,7 +61,7 @@ std::vector<PlyOneValue> search(GameRecord& rec, const BestOptions& options) {
   if (options.reference) {
     referenceBestMove(rec);
   } else {
-    fastSearchBestMove(rec, options.values ? &values : nullptr);
+    searchComputerMove(rec, options.values ? &values : nullptr);
   }
   return values;
 }
@@ -72,7 +72,7 @@ int runBest(std::span<const std::string_view> args, std::istream& in, std::ostre
             std::ostream& err) {
   const std::optional<BestOptions> options = parseOptions(args, err);
   if (!options) return kBadInput;
-  if (options->threads) setSearchThreadCount(*options->threads);
+  if (options->threads) setSearchThreads(*options->threads);
   return readPositions(in, err, [&](GameRecord& rec) {
     setUpSearchPosition(rec, options->level);
     const auto started = std::chrono::steady_clock::now();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/computer_search.h"
 #include "engine/computer_turn.h"
-#include "engine/fast/fast_search.h"
 #include "position_line.h"
 
 namespace morvo::cli {
@@ -13,7 +13,7 @@ int chooseComputerMove(const GtpBoard& board, Colour colour, Level level) {
   std::copy_n(board.mailbox(), kMailboxSize, rec.board);
   if (colour == Colour::Black) exchangeColours(rec);
   setUpSearchPosition(rec, level);
-  fastSearchBestMove(rec);
+  searchComputerMove(rec);
   return rec.chosenSquare;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "command_input.h"
-#include "engine/fast/fast_search.h"
+#include "engine/computer_search.h"
 #include "level_option.h"
 #include "line_reader.h"
 #include "threads_option.h"
@@ -18,7 +18,7 @@ std::optional<Level> parseOptions(std::span<const std::string_view> args, std::o
     if (args[index] == "--threads") {
       const std::optional<int> threads = readThreadsOption(args, index, "gtp", err);
       if (!threads) return std::nullopt;
-      setSearchThreadCount(*threads);
+      setSearchThreads(*threads);
       continue;
     }
     if (args[index] != "--level") {

@@ -7,7 +7,7 @@
 
 #include "best_command.h"
 #include "command_input.h"
-#include "engine/fast/fast_search.h"
+#include "engine/computer_search.h"
 #include "gtp_command.h"
 #include "match_command.h"
 #include "session_command.h"
@@ -34,10 +34,10 @@ const std::string kUsage =
     "      --reference  uses the straightforward form of the search (the same\n"
     "                 moves and values, slower).\n"
     "      --threads N  searches on N threads, 1 to " +
-    std::to_string(morvo::kMaxSearchThreads) +
+    std::to_string(morvo::maxSearchThreads()) +
     " (the default is one a\n"
     "                 core, at most " +
-    std::to_string(morvo::kMaxSearchThreads) +
+    std::to_string(morvo::maxSearchThreads()) +
     "; the same moves and values whatever N).\n"
     "  session\n"
     "      Play through the game's commands read from standard input, one a line:\n"

@@ -8,7 +8,7 @@
 
 #include "command_input.h"
 #include "command_words.h"
-#include "engine/fast/fast_search.h"
+#include "engine/computer_search.h"
 #include "engine/whole_number.h"
 #include "gtp_process.h"
 #include "gtp_text.h"
@@ -159,7 +159,7 @@ void printTable(std::ostream& out, const MatchOptions& options, const Tally& tal
 int runMatch(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   const std::optional<MatchOptions> options = parseOptions(args, err);
   if (!options) return kBadInput;
-  if (options->threads) setSearchThreadCount(*options->threads);
+  if (options->threads) setSearchThreads(*options->threads);
   std::string problem;
   std::unique_ptr<GtpProcess> opponent =
       GtpProcess::start(options->opponent, options->moveTime, problem);

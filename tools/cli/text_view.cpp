@@ -1,7 +1,5 @@
 #include "text_view.h"
 
-#include "engine/position_text.h"
-
 namespace morvo::cli {
 
 void TextView::setLabelText(Label label, const std::string& text) {
@@ -13,7 +11,7 @@ void TextView::setLabelText(Label label, const std::string& text) {
   }
 }
 
-void TextView::showBoard(const GameRecord& rec) { cells_ = shownBoardText(rec); }
+void TextView::showBoard(const BoardSnapshot& board) { cells_ = shownBoardText(board); }
 
 void TextView::showMessage(const std::string& text) {
   message_ = text;

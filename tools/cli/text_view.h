@@ -10,7 +10,7 @@ namespace morvo::cli {
 class TextView : public GameView {
  public:
   void setLabelText(Label label, const std::string& text) override;
-  void showBoard(const GameRecord& rec) override;
+  void showBoard(const BoardSnapshot& board) override;
   void showMessage(const std::string& text) override;
   // The session prints the window's state, not what a screen reader says.
   void announce(const std::string&) override {}

@@ -14,11 +14,11 @@
 #include <algorithm>
 
 #include "control_styles.h"
+#include "dialog_commands.h"
 #include "dialog_font.h"
 #include "dialog_window.h"
 #include "menu_keys_style.h"
 #include "picture_control.h"
-#include "res/resource.h"
 #include "resources.h"
 #include "window_zoom.h"
 #include "zoomed_menu_style.h"

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <utility>
 
-#include "res/resource.h"
+#include "dialog_commands.h"
 
 namespace morvo {
 

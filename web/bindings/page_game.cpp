@@ -10,7 +10,6 @@
 
 #include "engine/game.h"
 #include "engine/levels.h"
-#include "engine/position_text.h"
 #include "engine/spoken_words.h"
 #include "page_layout.h"
 
@@ -29,12 +28,12 @@ EM_JS(void, showMessageInPage, (const char* text), { Module.onMessage(UTF8ToStri
 EM_JS(void, announceInPage, (const char* sentence), { Module.onAnnounce(UTF8ToString(sentence)); });
 
 // The 64 cells' spoken names, row 1 first, one a line.
-std::string spokenCellNames(const GameRecord& rec) {
+std::string spokenCellNames(const BoardSnapshot& board) {
   std::string names;
   for (int row = 1; row <= 8; ++row) {
     for (int col = 1; col <= 8; ++col) {
       if (!names.empty()) names += '\n';
-      names += spokenCellName(rec, row, col);
+      names += spokenCellName(board, row, col);
     }
   }
   return names;
@@ -47,8 +46,8 @@ class PageView : public GameView {
   }
   // The cells as 64 characters, row 1 first: 'X' dark, 'O' light, '+' an
   // empty cell with the hint dot, '-' without; and their spoken names.
-  void showBoard(const GameRecord& rec) override {
-    showBoardInPage(shownBoardText(rec).c_str(), spokenCellNames(rec).c_str());
+  void showBoard(const BoardSnapshot& board) override {
+    showBoardInPage(shownBoardText(board).c_str(), spokenCellNames(board).c_str());
   }
   void showMessage(const std::string& text) override { showMessageInPage(text.c_str()); }
   void announce(const std::string& sentence) override { announceInPage(sentence.c_str()); }

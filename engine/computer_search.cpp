@@ -1,0 +1,19 @@
+#include "computer_search.h"
+
+#include "fast/fast_search.h"
+
+namespace morvo {
+
+void searchComputerMove(GameRecord& rec, std::vector<PlyOneValue>* values) {
+  fastSearchBestMove(rec, values);
+}
+
+int maxSearchThreads() { return kMaxSearchThreads; }
+
+void setSearchThreads(int count) { setSearchThreadCount(count); }
+
+std::optional<int> searchThreadsFromText(std::string_view text) {
+  return searchThreadCountFromText(text);
+}
+
+}  // namespace morvo
