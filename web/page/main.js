@@ -6,6 +6,7 @@ import { Board } from './board.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
 import { buildMenuBar } from './menus.js';
 import { fontPixels } from './dialog_font.js';
+import { reloadOnceServed } from './isolation.js';
 import { StoredRun } from './stored_run.js';
 
 const fetchJson = (path) => fetch(path).then((response) => response.json());
@@ -25,6 +26,7 @@ let layout;
 let dialogFontPixels;
 const storedRun = new StoredRun();
 let gameStarted;
+const reloadIfServed = reloadOnceServed(() => running === null && queue.length === 0);
 
 function setBusy() {
   document.body.dataset.busy = running !== null || queue.length ? '1' : '0';
@@ -45,6 +47,7 @@ function runNext() {
   }
   if (running !== null) worker.postMessage({ command: running });
   setBusy();
+  reloadIfServed();
 }
 
 function showLabel(id, text) {
@@ -72,6 +75,9 @@ function onWorkerMessage({ data }) {
       break;
     case 'announce':
       tellTurn(data.text);
+      break;
+    case 'threads':
+      document.body.dataset.threads = String(data.count);
       break;
     case 'done':
       if (data.replayed) {
