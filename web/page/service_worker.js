@@ -77,7 +77,13 @@ async function cachedOrFetched(request) {
   return isolated(cached ?? (await fetchedAndKept(request)));
 }
 
+// The cache this worker filled when it installed is as new as a refresh
+// would make it: the first load it serves, the one that isolates the first
+// visit's page, needs none.
+let filledAtInstall = false;
+
 self.addEventListener('install', (event) => {
+  filledAtInstall = true;
   event.waitUntil(queueRefresh().then(() => self.skipWaiting()));
 });
 
@@ -90,5 +96,10 @@ self.addEventListener('fetch', (event) => {
 // A page has loaded: no file of its load is asked for any more. Without a
 // network the refresh fails, and the cache stays as it was.
 self.addEventListener('message', (event) => {
-  if (event.data === 'loaded') event.waitUntil(queueRefresh().catch(() => {}));
+  if (event.data !== 'loaded') return;
+  if (filledAtInstall) {
+    filledAtInstall = false;
+    return;
+  }
+  event.waitUntil(queueRefresh().catch(() => {}));
 });
