@@ -10,6 +10,8 @@ void searchComputerMove(GameRecord& rec, std::vector<PlyOneValue>* values) {
 
 int maxSearchThreads() { return kMaxSearchThreads; }
 
+int searchThreads() { return searchThreadCount(); }
+
 void setSearchThreads(int count) { setSearchThreadCount(count); }
 
 std::optional<int> searchThreadsFromText(std::string_view text) {

@@ -22,6 +22,9 @@ void searchComputerMove(GameRecord& rec, std::vector<PlyOneValue>* values = null
 // the same whatever the count.
 int maxSearchThreads();
 
+// The threads the search runs on now.
+int searchThreads();
+
 // Counts are clamped to 1..maxSearchThreads(); 0 restores the default: one a
 // core, at most maxSearchThreads().
 void setSearchThreads(int count);

@@ -3,7 +3,11 @@
 // the moment the page is idle again with the reply on screen. Prints one
 // table per level by stage of the game, and the worst reply at each level.
 //
-//   node bench/web/page_bench.js [--games N] [--seed S]
+//   node bench/web/page_bench.js [--games N] [--seed S] [--one-thread]
+//
+// The page is the one its service worker isolates, which searches on the
+// device's threads; with --one-thread, a page without the service worker,
+// which searches on one.
 //
 // Needs the wasm build (scripts/web --build-only) and npm ci in tests/web.
 
@@ -17,6 +21,8 @@ const option = (name, fallback) => {
 const games = option('--games', 10);
 const firstSeed = option('--seed', 1);
 const levels = ['amateur', 'expert', 'master', 'grandmaster'];
+const contextOptions = process.argv.includes('--one-thread') ? { serviceWorkers: 'block' } : {};
+let threadsSeen;
 
 // In the page: the time from each click to data-busy="0", and the first
 // board shown after the click (the position the computer then searched), in
@@ -44,7 +50,8 @@ function installTimer() {
 }
 
 async function playGame(suite, level, seed, stages) {
-  const { page, context } = await openGame(suite);
+  const { page, context } = await openGame(suite, contextOptions);
+  threadsSeen = await page.evaluate(() => document.body.dataset.threads);
   await chooseMenuCommand(page, level);
   await page.evaluate(installTimer);
   const choose = seededChoice(seed);
@@ -73,24 +80,28 @@ async function playGame(suite, level, seed, stages) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+function printRow(moves, taps) {
+  const times = taps.map((tap) => tap.ms);
+  const columns = [String(times.length).padStart(7), median(times).toFixed(2).padStart(11)];
+  console.log(`${moves.padEnd(8)} ${columns.join(' ')} ${Math.max(...times).toFixed(2).padStart(10)}`);
+}
+
 const suite = await startSuite();
 try {
   for (const level of levels) {
     const stages = [];
     for (let game = 0; game < games; ++game) await playGame(suite, level, firstSeed + game, stages);
     const count = stages.reduce((n, s) => n + (s?.length ?? 0), 0);
-    console.log(`\n${level}: ${count} replies in ${games} games, tap to reply on screen`);
+    const threads = `search threads: ${threadsSeen}`;
+    console.log(`\n${level}: ${count} replies in ${games} games, ${threads}, tap to reply on screen`);
     console.log('moves       taps   median ms   worst ms');
     let slowest = null;
     stages.forEach((taps, stage) => {
       if (!taps) return;
-      const times = taps.map((tap) => tap.ms);
-      const moves = `${stage * 10}-${stage * 10 + 9}`.padEnd(8);
-      const worst = Math.max(...times);
-      const columns = [String(times.length).padStart(7), median(times).toFixed(2).padStart(11)];
-      console.log(`${moves} ${columns.join(' ')} ${worst.toFixed(2).padStart(10)}`);
+      printRow(`${stage * 10}-${stage * 10 + 9}`, taps);
       for (const tap of taps) if (!slowest || tap.ms > slowest.ms) slowest = tap;
     });
+    printRow('all', stages.flat());
     if (slowest?.searched) console.log(`slowest reply searched: ${slowest.searched}`);
   }
 } finally {

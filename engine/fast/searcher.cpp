@@ -150,7 +150,11 @@ int Searcher::orderedMoves(int ply, Bitboard moves, Bitboard mover, Bitboard opp
                                                                    tableBit, list);
       break;
   }
-  std::sort(list, list + count, [](const Move& a, const Move& b) { return a.key > b.key; });
+  // Equal keys in the order the moves were listed, whatever the standard
+  // library's sort does with them: every build then searches the same tree.
+  std::sort(list, list + count, [](const Move& a, const Move& b) {
+    return a.key > b.key || (a.key == b.key && a.bit < b.bit);
+  });
   return count;
 }
 

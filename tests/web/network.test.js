@@ -8,7 +8,7 @@ import { after, before, describe, test } from 'node:test';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchBrowser, shownState, tap, waitIdle } from './support/game_page.js';
+import { launchBrowser, shownState, tap, waitIdle, waitServed } from './support/game_page.js';
 import { webFolder } from './support/paths.js';
 import { serveFolder } from './support/server.js';
 
@@ -23,13 +23,12 @@ before(async () => {
 });
 after(() => browser.close());
 
-// A page of `server` loaded once and controlled by its service worker.
+// A page of `server` loaded once and served by its service worker.
 async function loadOnce(server) {
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(server.url);
-  await waitIdle(page);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await waitServed(page);
   return { context, page };
 }
 
@@ -82,11 +81,12 @@ test('a file changed on the server is used from the second load after the change
   }
 });
 
-// The sum of the layout shifts the browser reported, leaving out those
-// right after input (there is none here).
+// The sum of the layout shifts the browser reported over both loads of a
+// first visit (the first and the one its service worker serves), leaving out
+// those right after input (there is none here).
 async function layoutShift(page) {
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-  return page.evaluate(() => window.layoutShiftSeen);
+  return page.evaluate(() => Number(sessionStorage.getItem('layoutShiftSeen') ?? 0));
 }
 
 const PHONES = [
@@ -108,13 +108,16 @@ describe('a slow first load', { concurrency: PHONES.length }, () => {
       try {
         const page = await context.newPage();
         await page.addInitScript(() => {
-          window.layoutShiftSeen = 0;
+          const add = (shift) => {
+            const seen = Number(sessionStorage.getItem('layoutShiftSeen') ?? 0);
+            sessionStorage.setItem('layoutShiftSeen', String(seen + shift));
+          };
           new PerformanceObserver((list) => {
-            for (const entry of list.getEntries()) if (!entry.hadRecentInput) window.layoutShiftSeen += entry.value;
+            for (const entry of list.getEntries()) if (!entry.hadRecentInput) add(entry.value);
           }).observe({ type: 'layout-shift', buffered: true });
         });
         await page.goto(server.url);
-        await waitIdle(page);
+        await waitServed(page);
         await page.waitForLoadState('networkidle');
         const shift = await layoutShift(page);
         assert.ok(shift < 0.1, `layout shift ${shift}`);

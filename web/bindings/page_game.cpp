@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/computer_search.h"
 #include "engine/game.h"
 #include "engine/levels.h"
 #include "engine/spoken_words.h"
@@ -94,4 +95,7 @@ EMSCRIPTEN_KEEPALIVE int morvo_command(const char* word) {
 EMSCRIPTEN_KEEPALIVE int morvo_is_command(const char* word) {
   return morvo::web::isCommand(word) ? 1 : 0;
 }
+
+// How many threads the computer's search runs on.
+EMSCRIPTEN_KEEPALIVE int morvo_search_threads() { return morvo::searchThreads(); }
 }

@@ -5,6 +5,7 @@
 import { Board } from './board.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
 import { buildMenuBar } from './menus.js';
+import { reloadOnceServed } from './isolation.js';
 import { placeAt } from './place.js';
 import { StoredRun } from './stored_run.js';
 
@@ -23,6 +24,7 @@ let aboutBox;
 let layout;
 let storedRun;
 let gameStarted;
+const reloadIfServed = reloadOnceServed(() => running === null && queue.length === 0);
 
 function setBusy() {
   document.body.dataset.busy = running !== null || queue.length ? '1' : '0';
@@ -43,6 +45,7 @@ function runNext() {
   }
   if (running !== null) worker.postMessage({ command: running });
   setBusy();
+  reloadIfServed();
 }
 
 function showLabel(id, text) {
@@ -70,6 +73,9 @@ function onWorkerMessage({ data }) {
       break;
     case 'announce':
       tellTurn(data.text);
+      break;
+    case 'threads':
+      document.body.dataset.threads = String(data.count);
       break;
     case 'done':
       if (data.replayed) {

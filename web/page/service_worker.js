@@ -4,7 +4,12 @@
 // background once a page has loaded (it says so): every file fetched anew,
 // and put in the cache only when all have arrived, so that one load never
 // mixes the files of two builds. A changed file is therefore used from the
-// second load after the change on.
+// second load after the change on. The threaded module, which only an
+// isolated page loads, joins the cache when such a page first asks for it.
+//
+// Every response goes out with the headers that make the page cross-origin
+// isolated, which a static host does not send: an isolated page may share
+// memory with workers, and so search on threads.
 
 importScripts('cached_files.js');
 
@@ -13,16 +18,29 @@ const CACHE = 'morvo';
 // connection does not hold the ones after it.
 const REFRESH_DEADLINE_MS = 60000;
 
+const ISOLATION_HEADERS = [
+  ['Cross-Origin-Opener-Policy', 'same-origin'],
+  ['Cross-Origin-Embedder-Policy', 'require-corp'],
+];
+
+// The files the page always needs, and those of the threaded module once
+// they are in the cache.
+async function filesToRefresh(cache) {
+  const kept = await Promise.all(self.morvoThreadedFiles.map((file) => cache.match(file)));
+  return [...self.morvoCachedFiles, ...self.morvoThreadedFiles.filter((file, i) => kept[i])];
+}
+
 async function refreshCache() {
   const signal = AbortSignal.timeout(REFRESH_DEADLINE_MS);
+  const cache = await caches.open(CACHE);
+  const files = await filesToRefresh(cache);
   const responses = await Promise.all(
-    self.morvoCachedFiles.map(async (file) => {
+    files.map(async (file) => {
       const response = await fetch(file, { cache: 'no-cache', signal });
       if (!response.ok) throw new Error(`${file}: ${response.status}`);
       return [file, response];
     }),
   );
-  const cache = await caches.open(CACHE);
   await Promise.all(responses.map(([file, response]) => cache.put(file, response)));
 }
 
@@ -34,11 +52,38 @@ function queueRefresh() {
   return lastRefresh;
 }
 
-async function cachedOrFetched(request) {
-  return (await caches.match(request, { ignoreSearch: true })) ?? fetch(request);
+function isThreadedFile(url) {
+  const { pathname } = new URL(url);
+  return self.morvoThreadedFiles.some((file) => new URL(file, self.location).pathname === pathname);
 }
 
+async function fetchedAndKept(request) {
+  const response = await fetch(request);
+  if (response.ok && isThreadedFile(request.url)) {
+    await (await caches.open(CACHE)).put(request, response.clone());
+  }
+  return response;
+}
+
+function isolated(response) {
+  const headers = new Headers(response.headers);
+  for (const [name, value] of ISOLATION_HEADERS) headers.set(name, value);
+  const { status, statusText } = response;
+  return new Response(response.body, { status, statusText, headers });
+}
+
+async function cachedOrFetched(request) {
+  const cached = await caches.match(request, { ignoreSearch: true });
+  return isolated(cached ?? (await fetchedAndKept(request)));
+}
+
+// The cache this worker filled when it installed is as new as a refresh
+// would make it: the first load it serves, the one that isolates the first
+// visit's page, needs none.
+let filledAtInstall = false;
+
 self.addEventListener('install', (event) => {
+  filledAtInstall = true;
   event.waitUntil(queueRefresh().then(() => self.skipWaiting()));
 });
 
@@ -51,5 +96,10 @@ self.addEventListener('fetch', (event) => {
 // A page has loaded: no file of its load is asked for any more. Without a
 // network the refresh fails, and the cache stays as it was.
 self.addEventListener('message', (event) => {
-  if (event.data === 'loaded') event.waitUntil(queueRefresh().catch(() => {}));
+  if (event.data !== 'loaded') return;
+  if (filledAtInstall) {
+    filledAtInstall = false;
+    return;
+  }
+  event.waitUntil(queueRefresh().catch(() => {}));
 });

@@ -2,9 +2,12 @@
 // painting and answering while the computer searches. The page first sends
 // the words of the game to restore, then one command word at a time; what
 // the game shows goes back the moment the game shows it, and "done" once
-// the command has run.
+// the command has run. A cross-origin isolated page has the form of the
+// module that searches on threads; any other page the one that searches
+// alone, with the same moves.
 
-importScripts('morvo.js');
+const moduleScript = self.crossOriginIsolated ? 'morvo-threads.js' : 'morvo.js';
+importScripts(moduleScript);
 
 // While a stored game is replayed, only the last of what each label and the
 // board showed is kept, and sent once the game stands where it was; the
@@ -27,6 +30,8 @@ const ready = createMorvoModule({
   },
   print: (text) => postMessage({ kind: 'log', text }),
   printErr: (text) => postMessage({ kind: 'error', text }),
+  // The module's threads load it again, from where a worker cannot tell it.
+  mainScriptUrlOrBlob: new URL(moduleScript, location.href).href,
 });
 
 // Starts the game and replays `words` when the game takes every one of
@@ -35,6 +40,7 @@ function startWith(module, words) {
   const isCommand = (word) => module.ccall('morvo_is_command', 'number', ['string'], [word]) === 1;
   const replayed = words.every(isCommand) ? words : [];
   replaying = new Map();
+  postMessage({ kind: 'threads', count: module._morvo_search_threads() });
   module._morvo_start();
   for (const word of replayed) module.ccall('morvo_command', 'number', ['string'], [word]);
   const shown = [...replaying.values()];

@@ -28,6 +28,16 @@ export async function waitIdle(page) {
   await page.waitForFunction(() => document.body.dataset.busy === '0');
 }
 
+// The first load is not cross-origin isolated; the page loads itself again
+// once its service worker, which isolates it, has taken over. A context
+// that blocks service workers keeps the first load.
+export async function waitServed(page, contextOptions = {}) {
+  if (contextOptions.serviceWorkers !== 'block') {
+    await page.waitForFunction(() => self.crossOriginIsolated);
+  }
+  await waitIdle(page);
+}
+
 export async function openGame(suite, contextOptions = {}) {
   const context = await suite.browser.newContext(contextOptions);
   const page = await context.newPage();
@@ -37,7 +47,7 @@ export async function openGame(suite, contextOptions = {}) {
   });
   page.on('pageerror', (error) => errors.push(String(error)));
   await page.goto(suite.url);
-  await waitIdle(page);
+  await waitServed(page, contextOptions);
   return { context, page, errors };
 }
 
