@@ -11,7 +11,6 @@ import {
   closeMessage,
   openGame,
   openMessage,
-  pressPass,
   shownState,
   startSuite,
   tap,
