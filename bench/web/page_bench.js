@@ -11,7 +11,12 @@
 //
 // Needs the wasm build (scripts/web --build-only) and npm ci in tests/web.
 
-import { chooseMenuCommand, openGame, startSuite, waitIdle } from '../../tests/web/support/game_page.js';
+import {
+  chooseMenuCommand,
+  openGame,
+  startSuite,
+  waitIdle,
+} from '../../tests/web/support/game_page.js';
 import { seededChoice } from '../../tests/web/support/seeded_choice.js';
 
 const option = (name, fallback) => {
@@ -32,10 +37,14 @@ function installTimer() {
   let clicked = 0;
   let searched = null;
   const notation = { dark: 'X', light: 'O', hint: '-', empty: '-' };
-  document.addEventListener('click', () => {
-    clicked = performance.now();
-    searched = null;
-  }, true);
+  document.addEventListener(
+    'click',
+    () => {
+      clicked = performance.now();
+      searched = null;
+    },
+    true,
+  );
   new MutationObserver(() => {
     if (!clicked || searched !== null) return;
     const cells = [...document.querySelectorAll('[data-square]')];
@@ -83,7 +92,11 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 function printRow(moves, taps) {
   const times = taps.map((tap) => tap.ms);
   const columns = [String(times.length).padStart(7), median(times).toFixed(2).padStart(11)];
-  console.log(`${moves.padEnd(8)} ${columns.join(' ')} ${Math.max(...times).toFixed(2).padStart(10)}`);
+  console.log(
+    `${moves.padEnd(8)} ${columns.join(' ')} ${Math.max(...times)
+      .toFixed(2)
+      .padStart(10)}`,
+  );
 }
 
 const suite = await startSuite();
@@ -93,7 +106,9 @@ try {
     for (let game = 0; game < games; ++game) await playGame(suite, level, firstSeed + game, stages);
     const count = stages.reduce((n, s) => n + (s?.length ?? 0), 0);
     const threads = `search threads: ${threadsSeen}`;
-    console.log(`\n${level}: ${count} replies in ${games} games, ${threads}, tap to reply on screen`);
+    console.log(
+      `\n${level}: ${count} replies in ${games} games, ${threads}, tap to reply on screen`,
+    );
     console.log('moves       taps   median ms   worst ms');
     let slowest = null;
     stages.forEach((taps, stage) => {

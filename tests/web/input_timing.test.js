@@ -11,7 +11,6 @@ import {
   closeMessage,
   openGame,
   openMessage,
-  pressPass,
   shownState,
   startSuite,
   tap,
@@ -43,7 +42,8 @@ test('taps while the computer thinks are taken in turn, as the session takes the
     // The page is busy from the first tap on; a later look could come after
     // the three quick replies.
     const busyAfterTaps = await page.evaluate(() => {
-      for (const square of ['d3', 'c3', 'c5']) document.querySelector(`[data-square="${square}"]`).click();
+      for (const square of ['d3', 'c3', 'c5'])
+        document.querySelector(`[data-square="${square}"]`).click();
       return document.body.dataset.busy;
     });
     assert.equal(busyAfterTaps, '1');
@@ -101,7 +101,9 @@ test('the human move and its scores are painted while the reply is searched', as
       const record = () => {
         window.framesSeen.push({
           busy: document.body.dataset.busy,
-          cells: [...document.querySelectorAll('[data-square]')].map((c) => c.dataset.state[0]).join(''),
+          cells: [...document.querySelectorAll('[data-square]')]
+            .map((c) => c.dataset.state[0])
+            .join(''),
           score: document.getElementById('computer-score').textContent,
         });
         requestAnimationFrame(record);
@@ -113,10 +115,22 @@ test('the human move and its scores are painted while the reply is searched', as
     // The human's move, row 1 first: d3 played, d4 turned, no hints shown;
     // the scores as the computer's turn writes them before it searches.
     const frames = await page.evaluate(() => window.framesSeen);
-    const humanMove = ['eeeeeeee', 'eeeeeeee', 'eeedeeee', 'eeeddeee', 'eeedleee', 'eeeeeeee', 'eeeeeeee', 'eeeeeeee'].join('');
+    const humanMove = [
+      'eeeeeeee',
+      'eeeeeeee',
+      'eeedeeee',
+      'eeeddeee',
+      'eeedleee',
+      'eeeeeeee',
+      'eeeeeeee',
+      'eeeeeeee',
+    ].join('');
     const painted = frames.filter((f) => f.busy === '1' && f.cells === humanMove);
     assert.ok(painted.length > 0, 'a frame showed the human move while the reply was searched');
-    assert.ok(painted.some((f) => f.score === 'Morvo: 1'), 'with the scores after the human move');
+    assert.ok(
+      painted.some((f) => f.score === 'Morvo: 1'),
+      'with the scores after the human move',
+    );
   });
 });
 

@@ -10,7 +10,9 @@ import { openGame, startSuite } from './support/game_page.js';
 
 const MAX_ICON_BYTES = 64 * 1024;
 // The desktop's icon picture, the one every size enlarges.
-const picture = PNG.sync.read(readFileSync(new URL('../../res/icons/morvo-32.png', import.meta.url)));
+const picture = PNG.sync.read(
+  readFileSync(new URL('../../res/icons/morvo-32.png', import.meta.url)),
+);
 
 let suite;
 let game;
@@ -26,7 +28,8 @@ after(async () => {
   await suite.close();
 });
 
-const fetchBytes = async (src) => (await game.page.request.get(new URL(src, suite.url).href)).body();
+const fetchBytes = async (src) =>
+  (await game.page.request.get(new URL(src, suite.url).href)).body();
 
 // The RGBA pixel at x, y of the picture enlarged to `side` and set in the
 // middle of a square `margin` times its side (1: the picture fills it).
@@ -54,7 +57,8 @@ test('every icon is the program picture at its size, in at most 64 KB, one of th
         const i = 4 * (y * png.width + x);
         const shown = [...png.data.subarray(i, i + 4)].join();
         const expected = expectedPixel(png.width, margin, x, y).join();
-        if (shown !== expected) assert.fail(`${icon.src} at ${x},${y}: ${shown} instead of ${expected}`);
+        if (shown !== expected)
+          assert.fail(`${icon.src} at ${x},${y}: ${shown} instead of ${expected}`);
       }
     }
   }
@@ -62,19 +66,28 @@ test('every icon is the program picture at its size, in at most 64 KB, one of th
 
 test('the page names its theme colour, as the manifest does, and a touch icon that loads', async () => {
   const { page } = game;
-  assert.equal(await page.getAttribute('meta[name="theme-color"]', 'content'), manifest.theme_color);
+  assert.equal(
+    await page.getAttribute('meta[name="theme-color"]', 'content'),
+    manifest.theme_color,
+  );
   const touchIcon = await page.getAttribute('link[rel="apple-touch-icon"]', 'href');
-  assert.ok(manifest.icons.some((icon) => icon.src === touchIcon), touchIcon);
+  assert.ok(
+    manifest.icons.some((icon) => icon.src === touchIcon),
+    touchIcon,
+  );
   assert.ok((await fetchBytes(touchIcon)).length > 0);
 });
 
 test('the icons are kept for offline use', async () => {
   const { page } = game;
   await page.evaluate(() => navigator.serviceWorker.ready);
-  const missing = await page.evaluate(async (sources) => {
-    const absent = [];
-    for (const src of sources) if (!(await caches.match(src))) absent.push(src);
-    return absent;
-  }, manifest.icons.map((icon) => icon.src));
+  const missing = await page.evaluate(
+    async (sources) => {
+      const absent = [];
+      for (const src of sources) if (!(await caches.match(src))) absent.push(src);
+      return absent;
+    },
+    manifest.icons.map((icon) => icon.src),
+  );
   assert.deepEqual(missing, []);
 });

@@ -17,7 +17,8 @@ const SPOKEN = { X: 'dark disc', O: 'light disc', '+': 'empty, you can play here
 const squareAt = (i) => 'abcdefgh'[i % 8] + (Math.floor(i / 8) + 1);
 
 // What each cell's name must be for a board in the session's notation.
-const expectedNames = (state) => [...state.split('|')[0]].map((c, i) => `${squareAt(i)}, ${SPOKEN[c]}`);
+const expectedNames = (state) =>
+  [...state.split('|')[0]].map((c, i) => `${squareAt(i)}, ${SPOKEN[c]}`);
 
 // The keys that take the focus from one square to another.
 function arrowKeys(from, to) {
@@ -60,10 +61,16 @@ test('a game opened from the menu and played to its second move with arrow keys 
     let at = 'a1';
     for (const square of ['d3', null]) {
       const tree = await accessibilityTree(page);
-      assert.deepEqual(tree.names('button').filter((n) => /^[a-h][1-8],/.test(n)), expectedNames(expected.state));
+      assert.deepEqual(
+        tree.names('button').filter((n) => /^[a-h][1-8],/.test(n)),
+        expectedNames(expected.state),
+      );
       const target = square ?? squareAt(expected.state.indexOf('+'));
       await press(page, arrowKeys(at, target));
-      assert.equal((await accessibilityTree(page)).focusedName(), `${target}, empty, you can play here`);
+      assert.equal(
+        (await accessibilityTree(page)).focusedName(),
+        `${target}, empty, you can play here`,
+      );
       await press(page, ['Enter']);
       await waitIdle(page);
       at = target;

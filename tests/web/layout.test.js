@@ -76,15 +76,19 @@ async function checkEverythingInside(page, viewport) {
 
 // The status line: under the labels, inside the viewport, in letters of at
 // least 12 CSS pixels, with room for its longest sentence.
-const LONG_STATUS = 'You passed. Morvo played c5. Morvo: 33, You: 31. You have no move: press Pass.';
+const LONG_STATUS =
+  'You passed. Morvo played c5. Morvo: 33, You: 31. You have no move: press Pass.';
 async function checkStatusLine(page, viewport) {
   const status = page.locator('#status');
   const box = await status.boundingBox();
-  const labels = await page.locator('.label, #pass').evaluateAll((nodes) =>
-    Math.max(...nodes.map((node) => node.getBoundingClientRect().bottom)),
-  );
+  const labels = await page
+    .locator('.label, #pass')
+    .evaluateAll((nodes) => Math.max(...nodes.map((node) => node.getBoundingClientRect().bottom)));
   assert.ok(box.y >= labels, `under the labels, ${JSON.stringify(box)}`);
-  assert.ok(box.x >= 0 && box.x + box.width <= viewport.width + 0.01, `inside, ${JSON.stringify(box)}`);
+  assert.ok(
+    box.x >= 0 && box.x + box.width <= viewport.width + 0.01,
+    `inside, ${JSON.stringify(box)}`,
+  );
   assert.ok(box.y + box.height <= viewport.height + 0.01, `inside, ${JSON.stringify(box)}`);
   assert.ok(parseFloat(await status.evaluate((node) => getComputedStyle(node).fontSize)) >= 12);
   assert.equal(await status.evaluate((node) => getComputedStyle(node).visibility), 'visible');

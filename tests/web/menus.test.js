@@ -24,7 +24,9 @@ test('F10 and Alt with a title letter open their menu, from the board and from a
   const { page, context, errors } = await openGame(suite);
   try {
     const openMenus = () =>
-      page.locator('[role="menu"]:not([hidden])').evaluateAll((lists) => lists.map((l) => l.ariaLabel));
+      page
+        .locator('[role="menu"]:not([hidden])')
+        .evaluateAll((lists) => lists.map((l) => l.ariaLabel));
     for (const from of ['board', 'menu']) {
       for (const { key, menu, focused } of KEYS) {
         if (from === 'board') {
@@ -35,7 +37,11 @@ test('F10 and Alt with a title letter open their menu, from the board and from a
         }
         await page.keyboard.press(key);
         assert.deepEqual(await openMenus(), [menu], `${key} from the ${from}`);
-        assert.equal((await accessibilityTree(page)).focusedName(), focused, `${key} from the ${from}`);
+        assert.equal(
+          (await accessibilityTree(page)).focusedName(),
+          focused,
+          `${key} from the ${from}`,
+        );
       }
     }
     // Enter chooses, as with a menu opened by the mouse.
@@ -73,11 +79,15 @@ test('the level in play is the one checked item of the Level menu, with a visibl
         entries.map((entry) => ({
           role: entry.getAttribute('role'),
           checked: entry.getAttribute('aria-checked'),
-          mark: entry.querySelector('.check') && getComputedStyle(entry.querySelector('.check'), '::before').content,
+          mark:
+            entry.querySelector('.check') &&
+            getComputedStyle(entry.querySelector('.check'), '::before').content,
         })),
       );
       const radios = (await accessibilityTree(page)).checkedNames('menuitemradio');
-      const unchecked = ['Amateur', 'Expert', 'Master', 'Grand Master'].filter((name) => name !== shown);
+      const unchecked = ['Amateur', 'Expert', 'Master', 'Grand Master'].filter(
+        (name) => name !== shown,
+      );
       assert.deepEqual(radios, { checked: [shown], unchecked });
       const levelItems = items.filter((item) => item.role === 'menuitemradio');
       assert.equal(levelItems.length, 4);

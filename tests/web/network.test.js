@@ -65,11 +65,17 @@ test('a file changed on the server is used from the second load after the change
 
     await page.reload();
     await waitIdle(page);
-    assert.equal(await page.title(), 'morvo', 'the first load after the change comes from the cache');
+    assert.equal(
+      await page.title(),
+      'morvo',
+      'the first load after the change comes from the cache',
+    );
     // The refresh that this load started in the background has arrived.
     await page.evaluate(async () => {
-      const cachedCaption = async () => (await (await caches.match('res/dialogs/main_dialog.json')).json()).caption;
-      while ((await cachedCaption()) !== 'morvo, changed') await new Promise((resolve) => setTimeout(resolve, 20));
+      const cachedCaption = async () =>
+        (await (await caches.match('res/dialogs/main_dialog.json')).json()).caption;
+      while ((await cachedCaption()) !== 'morvo, changed')
+        await new Promise((resolve) => setTimeout(resolve, 20));
     });
     await page.reload();
     await waitIdle(page);
@@ -85,7 +91,9 @@ test('a file changed on the server is used from the second load after the change
 // first visit (the first and the one its service worker serves), leaving out
 // those right after input (there is none here).
 async function layoutShift(page) {
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+  );
   return page.evaluate(() => Number(sessionStorage.getItem('layoutShiftSeen') ?? 0));
 }
 

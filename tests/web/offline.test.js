@@ -27,7 +27,10 @@ test('the manifest names the app "morvo", standalone, with icons that load', asy
       const png = await response.body();
       sizes.push(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`);
     }
-    assert.deepEqual(sizes, manifest.icons.map((icon) => icon.sizes));
+    assert.deepEqual(
+      sizes,
+      manifest.icons.map((icon) => icon.sizes),
+    );
     assert.ok(sizes.includes('192x192') && sizes.includes('512x512'));
   } finally {
     await context.close();

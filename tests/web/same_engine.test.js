@@ -19,8 +19,12 @@ const wasmBest = resolve(nodeToolsFolder, 'morvo-best-node.js');
 // The lines both builds of `best ARGS` print for the positions.
 function bothAnswers(args) {
   const input = positions.join('\n') + '\n';
-  const native = execFileSync(nativeCli, ['best', ...args], { input }).toString().split('\n');
-  const wasm = execFileSync(process.execPath, [wasmBest, ...args], { input }).toString().split('\n');
+  const native = execFileSync(nativeCli, ['best', ...args], { input })
+    .toString()
+    .split('\n');
+  const wasm = execFileSync(process.execPath, [wasmBest, ...args], { input })
+    .toString()
+    .split('\n');
   assert.equal(native.length, positions.length + 1);
   return { native, wasm };
 }

@@ -15,7 +15,9 @@ before(async () => {
 after(() => suite.close());
 
 const hintedSquares = (state) =>
-  [...state.split('|')[0]].flatMap((c, i) => (c === '+' ? ['abcdefgh'[i % 8] + (Math.floor(i / 8) + 1)] : []));
+  [...state.split('|')[0]].flatMap((c, i) =>
+    c === '+' ? ['abcdefgh'[i % 8] + (Math.floor(i / 8) + 1)] : [],
+  );
 
 // The status line's text, after checking that the live region says the same.
 async function statusText(page) {

@@ -26,7 +26,9 @@ before(async () => {
 after(() => suite.close());
 
 const hintedSquares = (state) =>
-  [...state.split('|')[0]].flatMap((c, i) => (c === '+' ? ['abcdefgh'[i % 8] + (Math.floor(i / 8) + 1)] : []));
+  [...state.split('|')[0]].flatMap((c, i) =>
+    c === '+' ? ['abcdefgh'[i % 8] + (Math.floor(i / 8) + 1)] : [],
+  );
 
 const LEVELS = ['amateur', 'expert', 'master', 'grandmaster'];
 
@@ -57,7 +59,9 @@ async function playMoves(page, session, choose, count) {
 }
 
 const checkedLevel = (page) =>
-  page.locator('[role="menuitemradio"][aria-checked="true"]').evaluate((entry) => entry.dataset.text);
+  page
+    .locator('[role="menuitemradio"][aria-checked="true"]')
+    .evaluate((entry) => entry.dataset.text);
 
 test('a reload at Expert comes back to the same game, which plays on as the session does', async () => {
   const { page, context, errors } = await openGame(suite);
@@ -146,7 +150,8 @@ test('stored data that is not a game the page kept starts a new game, with no er
     const afterD3 = (await session.send('d3')).state;
     for (const stored of FOREIGN_DATA) {
       await page.evaluate((value) => {
-        for (let i = 0; i < sessionStorage.length; ++i) sessionStorage.setItem(sessionStorage.key(i), value);
+        for (let i = 0; i < sessionStorage.length; ++i)
+          sessionStorage.setItem(sessionStorage.key(i), value);
       }, stored);
       await page.reload();
       await waitIdle(page);

@@ -12,7 +12,12 @@ before(async () => {
 });
 after(() => suite.close());
 
-const phone = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const phone = {
+  viewport: { width: 360, height: 640 },
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true,
+};
 
 test('a touch tap plays; double taps do not zoom or select', async () => {
   const { page, context, errors } = await openGame(suite, phone);

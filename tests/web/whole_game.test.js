@@ -18,7 +18,9 @@ import {
 import { seededChoice } from './support/seeded_choice.js';
 
 const hintedSquares = (state) =>
-  [...state.split('|')[0]].flatMap((c, i) => (c === '+' ? ['abcdefgh'[i % 8] + (Math.floor(i / 8) + 1)] : []));
+  [...state.split('|')[0]].flatMap((c, i) =>
+    c === '+' ? ['abcdefgh'[i % 8] + (Math.floor(i / 8) + 1)] : [],
+  );
 
 // Each game: its level, the seed of the human's choices, and what else it
 // does on the way: Swap sides at the start (accepted) or after the first move
@@ -38,63 +40,68 @@ const pages = [
   { kind: 'not isolated', contextOptions: { serviceWorkers: 'block' }, threads: () => 1 },
 ];
 
-describe('whole games against the text session', { concurrency: games.length * pages.length }, () => {
-  let suite;
-  before(async () => {
-    suite = await startSuite();
-  });
-  after(() => suite.close());
+describe(
+  'whole games against the text session',
+  { concurrency: games.length * pages.length },
+  () => {
+    let suite;
+    before(async () => {
+      suite = await startSuite();
+    });
+    after(() => suite.close());
 
-  for (const game of games) {
-    for (const shown of pages) {
-      test(`${game.level}, seed ${game.seed}, ${shown.kind}`, async () => {
-        const { page, context, errors } = await openGame(suite, shown.contextOptions);
-        const session = await CliSession.start();
-        const choose = seededChoice(game.seed);
-        let passes = 0;
-        const step = async (command, act) => {
-          await act();
-          const expected = await session.send(command);
-          assert.equal(await openMessage(page), expected.message, `message after ${command}`);
-          if (expected.message !== null) await closeMessage(page);
-          assert.equal(await shownState(page), expected.state, `after ${command}`);
-          return expected.state;
-        };
-        try {
-          const { cores, threads } = await page.evaluate(() => ({
-            cores: navigator.hardwareConcurrency,
-            threads: document.body.dataset.threads,
-          }));
-          assert.equal(threads, String(shown.threads(cores)), 'search threads');
-          let state = await shownState(page);
-          assert.equal(state, session.started.state, 'at start-up');
-          state = await step(`level ${game.level}`, () => chooseMenuCommand(page, game.level));
-          if (game.swapAtStart) state = await step('swap', () => chooseMenuCommand(page, 'swap'));
-          for (let moves = 0; state.split('|')[3].trim() === ''; ++moves) {
-            const hints = hintedSquares(state);
-            if (hints.length === 0) {
-              passes += 1;
-              state = await step('pass', () => pressPass(page));
-            } else {
-              const square = hints[choose(hints.length)];
-              state = await step(square, () => tap(page, square));
+    for (const game of games) {
+      for (const shown of pages) {
+        test(`${game.level}, seed ${game.seed}, ${shown.kind}`, async () => {
+          const { page, context, errors } = await openGame(suite, shown.contextOptions);
+          const session = await CliSession.start();
+          const choose = seededChoice(game.seed);
+          let passes = 0;
+          const step = async (command, act) => {
+            await act();
+            const expected = await session.send(command);
+            assert.equal(await openMessage(page), expected.message, `message after ${command}`);
+            if (expected.message !== null) await closeMessage(page);
+            assert.equal(await shownState(page), expected.state, `after ${command}`);
+            return expected.state;
+          };
+          try {
+            const { cores, threads } = await page.evaluate(() => ({
+              cores: navigator.hardwareConcurrency,
+              threads: document.body.dataset.threads,
+            }));
+            assert.equal(threads, String(shown.threads(cores)), 'search threads');
+            let state = await shownState(page);
+            assert.equal(state, session.started.state, 'at start-up');
+            state = await step(`level ${game.level}`, () => chooseMenuCommand(page, game.level));
+            if (game.swapAtStart) state = await step('swap', () => chooseMenuCommand(page, 'swap'));
+            for (let moves = 0; state.split('|')[3].trim() === ''; ++moves) {
+              const hints = hintedSquares(state);
+              if (hints.length === 0) {
+                passes += 1;
+                state = await step('pass', () => pressPass(page));
+              } else {
+                const square = hints[choose(hints.length)];
+                state = await step(square, () => tap(page, square));
+              }
+              if (moves === 0 && game.swapAfterFirstMove) {
+                state = await step('swap', () => chooseMenuCommand(page, 'swap'));
+              }
+              if (moves === game.newGameAfter)
+                state = await step('new', () => chooseMenuCommand(page, 'new'));
             }
-            if (moves === 0 && game.swapAfterFirstMove) {
-              state = await step('swap', () => chooseMenuCommand(page, 'swap'));
-            }
-            if (moves === game.newGameAfter) state = await step('new', () => chooseMenuCommand(page, 'new'));
+            // The game is over: Pass and a tap change nothing, New Game starts again.
+            await step('pass', () => pressPass(page));
+            await step('a1', () => tap(page, 'a1'));
+            await step('new', () => chooseMenuCommand(page, 'new'));
+            assert.deepEqual(errors, []);
+            if (game.level === 'grandmaster') assert.ok(passes > 0, 'the game includes a pass');
+          } finally {
+            session.close();
+            await context.close();
           }
-          // The game is over: Pass and a tap change nothing, New Game starts again.
-          await step('pass', () => pressPass(page));
-          await step('a1', () => tap(page, 'a1'));
-          await step('new', () => chooseMenuCommand(page, 'new'));
-          assert.deepEqual(errors, []);
-          if (game.level === 'grandmaster') assert.ok(passes > 0, 'the game includes a pass');
-        } finally {
-          session.close();
-          await context.close();
-        }
-      });
+        });
+      }
     }
-  }
-});
+  },
+);

@@ -81,7 +81,13 @@ export class Board {
     const zoom = this.zoom;
     this.cells.forEach((cell, i) => {
       const [x, y, width, height] = this.layout.cells[i];
-      context.drawImage(this.bitmaps[cell.dataset.state], x * zoom, y * zoom, width * zoom, height * zoom);
+      context.drawImage(
+        this.bitmaps[cell.dataset.state],
+        x * zoom,
+        y * zoom,
+        width * zoom,
+        height * zoom,
+      );
     });
   }
 

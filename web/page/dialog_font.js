@@ -3,7 +3,8 @@
 // measured from it. The measuring is the browser's: the rule is the one the
 // desktop's window layer applies (layout/dialog_units.h), over `letters`.
 
-export const DIALOG_FONT_FAMILY = '"DejaVu Sans Condensed", "Roboto Condensed", "Arial Narrow", sans-serif';
+export const DIALOG_FONT_FAMILY =
+  '"DejaVu Sans Condensed", "Roboto Condensed", "Arial Narrow", sans-serif';
 
 // Dialog units to pixels: a horizontal unit is a quarter of the font's
 // average letter width, a vertical unit an eighth of its height.

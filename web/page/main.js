@@ -109,8 +109,12 @@ function zoomToFit([width, height], room) {
 function fitToViewport() {
   const ratio = window.devicePixelRatio || 1;
   const status = document.getElementById('status');
-  const height = window.innerHeight - document.getElementById('menubar').offsetHeight - status.offsetHeight;
-  const zoom = zoomToFit(layout.extent, { width: window.innerWidth * ratio, height: height * ratio });
+  const height =
+    window.innerHeight - document.getElementById('menubar').offsetHeight - status.offsetHeight;
+  const zoom = zoomToFit(layout.extent, {
+    width: window.innerWidth * ratio,
+    height: height * ratio,
+  });
   const unit = zoom / ratio;
   document.body.dataset.zoom = String(zoom);
   placeClient(ratio, unit);
@@ -178,7 +182,12 @@ async function start() {
   const passButton = document.getElementById('pass');
   passButton.textContent = mainDialog.controls.find((control) => control.class === 'BUTTON').text;
   passButton.addEventListener('click', () => dispatch(layout.words.pass));
-  board = new Board(document.getElementById('board'), document.getElementById('board-pixels'), layout, dispatch);
+  board = new Board(
+    document.getElementById('board'),
+    document.getElementById('board-pixels'),
+    layout,
+    dispatch,
+  );
   messageBox = new MessageBox(document.getElementById('message'), mainDialog.caption);
   aboutBox = new AboutBox(document.getElementById('about'), aboutTemplate, {
     pixels: layout.fontPixels.about,

@@ -57,10 +57,13 @@ function listenToDocument(menus, focusButton) {
 }
 
 function levelChecks(menus) {
-  const levelItems = menus.flatMap((m) => m.items).filter((entry) => entry.getAttribute('role') === 'menuitemradio');
+  const levelItems = menus
+    .flatMap((m) => m.items)
+    .filter((entry) => entry.getAttribute('role') === 'menuitemradio');
   return {
     showLevel(name) {
-      for (const entry of levelItems) entry.setAttribute('aria-checked', String(entry.dataset.text === name));
+      for (const entry of levelItems)
+        entry.setAttribute('aria-checked', String(entry.dataset.text === name));
     },
   };
 }
@@ -72,7 +75,9 @@ function menuForKey(event, menus) {
     return menus[0];
   }
   if (!event.altKey || event.ctrlKey || event.metaKey) return undefined;
-  const letter = event.code.startsWith('Key') ? event.code.slice(3).toLowerCase() : event.key.toLowerCase();
+  const letter = event.code.startsWith('Key')
+    ? event.code.slice(3).toLowerCase()
+    : event.key.toLowerCase();
   return menus.find((m) => m.caption[0].toLowerCase() === letter);
 }
 
@@ -90,7 +95,13 @@ function buildMenu(caption, items, onCommand, moveSideways) {
   const entries = items.map(menuEntry);
   list.append(...entries);
   element.append(button, list);
-  const thisMenu = { element, button, items: entries, caption, ...popupControl(button, list, entries) };
+  const thisMenu = {
+    element,
+    button,
+    items: entries,
+    caption,
+    ...popupControl(button, list, entries),
+  };
   const choose = (entry) => {
     thisMenu.close();
     button.focus();

@@ -19,7 +19,8 @@ function write(commands) {
 function read() {
   try {
     const commands = JSON.parse(sessionStorage.getItem(KEY));
-    if (Array.isArray(commands) && commands.every((word) => typeof word === 'string')) return commands;
+    if (Array.isArray(commands) && commands.every((word) => typeof word === 'string'))
+      return commands;
   } catch {
     // Not JSON: start anew.
   }

@@ -8,15 +8,17 @@ export async function accessibilityTree(page) {
   const byId = new Map(nodes.map((node) => [node.nodeId, node]));
   const textOf = (node) =>
     node.role?.value === 'StaticText'
-      ? node.name?.value ?? ''
+      ? (node.name?.value ?? '')
       : (node.childIds ?? []).map((id) => textOf(byId.get(id) ?? {})).join('');
   return {
     // Names of the nodes with `role`, in tree order.
-    names: (role) => nodes.filter((n) => n.role?.value === role && !n.ignored).map((n) => n.name?.value ?? ''),
+    names: (role) =>
+      nodes.filter((n) => n.role?.value === role && !n.ignored).map((n) => n.name?.value ?? ''),
     // The names of the nodes with `role`, checked and unchecked.
     checkedNames: (role) => {
       const named = nodes.filter((n) => n.role?.value === role && !n.ignored);
-      const isChecked = (n) => n.properties?.some((p) => p.name === 'checked' && p.value.value === 'true');
+      const isChecked = (n) =>
+        n.properties?.some((p) => p.name === 'checked' && p.value.value === 'true');
       return {
         checked: named.filter(isChecked).map((n) => n.name?.value),
         unchecked: named.filter((n) => !isChecked(n)).map((n) => n.name?.value),

@@ -60,7 +60,9 @@ export async function shownState(page) {
     const cells = [...document.querySelectorAll('[data-square]')];
     const board = cells.map((cell) => charOf[cell.dataset.state]).join('');
     const text = (id) => document.getElementById(id).textContent;
-    return [board, text('computer-score'), text('human-score'), text('result'), text('level')].join('|');
+    return [board, text('computer-score'), text('human-score'), text('result'), text('level')].join(
+      '|',
+    );
   }, CHAR_OF_STATE);
 }
 

@@ -46,7 +46,9 @@ export async function serveFolder(folder, { latency = 0, bytesPerSecond = 0 } = 
     const file = join(folder, path.endsWith('/') ? `${path}index.html` : path);
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });
+      response.writeHead(200, {
+        'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
+      });
       bytesServed += body.length;
       await send(response, body, bytesPerSecond);
     } catch {
