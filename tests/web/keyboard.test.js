@@ -6,6 +6,7 @@ import { after, before, test } from 'node:test';
 import { accessibilityTree } from './support/accessibility.js';
 import { CliSession } from './support/cli_session.js';
 import { openGame, shownState, startSuite, waitIdle } from './support/game_page.js';
+import { squareAt } from './support/session_state.js';
 
 let suite;
 before(async () => {
@@ -14,7 +15,6 @@ before(async () => {
 after(() => suite.close());
 
 const SPOKEN = { X: 'dark disc', O: 'light disc', '+': 'empty, you can play here', '-': 'empty' };
-const squareAt = (i) => 'abcdefgh'[i % 8] + (Math.floor(i / 8) + 1);
 
 // What each cell's name must be for a board in the session's notation.
 const expectedNames = (state) =>

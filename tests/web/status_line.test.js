@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { CliSession } from './support/cli_session.js';
 import { openGame, pressPass, shownState, startSuite, tap } from './support/game_page.js';
+import { hintedSquares } from './support/session_state.js';
 import { seededChoice } from './support/seeded_choice.js';
 
 let suite;
@@ -13,11 +14,6 @@ before(async () => {
   suite = await startSuite();
 });
 after(() => suite.close());
-
-const hintedSquares = (state) =>
-  [...state.split('|')[0]].flatMap((c, i) =>
-    c === '+' ? ['abcdefgh'[i % 8] + (Math.floor(i / 8) + 1)] : [],
-  );
 
 // The status line's text, after checking that the live region says the same.
 async function statusText(page) {

@@ -17,6 +17,7 @@ import {
   tap,
   waitIdle,
 } from './support/game_page.js';
+import { hintedSquares } from './support/session_state.js';
 import { seededChoice } from './support/seeded_choice.js';
 
 let suite;
@@ -24,11 +25,6 @@ before(async () => {
   suite = await startSuite();
 });
 after(() => suite.close());
-
-const hintedSquares = (state) =>
-  [...state.split('|')[0]].flatMap((c, i) =>
-    c === '+' ? ['abcdefgh'[i % 8] + (Math.floor(i / 8) + 1)] : [],
-  );
 
 const LEVELS = ['amateur', 'expert', 'master', 'grandmaster'];
 

@@ -15,12 +15,8 @@ import {
   startSuite,
   tap,
 } from './support/game_page.js';
+import { hintedSquares } from './support/session_state.js';
 import { seededChoice } from './support/seeded_choice.js';
-
-const hintedSquares = (state) =>
-  [...state.split('|')[0]].flatMap((c, i) =>
-    c === '+' ? ['abcdefgh'[i % 8] + (Math.floor(i / 8) + 1)] : [],
-  );
 
 // Each game: its level, the seed of the human's choices, and what else it
 // does on the way: Swap sides at the start (accepted) or after the first move
