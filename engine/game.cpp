@@ -16,15 +16,18 @@
 #include "game_setup.h"
 #include "position_text.h"
 #include "spoken_words.h"
+#include "text_catalogue.h"
 #include "texts.h"
 
 namespace morvo {
 
 namespace {
 
-std::string formatCount(const char* format, int count) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, count);
+// The translation of `english`, whose one directive is a %d, filled in.
+std::string formatCount(std::string_view english, int count) {
+  const std::string format(translated(english));
+  char text[128];
+  std::snprintf(text, sizeof text, format.c_str(), count);
   return text;
 }
 
@@ -54,14 +57,14 @@ void OthelloGame::start() {
   rec_.gates = levelGates(Level::Amateur);
   resetGame(rec_);
   showScores();
-  view_.setLabelText(Label::Level, std::string(levelName(Level::Amateur)));
+  view_.setLabelText(Label::Level, std::string(translated(levelName(Level::Amateur))));
   redrawBoard();
 }
 
 void OthelloGame::applyLevel(Level level) {
-  beginTurn(TurnAccount::Opening::Level, std::string(levelName(level)));
+  beginTurn(TurnAccount::Opening::Level, std::string(translated(levelName(level))));
   rec_.gates = levelGates(level);
-  view_.setLabelText(Label::Level, std::string(levelName(level)));
+  view_.setLabelText(Label::Level, std::string(translated(levelName(level))));
   announceTurn();
 }
 
@@ -100,8 +103,8 @@ void OthelloGame::onNewGame() {
 void OthelloGame::onSwapSides() {
   beginTurn(TurnAccount::Opening::ComputerOpens);
   if (rec_.moveNumber >= 1) {
-    account_.message = kSwapRefused;
-    view_.showMessage(kSwapRefused);
+    account_.message = translated(kSwapRefused);
+    view_.showMessage(account_.message);
     announceTurn();
     return;
   }
@@ -189,11 +192,11 @@ void OthelloGame::showScores() {
 }
 
 void OthelloGame::showResult() {
-  const char* text = rec_.computerDiscs > rec_.humanDiscs   ? kComputerWins
-                     : rec_.computerDiscs < rec_.humanDiscs ? kHumanWins
-                                                            : kTie;
-  account_.result = text;
-  view_.setLabelText(Label::Result, text);
+  const char* english = rec_.computerDiscs > rec_.humanDiscs   ? kComputerWins
+                        : rec_.computerDiscs < rec_.humanDiscs ? kHumanWins
+                                                               : kTie;
+  account_.result = translated(english);
+  view_.setLabelText(Label::Result, account_.result);
 }
 
 void OthelloGame::beginTurn(TurnAccount::Opening opening, std::string subject) {

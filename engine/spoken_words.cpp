@@ -6,13 +6,15 @@
 
 #include "position_text.h"
 #include "spoken_texts.h"
+#include "text_catalogue.h"
 
 namespace morvo {
 
 namespace {
 
-// `format` with each "%s" replaced by the next of `values`.
-std::string filledIn(std::string_view format, std::initializer_list<std::string_view> values) {
+// The translation of `english` with each "%s" replaced by the next of `values`.
+std::string filledIn(std::string_view english, std::initializer_list<std::string_view> values) {
+  const std::string_view format = translated(english);
   std::string text;
   const std::string_view* value = values.begin();
   for (std::size_t at = 0; at < format.size(); ++at) {
@@ -28,12 +30,12 @@ std::string filledIn(std::string_view format, std::initializer_list<std::string_
 
 std::string_view cellWords(CellShown cell) {
   switch (cell) {
-    case CellShown::Dark: return kSpokenDarkDisc;
-    case CellShown::Light: return kSpokenLightDisc;
-    case CellShown::Hint: return kSpokenPlayableSquare;
+    case CellShown::Dark: return translated(kSpokenDarkDisc);
+    case CellShown::Light: return translated(kSpokenLightDisc);
+    case CellShown::Hint: return translated(kSpokenPlayableSquare);
     case CellShown::Empty: break;
   }
-  return kSpokenEmptySquare;
+  return translated(kSpokenEmptySquare);
 }
 
 // The first part of the account, and whether the command stopped there.
@@ -43,13 +45,13 @@ std::pair<std::string, bool> opening(const TurnAccount& account) {
     case Opening::Level: return {filledIn(kSpokenLevelFormat, {account.subject}), true};
     case Opening::SquareRefused:
       return {filledIn(kSpokenSquareRefusedFormat, {account.subject}), true};
-    case Opening::PassRefused: return {kSpokenPassRefused, true};
+    case Opening::PassRefused: return {std::string(translated(kSpokenPassRefused)), true};
     case Opening::HumanMove: return {filledIn(kSpokenHumanMoveFormat, {account.subject}), false};
-    case Opening::HumanPass: return {kSpokenHumanPass, false};
-    case Opening::ComputerOpens: return {kSpokenComputerOpens, false};
+    case Opening::HumanPass: return {std::string(translated(kSpokenHumanPass)), false};
+    case Opening::ComputerOpens: return {std::string(translated(kSpokenComputerOpens)), false};
     case Opening::NewGame: break;
   }
-  return {kSpokenNewGame, false};
+  return {std::string(translated(kSpokenNewGame)), false};
 }
 
 }  // namespace
@@ -71,13 +73,13 @@ std::string spokenTurn(const TurnAccount& account) {
   if (account.computerMove != 0) {
     add(filledIn(kSpokenComputerMoveFormat, {squareName(account.computerMove)}));
   } else if (account.computerPassed) {
-    add(kSpokenComputerPass);
+    add(translated(kSpokenComputerPass));
   }
   add(filledIn(kSpokenScoresFormat, {account.computerScore, account.humanScore}));
   if (!account.result.empty()) {
     add(filledIn(kSpokenResultFormat, {account.result}));
   } else if (account.humanMustPass) {
-    add(kSpokenHumanMustPass);
+    add(translated(kSpokenHumanMustPass));
   }
   return sentence;
 }

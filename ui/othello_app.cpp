@@ -4,11 +4,13 @@
 
 #include "othello_dlg.h"
 #include "othello_layout.h"
+#include "winlayer/user_catalogue.h"
 #include "winlayer/window_zoom.h"
 
 namespace morvo {
 
 bool COthelloApp::startApplication() {
+  installUserCatalogue(catalogueDirectory());
   fitWindowZoom(layout::extent());
   COthelloDlg dialog;
   setMainWindow(&dialog);

@@ -34,6 +34,12 @@ for page in morvo morvo-cli; do
   warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$file" 2>&1 >/dev/null)"
   [ -z "$warnings" ] || fail "man warns about $page(6): $warnings"
 done
+# Every language of po/LINGUAS has its compiled catalogue where the game
+# looks for it.
+while read -r language; do
+  mo="$root/usr/share/locale/$language/LC_MESSAGES/morvo.mo"
+  [ -s "$mo" ] || fail "no catalogue for '$language' ($mo)"
+done <po/LINGUAS
 # The dialogs are laid out in one font family; the package must bring it, or
 # a fresh install lays the window out in whatever font stands in.
 family="$(sed -n 's/.*kDesktopFamily = "\(.*\)";/\1/p' ui/winlayer/dialog_font.cpp)"
@@ -50,4 +56,4 @@ case ", $depends," in
   *", $font_package"[\ ,]*) ;;
   *) fail "'$family' comes from $font_package, which the package does not depend on ($depends)" ;;
 esac
-echo "package: $(basename "$deb") built, lintian clean, its programs, manual pages and dialog font work"
+echo "package: $(basename "$deb") built, lintian clean, its programs, manual pages, catalogues and dialog font work"

@@ -1,11 +1,22 @@
-// Every text a label can show fits the label's 60 x 12 rectangle.
+// Every text a label can show fits the label's 60 x 12 rectangle, and every
+// text of the dialogs fits the width of its control at zoom 1 in every
+// language of the catalogues, as the English does (their lines are of the
+// one font whatever the language).
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontMetrics>
+#include <QStringList>
 
+#include "engine/levels.h"
+#include "engine/text_catalogue.h"
+#include "engine/texts.h"
 #include "res/resource.h"
 #include "ui_test_support.h"
+#include "winlayer/dialog_font.h"
+#include "winlayer/resources.h"
+#include "winlayer/user_catalogue.h"
 
 namespace morvo::test {
 namespace {
@@ -15,27 +26,28 @@ struct LabelTexts {
   std::vector<QString> texts;
 };
 
+QString shown(const char* english) { return QString::fromUtf8(translated(english)); }
+
 std::vector<LabelTexts> allLabelTexts() {
   std::vector<QString> computerScores;
   std::vector<QString> humanScores;
   for (int count = 0; count <= 64; ++count) {
-    computerScores.push_back(QStringLiteral("Morvo: %1").arg(count));
-    humanScores.push_back(QStringLiteral("You: %1").arg(count));
+    computerScores.push_back(shown(kComputerScoreFormat).replace("%d", QString::number(count)));
+    humanScores.push_back(shown(kHumanScoreFormat).replace("%d", QString::number(count)));
   }
+  std::vector<QString> levels;
+  for (Level level : kAllLevels) levels.push_back(shown(std::string(levelName(level)).c_str()));
   return {
       {IDC_COMPUTER_SCORE, computerScores},
       {IDC_HUMAN_SCORE, humanScores},
-      {IDC_RESULT, {"Morvo wins", "You win", "Its a tie", QString(15, QLatin1Char(' '))}},
-      {IDC_LEVEL, {"Amateur", "Expert", "Master", "Grand Master"}},
+      {IDC_RESULT, {shown(kComputerWins), shown(kHumanWins), shown(kTie), shown(kBlankResult)}},
+      {IDC_LEVEL, levels},
   };
 }
 
-class LabelFit : public testing::TestWithParam<int> {};
-
-TEST_P(LabelFit, EveryTextFitsItsLabel) {
-  ShownDialog shown(GetParam());
+void expectLabelTextsFit(const ShownDialog& dialog) {
   for (const LabelTexts& label : allLabelTexts()) {
-    const QLabel* control = shown.label(label.id);
+    const QLabel* control = dialog.label(label.id);
     const QFontMetrics metrics(control->font());
     for (const QString& text : label.texts) {
       EXPECT_LE(metrics.horizontalAdvance(text), control->width()) << text.toStdString();
@@ -44,8 +56,53 @@ TEST_P(LabelFit, EveryTextFitsItsLabel) {
   }
 }
 
+class LabelFit : public testing::TestWithParam<int> {};
+
+TEST_P(LabelFit, EveryTextFitsItsLabel) { expectLabelTextsFit(ShownDialog(GetParam())); }
+
 INSTANTIATE_TEST_SUITE_P(Zoom, LabelFit, testing::Values(1, 2, 3),
                          testing::PrintToStringParamName());
+
+// Each language's catalogue in turn; the one the environment asks for is
+// installed again after the test.
+class TranslatedFit : public testing::TestWithParam<QString> {
+ protected:
+  void SetUp() override {
+    const QString path =
+        QStringLiteral("%1/%2/LC_MESSAGES/morvo.mo").arg(catalogueDirectory(), GetParam());
+    ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+    qputenv("LANGUAGE", GetParam().toUtf8());
+    qputenv("LC_ALL", "xx_XX.UTF-8");
+    installUserCatalogue(catalogueDirectory());
+    ASSERT_NE(translated("Pass"), "Pass") << "the catalogue of " << GetParam().toStdString();
+  }
+  void TearDown() override {
+    qunsetenv("LANGUAGE");
+    qunsetenv("LC_ALL");
+    installUserCatalogue(catalogueDirectory());
+  }
+};
+
+TEST_P(TranslatedFit, EveryLabelTextFitsItsLabel) { expectLabelTextsFit(ShownDialog(1)); }
+
+TEST_P(TranslatedFit, EveryTextOfTheDialogsFitsItsControl) {
+  for (int id : {IDD_MAIN_DIALOG, IDD_ABOUTBOX}) {
+    const std::optional<DialogTemplate> dialog = loadDialogTemplate(id);
+    ASSERT_TRUE(dialog);
+    const QFont font = dialogFont(dialog->fontPoints);
+    const QFontMetrics metrics(font);
+    for (const ControlTemplate& control : dialog->controls) {
+      const QString text = translatedText(control.text);
+      const QRect rect = unitsToPixels(control.rect, dialogBaseUnits(font));
+      EXPECT_LE(metrics.horizontalAdvance(text), rect.width()) << text.toStdString();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, TranslatedFit,
+    testing::ValuesIn(QString::fromLatin1(MORVO_LANGUAGES).split(QLatin1Char(' '))),
+    [](const testing::TestParamInfo<QString>& language) { return language.param.toStdString(); });
 
 }  // namespace
 }  // namespace morvo::test

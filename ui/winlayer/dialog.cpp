@@ -20,6 +20,7 @@
 #include "menu_keys_style.h"
 #include "picture_control.h"
 #include "resources.h"
+#include "user_catalogue.h"
 #include "window_zoom.h"
 #include "zoomed_menu_style.h"
 
@@ -62,7 +63,7 @@ void CDialog::build() {
   controls_.clear();
   QWidget* owner = QApplication::activeModalWidget();
   window_ = new DialogWindow(owner, [this](int id) { onCommand(id); });
-  window_->setWindowTitle(dialog.caption);
+  window_->setWindowTitle(translatedText(dialog.caption));
   auto* layout = new QVBoxLayout(window_.data());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -139,9 +140,10 @@ void CDialog::insertMenuBar(int menuId) {
   auto* menuBar = new QMenuBar(window_.data());
   for (const CommandBarButton& button : bar->buttons) {
     if (button.popupIndex >= static_cast<int>(menu->popups.size())) continue;
-    QMenu* popup = menuBar->addMenu(withMnemonic(loadString(button.captionStringId)));
+    QMenu* popup =
+        menuBar->addMenu(withMnemonic(translatedText(loadString(button.captionStringId))));
     for (const MenuItem& item : menu->popups[button.popupIndex].items) {
-      QAction* action = popup->addAction(withMnemonic(item.text));
+      QAction* action = popup->addAction(withMnemonic(translatedText(item.text)));
       action->setObjectName(item.name);
       action->setData(item.commandId);
       QObject::connect(action, &QAction::triggered, window_.data(),
@@ -180,6 +182,7 @@ void CDialog::updateWindow() {
 void CDialog::informationBox(const QString& text) {
   const QString title = window_ ? window_->windowTitle() : QString();
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, window_.data());
+  box.button(QMessageBox::Ok)->setText(translatedText(QStringLiteral("OK")));
   box.exec();
 }
 
@@ -200,7 +203,7 @@ QWidget* CDialog::createControl(const ControlTemplate& control, QSize baseUnits)
   const int id = control.id;
   QWidget* widget = nullptr;
   if (control.windowClass == QLatin1String("BUTTON")) {
-    auto* button = new QPushButton(control.text, client_);
+    auto* button = new QPushButton(translatedText(control.text), client_);
     button->setDefault((control.style & BS_DEFPUSHBUTTON) != 0);
     QObject::connect(button, &QPushButton::clicked, button, [this, id] { onCommand(id); });
     widget = button;
@@ -213,7 +216,7 @@ QWidget* CDialog::createControl(const ControlTemplate& control, QSize baseUnits)
     QObject::connect(picture, &PictureControl::clicked, picture, [this, id] { onCommand(id); });
     widget = picture;
   } else {
-    auto* label = new QLabel(control.text, client_);
+    auto* label = new QLabel(translatedText(control.text), client_);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     widget = label;

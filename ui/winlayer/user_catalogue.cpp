@@ -1,0 +1,51 @@
+#include "user_catalogue.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/text_catalogue.h"
+#include "layout/catalogue_languages.h"
+#include "layout/mo_catalogue.h"
+
+namespace morvo {
+
+namespace {
+
+std::optional<TextCatalogue> readCatalogue(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  return layout::parseMoCatalogue({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                   static_cast<std::size_t>(bytes.size())});
+}
+
+}  // namespace
+
+QString catalogueDirectory() {
+  const QString chosen = qEnvironmentVariable("MORVO_LOCALEDIR");
+  if (!chosen.isEmpty()) return chosen;
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/" MORVO_LOCALEDIR_FROM_BINDIR);
+}
+
+void installUserCatalogue(const QString& directory) {
+  for (const std::string& language : layout::catalogueLanguages(std::getenv)) {
+    const QString path = QStringLiteral("%1/%2/LC_MESSAGES/morvo.mo")
+                             .arg(directory, QString::fromStdString(language));
+    if (std::optional<TextCatalogue> catalogue = readCatalogue(path)) {
+      installTextCatalogue(std::move(*catalogue));
+      return;
+    }
+  }
+  installTextCatalogue({});
+}
+
+QString translatedText(const QString& english) {
+  const QByteArray text = english.toUtf8();
+  const std::string_view translation =
+      translated({text.constData(), static_cast<std::size_t>(text.size())});
+  return QString::fromUtf8(translation.data(), static_cast<qsizetype>(translation.size()));
+}
+
+}  // namespace morvo
