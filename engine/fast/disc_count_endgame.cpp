@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "disc_gain_bound.h"
 #include "searcher.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
@@ -25,9 +26,12 @@ int Searcher::fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int low
 }
 
 // fewEmptiesBest without the cache: no move list and no order, just the
-// empty squares `empty` in turn, each tried for a legal move.
+// empty squares `empty` in turn, each tried for a legal move. The smaller of
+// these nodes first try to fail low on mostDiscGain, which bounds M here.
 int Searcher::fewEmptiesSearched(int ply, Bitboard empty, Bitboard mover, Bitboard opponent,
                                  int lower, int upper) {
+  if (bitCount(empty) <= kBoundedEmpties && mostDiscGain(ply, opponent, empty) <= lower)
+    return lower;
   const bool deepest = rules_.plies[ply].deepest;
   bool moved = false;
   int best = lower;
@@ -78,9 +82,11 @@ int Searcher::fewEmptiesCollapsedBest(int ply, Bitboard mover, Bitboard opponent
 
 // fewEmptiesBest before ply 16, at a ply that is not the deepest, with two
 // empty squares left, `first` and `second`: a move on one leaves the other as
-// the last, whose value is known without a search.
+// the last, whose value is known without a search. Before that, mostDiscGain
+// may fail the node low.
 int Searcher::twoEmptiesBest(int ply, int first, int second, Bitboard mover, Bitboard opponent,
                              int lower, int upper) {
+  if (mostDiscGain(ply, opponent, bitAt(first) | bitAt(second)) <= lower) return lower;
   const bool lastReply = ply + 1 == kMaxPly;
   bool moved = false;
   int best = lower;

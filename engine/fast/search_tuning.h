@@ -108,6 +108,14 @@ inline constexpr int kFewEmpties = 6;
 // endgame cache; smaller ones are cheaper to search again than to look up.
 inline constexpr int kCachedEmpties = 5;
 
+// Few-empties nodes with at most this many empty candidates first test
+// whether their window lies at or above mostDiscGain, the bound from the
+// discs the empty squares can no longer turn: it fails low many of the
+// nodes with few empty squares and ever fewer of the larger ones, whose
+// squares may turn most discs. Larger nodes did not repay the test (the
+// two-empties nodes always make it).
+inline constexpr int kBoundedEmpties = 5;
+
 // Nodes with fewer empty candidates than these neither order their moves by
 // the evaluation nor consult the shared table: their subtrees are too small
 // to repay them.
