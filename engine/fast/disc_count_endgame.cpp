@@ -10,11 +10,14 @@
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
-// Near the end of the game, with disc gains only. The larger of these nodes,
-// away from the last plies, keep their bounds in the searcher's endgame
-// cache.
+// Near the end of the game, with disc gains only. The smaller of these nodes
+// first try to fail low on mostDiscGain, which bounds M here, before they
+// look in the cache: the larger of these nodes, away from the last plies,
+// keep their bounds in the searcher's endgame cache.
 int Searcher::fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
   const Bitboard empty = rules_.candidates & ~(mover | opponent);
+  if (bitCount(empty) <= kBoundedEmpties && mostDiscGain(ply, opponent, empty) <= lower)
+    return lower;
   if (!tablesPly(ply) || bitCount(empty) < kCachedEmpties)
     return fewEmptiesSearched(ply, empty, mover, opponent, lower, upper);
   const std::optional<ValueBounds> known = endgameCache_.find(mover, opponent, tableKey(ply));
@@ -26,12 +29,9 @@ int Searcher::fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int low
 }
 
 // fewEmptiesBest without the cache: no move list and no order, just the
-// empty squares `empty` in turn, each tried for a legal move. The smaller of
-// these nodes first try to fail low on mostDiscGain, which bounds M here.
+// empty squares `empty` in turn, each tried for a legal move.
 int Searcher::fewEmptiesSearched(int ply, Bitboard empty, Bitboard mover, Bitboard opponent,
                                  int lower, int upper) {
-  if (bitCount(empty) <= kBoundedEmpties && mostDiscGain(ply, opponent, empty) <= lower)
-    return lower;
   const bool deepest = rules_.plies[ply].deepest;
   bool moved = false;
   int best = lower;
