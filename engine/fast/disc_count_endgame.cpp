@@ -5,15 +5,19 @@
 #include <optional>
 #include <utility>
 
+#include "disc_gain_bound.h"
 #include "searcher.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
-// Near the end of the game, with disc gains only. The larger of these nodes,
-// away from the last plies, keep their bounds in the searcher's endgame
-// cache.
+// Near the end of the game, with disc gains only. The smaller of these nodes
+// first try to fail low on mostDiscGain, which bounds M here, before they
+// look in the cache: the larger of these nodes, away from the last plies,
+// keep their bounds in the searcher's endgame cache.
 int Searcher::fewEmptiesBest(int ply, Bitboard mover, Bitboard opponent, int lower, int upper) {
   const Bitboard empty = rules_.candidates & ~(mover | opponent);
+  if (bitCount(empty) <= kBoundedEmpties && mostDiscGain(ply, opponent, empty) <= lower)
+    return lower;
   if (!tablesPly(ply) || bitCount(empty) < kCachedEmpties)
     return fewEmptiesSearched(ply, empty, mover, opponent, lower, upper);
   const std::optional<ValueBounds> known = endgameCache_.find(mover, opponent, tableKey(ply));
@@ -78,9 +82,11 @@ int Searcher::fewEmptiesCollapsedBest(int ply, Bitboard mover, Bitboard opponent
 
 // fewEmptiesBest before ply 16, at a ply that is not the deepest, with two
 // empty squares left, `first` and `second`: a move on one leaves the other as
-// the last, whose value is known without a search.
+// the last, whose value is known without a search. Before that, mostDiscGain
+// may fail the node low.
 int Searcher::twoEmptiesBest(int ply, int first, int second, Bitboard mover, Bitboard opponent,
                              int lower, int upper) {
+  if (mostDiscGain(ply, opponent, bitAt(first) | bitAt(second)) <= lower) return lower;
   const bool lastReply = ply + 1 == kMaxPly;
   bool moved = false;
   int best = lower;

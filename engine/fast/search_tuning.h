@@ -96,17 +96,27 @@ inline constexpr int kMobilityReplyOrderWeight = 32;
 
 // ---- Empty squares
 //
-// Four thresholds on the empty candidates of a node, set apart: that three of
-// them are 6 is how each was measured, not a rule that ties them.
+// Five thresholds on the empty candidates of a node, set apart: that some of
+// them are equal is how each was measured, not a rule that ties them.
 
 // Disc-gain nodes with at most this many empty candidates are searched by a
 // plain loop over the empty squares, without move lists, ordering or the
-// shared table.
-inline constexpr int kFewEmpties = 6;
+// shared table. Since the smaller of them fail low on mostDiscGain
+// (kBoundedEmpties), the loop pays up to 8 empty squares: ordering the moves
+// of a larger node saves more than it costs, of a smaller one less.
+inline constexpr int kFewEmpties = 8;
 
 // Of those, nodes with at least this many keep their bounds in the thread's
 // endgame cache; smaller ones are cheaper to search again than to look up.
-inline constexpr int kCachedEmpties = 5;
+inline constexpr int kCachedEmpties = 4;
+
+// Few-empties nodes with at most this many empty candidates first test
+// whether their window lies at or above mostDiscGain, the bound from the
+// discs the empty squares can no longer turn: it fails low many of the
+// nodes with few empty squares and ever fewer of the larger ones, whose
+// squares may turn most discs. Larger nodes did not repay the test (the
+// two-empties nodes always make it).
+inline constexpr int kBoundedEmpties = 5;
 
 // Nodes with fewer empty candidates than these neither order their moves by
 // the evaluation nor consult the shared table: their subtrees are too small
