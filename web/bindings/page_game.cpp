@@ -4,14 +4,20 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/computer_search.h"
 #include "engine/game.h"
 #include "engine/levels.h"
 #include "engine/spoken_words.h"
+#include "engine/text_catalogue.h"
+#include "layout/mo_catalogue.h"
 #include "page_layout.h"
 
 namespace morvo::web {
@@ -75,6 +81,16 @@ bool runCommand(std::string_view word) {
 }  // namespace morvo::web
 
 extern "C" {
+
+// Installs the compiled catalogue (a .mo file's `length` bytes) whose
+// translations the game then shows and speaks; 0, and the English, when the
+// bytes are no such catalogue. Called before morvo_start.
+EMSCRIPTEN_KEEPALIVE int morvo_install_catalogue(const std::uint8_t* bytes, int length) {
+  std::optional<morvo::TextCatalogue> catalogue =
+      morvo::layout::parseMoCatalogue(std::span(bytes, static_cast<std::size_t>(length)));
+  morvo::installTextCatalogue(catalogue ? std::move(*catalogue) : morvo::TextCatalogue{});
+  return catalogue ? 1 : 0;
+}
 
 EMSCRIPTEN_KEEPALIVE void morvo_start() { morvo::web::game.start(); }
 

@@ -10,10 +10,12 @@ export function modalIsOpen() {
 }
 
 export class MessageBox {
-  constructor(element, title) {
+  constructor(element, title, translate) {
     this.element = element;
     this.element.setAttribute('aria-label', title);
-    this.element.querySelector('.ok').addEventListener('click', () => this.element.close());
+    const ok = this.element.querySelector('.ok');
+    ok.textContent = translate(ok.textContent);
+    ok.addEventListener('click', () => this.element.close());
   }
 
   show(text) {

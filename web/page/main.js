@@ -6,8 +6,10 @@ import { Board } from './board.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
 import { buildMenuBar } from './menus.js';
 import { reloadOnceServed } from './isolation.js';
+import { languageTag, loadTranslator, pageLanguage } from './language.js';
 import { placeAt } from './place.js';
 import { StoredRun } from './stored_run.js';
+import { translatedDialog, translatedMenu, translatedStrings } from './translated_resources.js';
 
 const fetchJson = (path) => fetch(path).then((response) => response.json());
 
@@ -169,18 +171,25 @@ function watchPixelRatio() {
 // placed whole before it shows (body[data-zoom]); the bitmaps and the game
 // then fill the places kept for them.
 async function start() {
-  const [layoutData, mainDialog, aboutTemplate, menu, strings] = await Promise.all([
+  const language = fetchJson('languages.json')
+    .then(pageLanguage)
+    .catch(() => null);
+  const [layoutData, mainDialog, aboutTemplate, menu, strings, translate] = await Promise.all([
     fetchJson('layout.json'),
     fetchJson('res/dialogs/main_dialog.json'),
     fetchJson('res/dialogs/about_box.json'),
     fetchJson('res/menus/main_menu.json'),
     fetchJson('res/strings.json'),
+    language.then(loadTranslator),
   ]);
+  document.documentElement.lang = languageTag(await language);
   layout = layoutData;
   storedRun = new StoredRun(layout.words);
   document.title = mainDialog.caption;
   const passButton = document.getElementById('pass');
-  passButton.textContent = mainDialog.controls.find((control) => control.class === 'BUTTON').text;
+  passButton.textContent = translate(
+    mainDialog.controls.find((control) => control.class === 'BUTTON').text,
+  );
   passButton.addEventListener('click', () => dispatch(layout.words.pass));
   board = new Board(
     document.getElementById('board'),
@@ -188,19 +197,33 @@ async function start() {
     layout,
     dispatch,
   );
-  messageBox = new MessageBox(document.getElementById('message'), mainDialog.caption);
-  aboutBox = new AboutBox(document.getElementById('about'), aboutTemplate, {
-    pixels: layout.fontPixels.about,
-    letters: layout.baseUnitLetters,
-  });
-  menuBar = buildMenuBar(document.getElementById('menubar'), menu, layout, strings, dispatch);
+  messageBox = new MessageBox(document.getElementById('message'), mainDialog.caption, translate);
+  aboutBox = new AboutBox(
+    document.getElementById('about'),
+    translatedDialog(aboutTemplate, translate),
+    {
+      pixels: layout.fontPixels.about,
+      letters: layout.baseUnitLetters,
+    },
+  );
+  menuBar = buildMenuBar(
+    document.getElementById('menubar'),
+    translatedMenu(menu, translate),
+    layout,
+    translatedStrings(strings, translate),
+    dispatch,
+  );
   fitToViewport();
   window.addEventListener('resize', fitToViewport);
   watchPixelRatio();
   worker = new Worker('worker.js');
   worker.onmessage = onWorkerMessage;
   const started = new Promise((resolve) => (gameStarted = resolve));
-  worker.postMessage({ restore: storedRun.commands });
+  const catalogue = await language;
+  worker.postMessage({
+    restore: storedRun.commands,
+    catalogue: catalogue && `locale/${catalogue}.mo`,
+  });
   board.useBitmaps(await loadBitmaps());
   await started;
   // Every file of this load has arrived: the cache may now be brought up to date.

@@ -2,7 +2,8 @@
 // painting and answering while the computer searches. The page first sends
 // the words of the game to restore, then one command word at a time; what
 // the game shows goes back the moment the game shows it, and "done" once
-// the command has run. A cross-origin isolated page has the form of the
+// the command has run. The first message also names the catalogue of the
+// player's language, which the game reads before it starts. A cross-origin isolated page has the form of the
 // module that searches on threads; any other page the one that searches
 // alone, with the same moves.
 
@@ -49,9 +50,21 @@ function startWith(module, words) {
   postMessage({ kind: 'done', ok: true, replayed });
 }
 
+// The game's texts in the catalogue's language; in English when there is
+// none or it cannot be read.
+async function installCatalogue(module, path) {
+  const bytes = await fetch(path)
+    .then((response) => (response.ok ? response.arrayBuffer() : null))
+    .catch(() => null);
+  if (bytes === null) return;
+  const array = new Uint8Array(bytes);
+  module.ccall('morvo_install_catalogue', 'number', ['array', 'number'], [array, array.length]);
+}
+
 onmessage = async ({ data }) => {
   const module = await ready;
   if ('restore' in data) {
+    if (data.catalogue) await installCatalogue(module, data.catalogue);
     startWith(module, data.restore);
     return;
   }

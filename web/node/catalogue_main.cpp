@@ -1,0 +1,72 @@
+// morvo-catalogue-node: writes the translations of a compiled catalogue as a
+// JSON object, {"English": "translation", ...}, each text as the engine
+// translates it. Run when the page is built, so that the page translates
+// the texts of res/ with the same reader and the same rule as the game.
+//
+//   node morvo-catalogue-node.js OUTPUT.json CATALOGUE.mo
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/text_catalogue.h"
+#include "layout/mo_catalogue.h"
+
+namespace {
+
+std::optional<morvo::TextCatalogue> readCatalogue(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  return morvo::layout::parseMoCatalogue(bytes);
+}
+
+std::string jsonString(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
+      quoted += escape;
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + '"';
+}
+
+std::string translationsJson(const morvo::TextCatalogue& catalogue) {
+  std::string json = "{";
+  for (const auto& [english, unused] : catalogue) {
+    if (json.size() > 1) json += ",\n ";
+    json += jsonString(english) + ": " + jsonString(morvo::translated(english));
+  }
+  return json + "}";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: morvo-catalogue-node OUTPUT.json CATALOGUE.mo\n";
+    return 2;
+  }
+  const auto catalogue = readCatalogue(argv[2]);
+  if (!catalogue) {
+    std::cerr << "morvo-catalogue-node: " << argv[2] << " is no compiled catalogue\n";
+    return 1;
+  }
+  morvo::installTextCatalogue(*catalogue);
+  std::ofstream out(argv[1], std::ios::trunc);
+  out << translationsJson(*catalogue) << '\n';
+  return out.flush() ? 0 : 1;
+}
