@@ -23,6 +23,9 @@ namespace morvo {
 
 namespace {
 
+// The level's name as the label shows it and the screen reader says it.
+std::string shownLevelName(Level level) { return std::string(translated(levelName(level))); }
+
 // The translation of `english`, whose one directive is a %d, filled in.
 std::string formatCount(std::string_view english, int count) {
   const std::string format(translated(english));
@@ -57,14 +60,15 @@ void OthelloGame::start() {
   rec_.gates = levelGates(Level::Amateur);
   resetGame(rec_);
   showScores();
-  view_.setLabelText(Label::Level, std::string(translated(levelName(Level::Amateur))));
+  view_.setLabelText(Label::Level, shownLevelName(Level::Amateur));
   redrawBoard();
 }
 
 void OthelloGame::applyLevel(Level level) {
-  beginTurn(TurnAccount::Opening::Level, std::string(translated(levelName(level))));
+  const std::string name = shownLevelName(level);
+  beginTurn(TurnAccount::Opening::Level, name);
   rec_.gates = levelGates(level);
-  view_.setLabelText(Label::Level, std::string(translated(levelName(level))));
+  view_.setLabelText(Label::Level, name);
   announceTurn();
 }
 
