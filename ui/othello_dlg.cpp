@@ -89,7 +89,7 @@ bool COthelloDlg::initDialog() {
   boardFocus_ = new BoardFocus(cells, client());
   game_.start();
   insertMenuBar(IDR_MAINMENU);
-  checkLevelInForce();
+  checkLevelInForce(Level::Amateur);
   // Left to itself the window would give the focus to the first tab stop,
   // the board, and show its frame to a player who never touches the keys.
   passButton_.setFocus();
@@ -98,16 +98,13 @@ bool COthelloDlg::initDialog() {
 
 void COthelloDlg::chooseLevel(Level level) {
   game_.applyLevel(level);
-  checkLevelInForce();
+  checkLevelInForce(level);
 }
 
-// The check mark follows the game's level, which only the game keeps.
-void COthelloDlg::checkLevelInForce() {
-  for (const Level level : kAllLevels) {
-    if (levelGates(level) == game_.record().gates) {
-      checkMenuRadioItem(ID_LEVEL_AMATEUR, ID_LEVEL_GRANDMASTER, layout::levelMenuCommand(level));
-    }
-  }
+// The check mark on the level in force: Amateur from the start, then the
+// level last chosen.
+void COthelloDlg::checkLevelInForce(Level level) {
+  checkMenuRadioItem(ID_LEVEL_AMATEUR, ID_LEVEL_GRANDMASTER, layout::levelMenuCommand(level));
 }
 
 void COthelloDlg::placeControls() {

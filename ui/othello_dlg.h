@@ -53,7 +53,7 @@ class COthelloDlg : public CDialog, public GameView {
   void onAbout();
 
   void chooseLevel(Level level);
-  void checkLevelInForce();
+  void checkLevelInForce(Level level);
   void placeControls();
   CStatic& labelControl(Label label);
   const QPixmap& cellImage(CellShown cell) const;

@@ -162,7 +162,7 @@ void CDialog::insertMenuBar(int menuId) {
 }
 
 void CDialog::checkMenuRadioItem(int firstId, int lastId, int checkedId) {
-  auto* menuBar = window_ ? window_->findChild<QMenuBar*>() : nullptr;
+  QMenuBar* menuBar = menuBar_;
   if (!menuBar) return;
   QActionGroup* group = nullptr;
   for (QAction* action : menuBar->findChildren<QAction*>()) {

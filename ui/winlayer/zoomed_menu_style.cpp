@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "dialog_font.h"
 
@@ -63,11 +64,15 @@ void zoomMenuBar(QMenuBar* bar, int zoom) {
   }
 }
 
+// A bar is laid out to measure it, once a zoom: the window asks on every
+// resize, for several zooms.
 int menuBarHeight(int zoom) {
+  static std::map<int, int> heights;
+  if (const auto known = heights.find(zoom); known != heights.end()) return known->second;
   QMenuBar bar;
   bar.addMenu(QStringLiteral("Game"));
   zoomMenuBar(&bar, zoom);
-  return bar.sizeHint().height();
+  return heights[zoom] = bar.sizeHint().height();
 }
 
 }  // namespace morvo
