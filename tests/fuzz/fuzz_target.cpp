@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/fast/fast_search.h"
+#include "engine/computer_search.h"
 #include "reader_checks.h"
 
 // One search thread: the fuzzer runs as many processes as it has cores.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  morvo::setSearchThreadCount(1);
+  morvo::setSearchThreads(1);
   return 0;
 }
 

@@ -33,6 +33,18 @@ struct MatchOptions {
   std::optional<int> threads;
 };
 
+// The whole number from 1 to `max` that `option` takes, or a message naming
+// the option, what it counts and `value`.
+std::optional<int> countOption(std::string_view option, std::string_view value,
+                               std::string_view what, int max, std::ostream& err) {
+  const std::optional<int> count = wholeNumberFromText(value, 1, max);
+  if (!count) {
+    err << "morvo-cli match: " << option << " needs " << what << " from 1 to " << max << ", not '"
+        << value << "'\n";
+  }
+  return count;
+}
+
 std::optional<MatchOptions> parseOptions(std::span<const std::string_view> args,
                                          std::ostream& err) {
   MatchOptions options;
@@ -57,20 +69,13 @@ std::optional<MatchOptions> parseOptions(std::span<const std::string_view> args,
     const std::string_view value = args[index + 1];
     index += 2;
     if (option == "--games") {
-      const std::optional<int> games = wholeNumberFromText(value, 1, kMaxGames);
-      if (!games) {
-        err << "morvo-cli match: --games needs a number from 1 to " << kMaxGames << ", not '"
-            << value << "'\n";
-        return std::nullopt;
-      }
+      const std::optional<int> games = countOption(option, value, "a number", kMaxGames, err);
+      if (!games) return std::nullopt;
       options.games = *games;
     } else if (option == "--move-time") {
-      const std::optional<int> seconds = wholeNumberFromText(value, 1, kMaxMoveSeconds);
-      if (!seconds) {
-        err << "morvo-cli match: --move-time needs a number of seconds from 1 to "
-            << kMaxMoveSeconds << ", not '" << value << "'\n";
-        return std::nullopt;
-      }
+      const std::optional<int> seconds =
+          countOption(option, value, "a number of seconds", kMaxMoveSeconds, err);
+      if (!seconds) return std::nullopt;
       options.moveTime = std::chrono::seconds(*seconds);
     } else if (auto words = splitCommandWords(value)) {
       options.opponent = std::move(*words);
