@@ -9,22 +9,21 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/text_catalogue.h"
+#include "file_bytes.h"
 #include "layout/mo_catalogue.h"
 
 namespace {
 
 std::optional<morvo::TextCatalogue> readCatalogue(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  return morvo::layout::parseMoCatalogue(bytes);
+  const auto bytes = morvo::web::readFileBytes(path);
+  if (!bytes) return std::nullopt;
+  return morvo::layout::parseMoCatalogue(*bytes);
 }
 
 std::string jsonString(std::string_view text) {

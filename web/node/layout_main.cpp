@@ -10,20 +10,19 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
 #include "web/bindings/page_layout.h"
 
 namespace {
 
 std::optional<morvo::layout::CommandBarDefinition> readCommandBar(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  return morvo::layout::parseCommandBar(bytes);
+  const auto bytes = morvo::web::readFileBytes(path);
+  if (!bytes) return std::nullopt;
+  return morvo::layout::parseCommandBar(*bytes);
 }
 
 std::optional<std::pair<std::string, int>> dialogFont(const std::string& argument) {
