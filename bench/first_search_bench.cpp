@@ -1,6 +1,6 @@
 // morvo-bench-first: the fast search as a user meets it, in fresh processes.
 //
-//   morvo-bench-first run [--runs N] [--threads A,B,...] [--level LEVEL] FILE...
+//   morvo-bench-first run [--runs N] [--threads A,B,...] [--level LEVEL] [--node SCRIPT] FILE...
 //   morvo-bench-first slowest [--games N] [--seed S] [--count K]
 //
 // run: each file holds positions, one a line (a board of 64 characters with
@@ -17,18 +17,33 @@
 // per ply of the first searches, the nodes entered and the share of the
 // nodes that failed high which did so on their first move.
 //
+// With --node SCRIPT, the children are instead `node SCRIPT child ...`, SCRIPT
+// being this tool built for WebAssembly (morvo-bench-first-node.js), the
+// engine the page runs; the table calls its one build of the search, the
+// portable one, wasm. There the system time, page faults and peak resident
+// size are node's own, as process.resourceUsage() gives them, and the
+// process's time, which starts at main, leaves out node's own start and the
+// module's compilation.
+//
 // slowest: plays seeded games at Grand Master and prints the K slowest of
 // their positions on one thread as lines for such a file.
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
+#include <sys/resource.h>
+#endif
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -84,6 +99,31 @@ double searchMs(const std::string& board, Level level, morvo::SearchBuild build)
   return msSince(start);
 }
 
+// The process's system time, minor page faults and peak resident size in kB, so far.
+struct Usage {
+  double sysMs;
+  double minorFaults;
+  double peakKb;
+};
+
+#ifdef __EMSCRIPTEN__
+// getrusage here fills in made-up times and no counts; node has the real ones.
+EM_JS(double, nodeUsage, (const char* figure),
+      { return process.resourceUsage()[UTF8ToString(figure)]; });
+
+Usage usageSoFar() {
+  return {nodeUsage("systemCPUTime") / 1e3, nodeUsage("minorPageFault"), nodeUsage("maxRSS")};
+}
+#else
+Usage usageSoFar() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return {static_cast<double>(usage.ru_stime.tv_sec) * 1e3 +
+              static_cast<double>(usage.ru_stime.tv_usec) / 1e3,
+          static_cast<double>(usage.ru_minflt), static_cast<double>(usage.ru_maxrss)};
+}
+#endif
+
 // The child: both passes over the file, then one line of figures and one
 // line per ply.
 int runChild(morvo::SearchBuild build, int threads, Level level, const std::string& path) {
@@ -97,22 +137,18 @@ int runChild(morvo::SearchBuild build, int threads, Level level, const std::stri
     counts += morvo::lastSearchPlyCounts();
   }
   const double processMs = msSince(start);
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
+  const Usage afterFirst = usageSoFar();
   std::vector<double> second;
   for (const std::string& board : boards) second.push_back(searchMs(board, level, build));
-  rusage end{};
-  getrusage(RUSAGE_SELF, &end);
-  const double sysMs = static_cast<double>(usage.ru_stime.tv_sec) * 1e3 +
-                       static_cast<double>(usage.ru_stime.tv_usec) / 1e3;
+  const Usage atEnd = usageSoFar();
   const auto total = [](const std::vector<double>& ms) {
     double sum = 0;
     for (double m : ms) sum += m;
     return sum;
   };
-  std::printf("%f %f %ld %ld %f %f %f %f\n", processMs, sysMs, usage.ru_minflt, end.ru_maxrss,
-              total(first), *std::max_element(first.begin(), first.end()), total(second),
-              *std::max_element(second.begin(), second.end()));
+  std::printf("%f %f %.0f %.0f %f %f %f %f\n", processMs, afterFirst.sysMs, afterFirst.minorFaults,
+              atEnd.peakKb, total(first), *std::max_element(first.begin(), first.end()),
+              total(second), *std::max_element(second.begin(), second.end()));
   for (int ply = 2; ply <= morvo::kMaxPly; ++ply) {
     std::printf("%d %lld %lld %lld\n", ply, static_cast<long long>(counts.visits[ply]),
                 static_cast<long long>(counts.failHighs[ply]),
@@ -127,6 +163,12 @@ struct ChildFigures {
   std::map<int, std::vector<long long>> plies;
 };
 
+std::string commandLine(const std::vector<std::string>& args) {
+  std::string line = args.front();
+  for (std::size_t i = 1; i < args.size(); ++i) line += " " + args[i];
+  return line;
+}
+
 std::string runOnce(const std::vector<std::string>& args) {
   int out[2];
   if (pipe(out) != 0) fail("no pipe");
@@ -138,8 +180,13 @@ std::string runOnce(const std::vector<std::string>& args) {
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-    fail("cannot start '" + args[0] + "'");
+#ifdef __EMSCRIPTEN__
+  // WebAssembly starts no processes: this build only ever runs as a child.
+  const int error = ENOSYS;
+#else
+  const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+#endif
+  if (error) fail("cannot start '" + args[0] + "': " + std::strerror(error));
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   std::string text;
@@ -149,15 +196,17 @@ std::string runOnce(const std::vector<std::string>& args) {
   close(out[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("a child run failed");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    fail("a child run failed: " + commandLine(args));
   return text;
 }
 
-ChildFigures parseChild(const std::string& text) {
-  std::istringstream in(text);
+ChildFigures runChildProcess(const std::vector<std::string>& args) {
+  std::istringstream in(runOnce(args));
   ChildFigures child;
   child.figures.resize(8);
   for (double& figure : child.figures) in >> figure;
+  if (!in) fail("no figures from: " + commandLine(args));
   for (int ply; in >> ply;) {
     std::vector<long long>& counts = child.plies[ply];
     counts.resize(3);
@@ -175,6 +224,23 @@ struct Config {
   int threads;
 };
 
+// How the children start (the program and its arguments before "child"), the
+// builds of the search they have, and the table's name for them when not the
+// builds' own.
+struct Children {
+  std::vector<std::string> command;
+  std::vector<morvo::SearchBuild> builds;
+  std::string label;
+};
+
+Children nativeChildren() { return {{"/proc/self/exe"}, morvo::searchBuildsHere(), ""}; }
+
+// WebAssembly has the portable build only: the popcount one is x86-64's.
+Children nodeChildren(const std::string& script) {
+  if (access(script.c_str(), R_OK) != 0) fail("cannot read '" + script + "'");
+  return {{"node", script}, {morvo::SearchBuild::Portable}, "wasm"};
+}
+
 void printPlies(const std::string& title, const ChildFigures& child) {
   std::printf("\n%s: per ply of the first searches\n", title.c_str());
   std::printf("%4s %12s %12s %10s\n", "ply", "visits", "fail highs", "first cut");
@@ -189,10 +255,10 @@ void printPlies(const std::string& title, const ChildFigures& child) {
   }
 }
 
-int runParent(const std::string& self, int runs, const std::vector<int>& threadCounts,
+int runParent(const Children& children, int runs, const std::vector<int>& threadCounts,
               std::string_view level, const std::vector<std::string>& files) {
   std::vector<Config> configs;
-  for (morvo::SearchBuild build : morvo::searchBuildsHere()) {
+  for (morvo::SearchBuild build : children.builds) {
     for (int threads : threadCounts) configs.push_back({build, threads});
   }
   for (const std::string& file : files) {
@@ -200,9 +266,10 @@ int runParent(const std::string& self, int runs, const std::vector<int>& threadC
     std::vector<std::vector<ChildFigures>> results(configs.size());
     for (int run = 0; run < runs; ++run) {
       for (std::size_t c = 0; c < configs.size(); ++c) {
-        results[c].push_back(
-            parseChild(runOnce({self, "child", buildName(configs[c].build),
-                                std::to_string(configs[c].threads), std::string(level), file})));
+        std::vector<std::string> args = children.command;
+        args.insert(args.end(), {"child", buildName(configs[c].build),
+                                 std::to_string(configs[c].threads), std::string(level), file});
+        results[c].push_back(runChildProcess(args));
       }
     }
     std::printf("\n%s: %zu positions at %.*s, medians of %d fresh processes; ms unless named\n",
@@ -218,9 +285,11 @@ int runParent(const std::string& self, int runs, const std::vector<int>& threadC
       }
       const std::string threads =
           configs[c].threads == 0 ? "default" : std::to_string(configs[c].threads);
-      std::printf("%-9s %7s %9.1f %7.1f %8.0f %8.1f %9.1f %9.1f %9.1f %9.1f\n",
-                  buildName(configs[c].build), threads.c_str(), med[0], med[1], med[2],
-                  med[3] / 1024, med[4], med[5], med[6], med[7]);
+      const std::string build =
+          children.label.empty() ? buildName(configs[c].build) : children.label;
+      std::printf("%-9s %7s %9.1f %7.1f %8.0f %8.1f %9.1f %9.1f %9.1f %9.1f\n", build.c_str(),
+                  threads.c_str(), med[0], med[1], med[2], med[3] / 1024, med[4], med[5], med[6],
+                  med[7]);
     }
     for (std::size_t c = 0; c < threadCounts.size(); ++c) {
       const std::string threads = configs[c].threads == 0
@@ -284,7 +353,8 @@ std::optional<morvo::SearchBuild> buildNamed(std::string_view name) {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const std::string usage =
-      "usage: morvo-bench-first run [--runs N] [--threads A,B,...] [--level LEVEL] FILE...\n"
+      "usage: morvo-bench-first run [--runs N] [--threads A,B,...] [--level LEVEL] "
+      "[--node SCRIPT] FILE...\n"
       "       morvo-bench-first slowest [--games N] [--seed S] [--count K]";
   if (args.empty()) fail(usage);
   if (args[0] == "child" && args.size() == 5) {
@@ -299,6 +369,7 @@ int main(int argc, char** argv) {
   int count = 12;
   std::vector<int> threads{1, 0};
   std::string_view level = "grandmaster";
+  std::optional<std::string> nodeScript;
   std::vector<std::string> files;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -316,6 +387,8 @@ int main(int argc, char** argv) {
       seed = static_cast<unsigned>(numberIn(args[++i]));
     } else if (arg == "--count") {
       count = numberIn(args[++i]);
+    } else if (arg == "--node") {
+      nodeScript = args[++i];
     } else if (valued) {
       fail(usage);
     } else {
@@ -325,5 +398,6 @@ int main(int argc, char** argv) {
   if (runs <= 0 || games <= 0 || count <= 0 || threads.empty()) fail(usage);
   if (args[0] == "slowest") return printSlowest(games, seed, count);
   if (args[0] != "run" || files.empty()) fail(usage);
-  return runParent("/proc/self/exe", runs, threads, level, files);
+  return runParent(nodeScript ? nodeChildren(*nodeScript) : nativeChildren(), runs, threads, level,
+                   files);
 }
