@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -78,10 +79,11 @@ void searchRootMoves(Searcher& searcher, HelpBoard& board, const RootSearch& roo
 }
 
 // Ply-1 moves first to end - 1 spread over the team, the threads without a
-// move of their own helping the others.
+// move of their own helping the others once the first searcher's flip
+// computations reach `joinAt`.
 void searchRootMoves(SearchTeam& team, const RootSearch& root, int first, int end,
-                     RootVerdicts& verdicts) {
-  HelpBoard board(team, joinAfterFlips());
+                     std::int64_t joinAt, RootVerdicts& verdicts) {
+  HelpBoard board(team, joinAt);
   std::atomic<int> next = first;
   board.run(
       [&](Searcher& searcher) { searchRootMoves(searcher, board, root, next, end, verdicts); });
@@ -89,11 +91,12 @@ void searchRootMoves(SearchTeam& team, const RootSearch& root, int first, int en
 
 // The value of the first ply-1 move bounds every other move: with threads it
 // is searched first, the others helping, and then the rest side by side.
-void searchRootMoves(SearchTeam& team, const RootSearch& root, RootVerdicts& verdicts) {
+void searchRootMoves(SearchTeam& team, const RootSearch& root, std::int64_t joinAt,
+                     RootVerdicts& verdicts) {
   const int count = static_cast<int>(root.order.size());
   const int firstAlone = !root.exactValues && count > 0 && team.size() > 1 ? 1 : 0;
-  if (firstAlone) searchRootMoves(team, root, 0, 1, verdicts);
-  searchRootMoves(team, root, firstAlone, count, verdicts);
+  if (firstAlone) searchRootMoves(team, root, 0, 1, joinAt, verdicts);
+  searchRootMoves(team, root, firstAlone, count, joinAt, verdicts);
 }
 
 // The table all the threads of a search share, kept from search to search
@@ -124,6 +127,12 @@ SharedTable& sharedTable() {
   return table;
 }
 
+// `counters` holds the turn's work so far: the ply-1 order and the previews.
+// The threads join once the turn as a whole, not each search of it, has made
+// joinAfterFlips() flip computations: a turn's previews and the first ply-1
+// move searched alone each start a search of their own, and counting afresh
+// in each kept the threads waiting through most of a long turn's first
+// milliseconds.
 void searchRoot(const RootSearch& root, SharedTable& table, SearchCounters& counters,
                 RootVerdicts& verdicts) {
   SearchTeam team;
@@ -131,7 +140,7 @@ void searchRoot(const RootSearch& root, SharedTable& table, SearchCounters& coun
   team.reserve(static_cast<std::size_t>(threads));
   TranspositionTable& entries = table.table();
   for (int t = 0; t < threads; ++t) team.emplace_back(root.rules, entries, table.endgameCache(t));
-  searchRootMoves(team, root, verdicts);
+  searchRootMoves(team, root, joinAfterFlips() - counters.flipComputations, verdicts);
   for (const Searcher& searcher : team) counters += searcher.counters;
 }
 

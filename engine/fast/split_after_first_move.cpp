@@ -16,8 +16,7 @@ void SharedNode::raise(int value, int bit) {
   }
 }
 
-HelpBoard::HelpBoard(SearchTeam& team, std::int64_t joinAfter)
-    : team_(team), joinAt_(team.front().counters.flipComputations + joinAfter) {
+HelpBoard::HelpBoard(SearchTeam& team, std::int64_t joinAt) : team_(team), joinAt_(joinAt) {
   if (team.size() > 1) ThreadPool::instance().prepare(static_cast<int>(team.size()));
 }
 

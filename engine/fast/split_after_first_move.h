@@ -77,12 +77,12 @@ class SharedNode {
 //
 // Threads pay only on searches long enough to repay waking them and sharing
 // out their work, and most searches are short: so the team's first searcher
-// starts alone, on the calling thread, and the others join it only once it
-// has made `joinAfter` flip computations and their threads are running
-// (which the pool starts meanwhile, the first time).
+// starts alone, on the calling thread, and the others join it only once its
+// flip computations reach `joinAt` and their threads are running (which the
+// pool starts meanwhile, the first time).
 class HelpBoard {
  public:
-  HelpBoard(SearchTeam& team, std::int64_t joinAfter);
+  HelpBoard(SearchTeam& team, std::int64_t joinAt);
 
   // Runs work(searcher) and then help(searcher) for the team's first
   // searcher here and, once they join, for the others on threads of their
