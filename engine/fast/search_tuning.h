@@ -44,8 +44,9 @@ inline constexpr int kEndgameCacheLog2Entries = 13;
 
 // ---- Threads
 
-// How many flip computations the first thread of a search makes alone before
-// the search's other threads join it: about a millisecond of work, which
+// How many flip computations a computer turn makes on its first thread alone
+// (its ply-1 order, previews and searches together) before the other threads
+// join it: about a millisecond of work, which
 // waking threads and sharing out moves do not repay. Lower, short searches
 // pay for the threads; higher, long ones start sharing later. Tests lower it
 // to 0 (setJoinAfterFlips) so that small searches share their work too.

@@ -6,8 +6,8 @@
 
 namespace morvo {
 
-// How many flip computations the first thread of a search makes alone
-// before the search's other threads join it: kDefaultJoinAfterFlips unless
+// How many flip computations a computer turn makes on its first thread alone
+// before the turn's other threads join it: kDefaultJoinAfterFlips unless
 // a test sets another count.
 std::int64_t joinAfterFlips();
 void setJoinAfterFlips(std::int64_t flips);
