@@ -13,7 +13,10 @@
 // alike. Per configuration the table gives the medians over the runs of: the
 // process's time to the end of its first searches, its system time and page
 // faults by then, its peak resident size, the first searches' total and
-// worst times, and the same for the second searches. A second table counts,
+// worst times, and the same for the second searches; "at" is the position
+// (1 for the file's first) whose first search was the worst in most runs. A
+// first search of the file's first position also pays for code and memory
+// the process meets for the first time. A second table counts,
 // per ply of the first searches, the nodes entered and the share of the
 // nodes that failed high which did so on their first move.
 //
@@ -146,15 +149,36 @@ int runChild(morvo::SearchBuild build, int threads, Level level, const std::stri
     for (double m : ms) sum += m;
     return sum;
   };
-  std::printf("%f %f %.0f %.0f %f %f %f %f\n", processMs, afterFirst.sysMs, afterFirst.minorFaults,
-              atEnd.peakKb, total(first), *std::max_element(first.begin(), first.end()),
-              total(second), *std::max_element(second.begin(), second.end()));
+  const auto firstWorst = std::max_element(first.begin(), first.end());
+  std::printf("%f %f %.0f %.0f %f %f %f %f %td\n", processMs, afterFirst.sysMs,
+              afterFirst.minorFaults, atEnd.peakKb, total(first), *firstWorst, total(second),
+              *std::max_element(second.begin(), second.end()), firstWorst - first.begin() + 1);
   for (int ply = 2; ply <= morvo::kMaxPly; ++ply) {
     std::printf("%d %lld %lld %lld\n", ply, static_cast<long long>(counts.visits[ply]),
                 static_cast<long long>(counts.failHighs[ply]),
                 static_cast<long long>(counts.firstMoveFailHighs[ply]));
   }
   return 0;
+}
+
+// How many figures a child's first line holds, and which of them is the
+// position of its worst first search.
+constexpr std::size_t kChildFigures = 9;
+constexpr std::size_t kWorstAt = 8;
+
+double mostFrequent(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  double most = values.front();
+  std::ptrdiff_t mostCount = 0;
+  for (auto run = values.begin(); run != values.end();) {
+    const auto end = std::upper_bound(run, values.end(), *run);
+    if (end - run > mostCount) {
+      most = *run;
+      mostCount = end - run;
+    }
+    run = end;
+  }
+  return most;
 }
 
 // What one child reports.
@@ -204,7 +228,7 @@ std::string runOnce(const std::vector<std::string>& args) {
 ChildFigures runChildProcess(const std::vector<std::string>& args) {
   std::istringstream in(runOnce(args));
   ChildFigures child;
-  child.figures.resize(8);
+  child.figures.resize(kChildFigures);
   for (double& figure : child.figures) in >> figure;
   if (!in) fail("no figures from: " + commandLine(args));
   for (int ply; in >> ply;) {
@@ -274,22 +298,22 @@ int runParent(const Children& children, int runs, const std::vector<int>& thread
     }
     std::printf("\n%s: %zu positions at %.*s, medians of %d fresh processes; ms unless named\n",
                 file.c_str(), positions, static_cast<int>(level.size()), level.data(), runs);
-    std::printf("%-9s %7s %9s %7s %8s %8s %9s %9s %9s %9s\n", "build", "threads", "process", "sys",
-                "faults", "peak MB", "first", "first wst", "second", "second wst");
+    std::printf("%-9s %7s %9s %7s %8s %8s %9s %9s %4s %9s %9s\n", "build", "threads", "process",
+                "sys", "faults", "peak MB", "first", "first wst", "at", "second", "second wst");
     for (std::size_t c = 0; c < configs.size(); ++c) {
-      std::vector<double> med(8);
+      std::vector<double> med(kChildFigures);
       for (std::size_t f = 0; f < med.size(); ++f) {
         std::vector<double> values;
         for (const ChildFigures& child : results[c]) values.push_back(child.figures[f]);
-        med[f] = median(values);
+        med[f] = f == kWorstAt ? mostFrequent(values) : median(values);
       }
       const std::string threads =
           configs[c].threads == 0 ? "default" : std::to_string(configs[c].threads);
       const std::string build =
           children.label.empty() ? buildName(configs[c].build) : children.label;
-      std::printf("%-9s %7s %9.1f %7.1f %8.0f %8.1f %9.1f %9.1f %9.1f %9.1f\n", build.c_str(),
-                  threads.c_str(), med[0], med[1], med[2], med[3] / 1024, med[4], med[5], med[6],
-                  med[7]);
+      std::printf("%-9s %7s %9.1f %7.1f %8.0f %8.1f %9.1f %9.1f %4.0f %9.1f %9.1f\n", build.c_str(),
+                  threads.c_str(), med[0], med[1], med[2], med[3] / 1024, med[4], med[5],
+                  med[kWorstAt], med[6], med[7]);
     }
     for (std::size_t c = 0; c < threadCounts.size(); ++c) {
       const std::string threads = configs[c].threads == 0
