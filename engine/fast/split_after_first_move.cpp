@@ -109,18 +109,22 @@ void HelpBoard::searchMoves(Searcher& searcher, SharedNode& node) {
   }
 }
 
+// Wakes as many idle threads as the node has moves for them, no more: the
+// others would wake only to find nothing and sleep again.
 void HelpBoard::offer(SharedNode& node) {
+  int wake = 0;
   {
     const std::lock_guard lock(mutex_);
     offered_.push_back(&node);
+    wake = std::min(idleHelpers_, node.count_ - node.next_.load());
   }
-  changed_.notify_all();
+  for (int i = 0; i < wake; ++i) workOffered_.notify_one();
 }
 
 void HelpBoard::withdraw(SharedNode& node) {
   std::unique_lock lock(mutex_);
   offered_.erase(std::find(offered_.begin(), offered_.end(), &node));
-  changed_.wait(lock, [&] { return node.helpers_ == 0; });
+  helpersDone_.wait(lock, [&] { return node.helpers_ == 0; });
 }
 
 SharedNode* HelpBoard::nodeToHelp() const {
@@ -134,18 +138,18 @@ SharedNode* HelpBoard::nodeToHelp() const {
 // before its tasks end.
 void HelpBoard::help(Searcher& searcher) {
   std::unique_lock lock(mutex_);
-  --busyWorkers_;
-  changed_.notify_all();
+  if (--busyWorkers_ == 0) workOffered_.notify_all();
   for (;;) {
-    changed_.wait(lock, [&] { return busyWorkers_ == 0 || nodeToHelp(); });
+    ++idleHelpers_;
+    workOffered_.wait(lock, [&] { return busyWorkers_ == 0 || nodeToHelp(); });
+    --idleHelpers_;
     SharedNode* node = nodeToHelp();
     if (!node) return;
     ++node->helpers_;
     lock.unlock();
     searchMoves(searcher, *node);
     lock.lock();
-    --node->helpers_;
-    changed_.notify_all();
+    if (--node->helpers_ == 0) helpersDone_.notify_all();
   }
 }
 

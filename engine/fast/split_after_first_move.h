@@ -118,9 +118,11 @@ class HelpBoard {
   bool joined_ = false;  // only the first searcher's thread reads and writes it
   std::function<void(int)> share_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable workOffered_;  // for threads looking for moves to help with
+  std::condition_variable helpersDone_;  // for a thread withdrawing its node
   std::vector<SharedNode*> offered_;
   int busyWorkers_ = 1;
+  int idleHelpers_ = 0;  // threads waiting for an offer
 };
 
 }  // namespace morvo::inline MORVO_SEARCH_BUILD
