@@ -20,6 +20,16 @@ after(() => suite.close());
 
 const withLanguage = (lang) => ({ ...suite, url: `${suite.url}?lang=${lang}` });
 
+// What the page shows in Japanese, however the language was chosen.
+const japanese = {
+  lang: 'ja',
+  menus: ['ゲーム', 'レベル', '情報'],
+  pass: 'パス',
+  expert: '中級',
+  played: 'あなたは d3 に打ちました。',
+  message: '先に「新しいゲーム」をクリックしてください...',
+};
+
 const cases = [
   {
     name: 'German browser',
@@ -34,22 +44,12 @@ const cases = [
   {
     name: 'Japanese browser',
     open: () => openGame(suite, { locale: 'ja-JP' }),
-    lang: 'ja',
-    menus: ['ゲーム', 'レベル', '情報'],
-    pass: 'パス',
-    expert: '中級',
-    played: 'あなたは d3 に打ちました。',
-    message: '先に「新しいゲーム」をクリックしてください...',
+    ...japanese,
   },
   {
     name: 'German browser, ?lang=ja',
     open: () => openGame(withLanguage('ja'), { locale: 'de-DE' }),
-    lang: 'ja',
-    menus: ['ゲーム', 'レベル', '情報'],
-    pass: 'パス',
-    expert: '中級',
-    played: 'あなたは d3 に打ちました。',
-    message: '先に「新しいゲーム」をクリックしてください...',
+    ...japanese,
   },
 ];
 
