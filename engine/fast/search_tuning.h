@@ -46,10 +46,10 @@ inline constexpr int kEndgameCacheLog2Entries = 13;
 
 // How many flip computations a computer turn makes on its first thread alone
 // (its ply-1 order, previews and searches together) before the other threads
-// join it: about a millisecond of work, which
-// waking threads and sharing out moves do not repay. Lower, short searches
-// pay for the threads; higher, long ones start sharing later. Tests lower it
-// to 0 (setJoinAfterFlips) so that small searches share their work too.
+// join it: about a millisecond of work, which waking threads and sharing out
+// moves do not repay. Lower, short searches pay for the threads; higher, long
+// ones start sharing later. Tests lower it to 0 (setJoinAfterFlips) so that
+// small searches share their work too.
 inline constexpr std::int64_t kDefaultJoinAfterFlips = 50'000;
 
 // Below each ply-1 move, idle threads help with the moves of this many plies
