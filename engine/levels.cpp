@@ -6,11 +6,14 @@ namespace morvo {
 
 namespace {
 
-// A gate of 70 is beyond any move number: that ply stays the deepest.
-constexpr LevelGates kAmateur = {0, 29, 39, 43, 45, 46, 46, 46, 46, 70, 70};
-constexpr LevelGates kExpert = {0, 1, 32, 39, 44, 45, 45, 45, 45, 45, 70};
-constexpr LevelGates kMaster = {0, 1, 1, 35, 43, 45, 45, 45, 45, 45, 70};
-constexpr LevelGates kGrandMaster = {0, 1, 1, 1, 35, 44, 44, 44, 44, 44, 44};
+// levelDescriptor finds a level's row by its value.
+constexpr bool rowsFollowTheLevels() {
+  for (std::size_t i = 0; i < std::size(kLevels); ++i) {
+    if (static_cast<std::size_t>(kLevels[i].level) != i) return false;
+  }
+  return true;
+}
+static_assert(rowsFollowTheLevels());
 
 int deepestPlyGate(const LevelGates& gates, int ply) {
   switch (ply) {
@@ -45,41 +48,30 @@ int evaluationGate(const LevelGates& gates, int ply) {
 
 }  // namespace
 
-LevelGates levelGates(Level level) {
-  switch (level) {
-    case Level::Amateur: return kAmateur;
-    case Level::Expert: return kExpert;
-    case Level::Master: return kMaster;
-    case Level::GrandMaster: return kGrandMaster;
-  }
-  return kAmateur;
+const LevelDescriptor& levelDescriptor(Level level) {
+  return kLevels[static_cast<std::size_t>(level)];
 }
 
-std::string_view levelName(Level level) {
-  switch (level) {
-    case Level::Amateur: return "Amateur";
-    case Level::Expert: return "Expert";
-    case Level::Master: return "Master";
-    case Level::GrandMaster: return "Grand Master";
-  }
-  return "";
-}
+LevelGates levelGates(Level level) { return levelDescriptor(level).gates; }
 
-std::string_view levelKeyword(Level level) {
-  switch (level) {
-    case Level::Amateur: return "amateur";
-    case Level::Expert: return "expert";
-    case Level::Master: return "master";
-    case Level::GrandMaster: return "grandmaster";
-  }
-  return "";
-}
+std::string_view levelName(Level level) { return levelDescriptor(level).name; }
+
+std::string_view levelKeyword(Level level) { return levelDescriptor(level).keyword; }
 
 std::optional<Level> levelFromKeyword(std::string_view keyword) {
-  for (Level level : kAllLevels) {
-    if (levelKeyword(level) == keyword) return level;
+  for (const LevelDescriptor& descriptor : kLevels) {
+    if (descriptor.keyword == keyword) return descriptor.level;
   }
   return std::nullopt;
+}
+
+std::string levelKeywordList(std::string_view joint, std::string_view lastJoint) {
+  std::string list;
+  for (std::size_t i = 0; i < std::size(kLevels); ++i) {
+    if (i > 0) list += i + 1 == std::size(kLevels) ? lastJoint : joint;
+    list += kLevels[i].keyword;
+  }
+  return list;
 }
 
 bool isDeepestPly(const LevelGates& gates, int moveNumber, int ply) {

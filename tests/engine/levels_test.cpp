@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace morvo {
 namespace {
@@ -64,6 +65,27 @@ TEST(Levels, NamesAndKeywords) {
   EXPECT_EQ(levelName(Level::GrandMaster), "Grand Master");
   for (Level level : kAllLevels) EXPECT_EQ(levelFromKeyword(levelKeyword(level)), level);
   EXPECT_EQ(levelFromKeyword("Grand Master"), std::nullopt);
+}
+
+TEST(Levels, KeywordListsNameEveryLevelInOrder) {
+  const struct {
+    std::string_view joint;
+    std::string_view lastJoint;
+    std::string_view list;
+  } cases[] = {
+      {", ", " or ", "amateur, expert, master or grandmaster"},
+      {", ", ", ", "amateur, expert, master, grandmaster"},
+      {"|", "|", "amateur|expert|master|grandmaster"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(levelKeywordList(c.joint, c.lastJoint), c.list);
+}
+
+TEST(Levels, EachRowIsItsLevels) {
+  for (Level level : kAllLevels) {
+    EXPECT_EQ(levelDescriptor(level).level, level);
+    EXPECT_EQ(levelGates(level), levelDescriptor(level).gates);
+  }
+  EXPECT_EQ(kStartLevel, Level::Amateur);
 }
 
 }  // namespace

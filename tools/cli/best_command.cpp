@@ -43,12 +43,12 @@ std::optional<BestOptions> parseOptions(std::span<const std::string_view> args, 
       haveLevel = true;
     } else {
       err << "morvo-cli best: unknown level or option '" << arg
-          << "' (levels: amateur, expert, master, grandmaster)\n";
+          << "' (levels: " << levelKeywordList(", ", ", ") << ")\n";
       return std::nullopt;
     }
   }
   if (!haveLevel) {
-    err << "morvo-cli best: missing LEVEL (amateur, expert, master or grandmaster)\n";
+    err << "morvo-cli best: missing LEVEL (" << levelKeywordList(", ", " or ") << ")\n";
     return std::nullopt;
   }
   return options;

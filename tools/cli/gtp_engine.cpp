@@ -134,7 +134,7 @@ GtpReply GtpEngine::setGame(Arguments arguments) {
 GtpReply GtpEngine::setLevel(Arguments arguments) {
   if (arguments.size() != 1) return kSyntaxError;
   const std::optional<Level> level = levelFromKeyword(arguments[0]);
-  if (!level) return failure("unknown level (amateur, expert, master, grandmaster)");
+  if (!level) return failure("unknown level (" + levelKeywordList(", ", ", ") + ")");
   level_ = *level;
   return success();
 }

@@ -8,6 +8,7 @@
 #include "best_command.h"
 #include "command_input.h"
 #include "engine/computer_search.h"
+#include "engine/levels.h"
 #include "gtp_command.h"
 #include "match_command.h"
 #include "session_command.h"
@@ -21,7 +22,9 @@ const std::string kUsage =
     "  best LEVEL [--reference] [--values] [--stats] [--threads N]\n"
     "      For each position on standard input print the move of the side to\n"
     "      move, as the computer would play it (such as d3), or 'pass'.\n"
-    "      LEVEL: amateur, expert, master, grandmaster.\n"
+    "      LEVEL: " +
+    morvo::levelKeywordList(", ", ", ") +
+    ".\n"
     "      A position is a board of 64 characters, row 1 first, each row from\n"
     "      column a: X dark, O light, - empty; then optionally, after blank\n"
     "      space, the side to move, X or O (O when not given), and a comment\n"
