@@ -8,12 +8,12 @@
 #include <optional>
 #include <utility>
 
-#include "command_words.h"
 #include "computer_search.h"
 #include "computer_turn.h"
 #include "evaluation.h"
 #include "flip_scanner.h"
 #include "game_setup.h"
+#include "player_command_words.h"
 #include "position_text.h"
 #include "spoken_words.h"
 #include "text_catalogue.h"
@@ -57,16 +57,18 @@ void computeHints(GameRecord& rec) {
 OthelloGame::OthelloGame(GameView& view) : view_(view) {}
 
 void OthelloGame::start() {
-  rec_.gates = levelGates(Level::Amateur);
+  level_ = kStartLevel;
+  rec_.gates = levelGates(level_);
   resetGame(rec_);
   showScores();
-  view_.setLabelText(Label::Level, shownLevelName(Level::Amateur));
+  view_.setLabelText(Label::Level, shownLevelName(level_));
   redrawBoard();
 }
 
 void OthelloGame::applyLevel(Level level) {
   const std::string name = shownLevelName(level);
   beginTurn(TurnAccount::Opening::Level, name);
+  level_ = level;
   rec_.gates = levelGates(level);
   view_.setLabelText(Label::Level, name);
   announceTurn();
@@ -245,6 +247,18 @@ bool runPlayerCommand(OthelloGame& game, std::string_view word) {
   const std::optional<PlayerCommand> command = playerCommandFromWord(word);
   if (command) runPlayerCommand(game, *command);
   return command.has_value();
+}
+
+bool isCommandWord(std::string_view word) {
+  return levelFromKeyword(word).has_value() || isPlayerCommand(word);
+}
+
+bool runCommandWord(OthelloGame& game, std::string_view word) {
+  if (const std::optional<Level> level = levelFromKeyword(word)) {
+    game.applyLevel(*level);
+    return true;
+  }
+  return runPlayerCommand(game, word);
 }
 
 }  // namespace morvo

@@ -18,18 +18,18 @@ class OthelloGame {
  public:
   explicit OthelloGame(GameView& view);
 
-  // Start-up: level Amateur, a new game, the labels and the board with hints.
+  // Start-up: the first level, a new game, the labels and the board with
+  // hints.
   void start();
 
   void onCellClicked(int row, int col);
   void onPass();
   void onNewGame();
   void onSwapSides();
-  void onLevelAmateur() { applyLevel(Level::Amateur); }
-  void onLevelExpert() { applyLevel(Level::Expert); }
-  void onLevelMaster() { applyLevel(Level::Master); }
-  void onLevelGrandMaster() { applyLevel(Level::GrandMaster); }
   void applyLevel(Level level);
+
+  // The level in force.
+  Level level() const { return level_; }
 
   const GameRecord& record() const { return rec_; }
 
@@ -46,6 +46,7 @@ class OthelloGame {
   void announceTurn();
 
   GameRecord rec_{};
+  Level level_ = kStartLevel;
   TurnAccount account_;
   GameView& view_;
 };
@@ -66,6 +67,12 @@ bool runPlayerCommand(OthelloGame& game, std::string_view word);
 
 // Whether `word` names one of those commands, without running it.
 bool isPlayerCommand(std::string_view word);
+
+// The one door of the front ends that drive the game by words: a player's
+// command or a level's keyword (the Level menu's items). False, with nothing
+// changed, when `word` is neither.
+bool runCommandWord(OthelloGame& game, std::string_view word);
+bool isCommandWord(std::string_view word);
 
 // Steps 1 and 2 of a redraw: rec.hint marks each empty square on which the
 // human has a legal move, or nothing while rec.hintsOff is 1.

@@ -1,8 +1,11 @@
 #include "menu_commands.h"
 
 #include <algorithm>
+#include <vector>
 
-#include "engine/command_words.h"
+#include "engine/constants.h"
+#include "engine/player_command_words.h"
+#include "engine/position_text.h"
 #include "res/resource.h"
 
 namespace morvo::layout {
@@ -26,12 +29,34 @@ std::span<const MenuCommand> menuCommands() {
   return commands;
 }
 
-int levelMenuCommand(Level level) {
-  const auto commands = menuCommands();
+std::optional<int> levelMenuCommand(Level level, std::span<const MenuCommand> commands) {
   const auto found =
       std::find_if(commands.begin(), commands.end(),
                    [level](const MenuCommand& command) { return command.level == level; });
+  if (found == commands.end()) return std::nullopt;
   return found->id;
+}
+
+IdRange levelMenuRange() {
+  std::vector<int> ids;
+  for (const MenuCommand& command : menuCommands()) {
+    if (command.level) ids.push_back(command.id);
+  }
+  const auto [first, last] = std::minmax_element(ids.begin(), ids.end());
+  return {*first, *last};
+}
+
+std::optional<std::string> commandWordOf(int id) {
+  if (id >= IDC_CELL_FIRST && id <= IDC_CELL_LAST) {
+    const int cell = id - IDC_CELL_FIRST;
+    return squareName(squareIndex(cell / 8 + 1, cell % 8 + 1));
+  }
+  if (id == IDC_PASS) return std::string(kPassWord);
+  const auto commands = menuCommands();
+  const auto found = std::find_if(commands.begin(), commands.end(),
+                                  [id](const MenuCommand& command) { return command.id == id; });
+  if (found == commands.end()) return std::nullopt;
+  return std::string(found->word);
 }
 
 }  // namespace morvo::layout

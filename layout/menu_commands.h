@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/levels.h"
@@ -22,7 +23,21 @@ struct MenuCommand {
 // Every command of the main menu.
 std::span<const MenuCommand> menuCommands();
 
-// The Level menu's item of `level`.
-int levelMenuCommand(Level level);
+// The Level menu's item of `level` among `commands`; nullopt when it has
+// none.
+std::optional<int> levelMenuCommand(Level level,
+                                    std::span<const MenuCommand> commands = menuCommands());
+
+// The first and the last id of the Level menu's items, which are one range
+// of ids holding nothing else.
+struct IdRange {
+  int first;
+  int last;
+};
+IdRange levelMenuRange();
+
+// The word that the main dialog's command `id` sends: a cell's square name,
+// the Pass button's word or a menu command's word; nullopt for any other id.
+std::optional<std::string> commandWordOf(int id);
 
 }  // namespace morvo::layout

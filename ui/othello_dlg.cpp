@@ -2,7 +2,8 @@
 
 #include <QString>
 #include <algorithm>
-#include <utility>
+#include <optional>
+#include <string>
 
 #include "about_dlg.h"
 #include "board_focus.h"
@@ -13,45 +14,6 @@
 #include "winlayer/resources.h"
 
 namespace morvo {
-
-namespace {
-
-template <std::size_t First, std::size_t Second>
-constexpr std::array<CommandEntry, First + Second> joined(
-    const std::array<CommandEntry, First>& first, const std::array<CommandEntry, Second>& second) {
-  std::array<CommandEntry, First + Second> all{};
-  std::copy(first.begin(), first.end(), all.begin());
-  std::copy(second.begin(), second.end(), all.begin() + First);
-  return all;
-}
-
-}  // namespace
-
-template <int Id>
-void COthelloDlg::onCellCommand() {
-  onCellClicked((Id - IDC_CELL_FIRST) / 8 + 1, (Id - IDC_CELL_FIRST) % 8 + 1);
-}
-
-template <std::size_t... Cells>
-constexpr std::array<CommandEntry, sizeof...(Cells)> COthelloDlg::cellCommands(
-    std::index_sequence<Cells...>) {
-  return {
-      {{IDC_CELL_FIRST + static_cast<int>(Cells),
-        commandHandler(&COthelloDlg::onCellCommand<IDC_CELL_FIRST + static_cast<int>(Cells)>)}...}};
-}
-
-const std::array<CommandEntry, COthelloDlg::kCommandCount> COthelloDlg::kCommands =
-    joined(cellCommands(std::make_index_sequence<64>{}),
-           std::array<CommandEntry, 8>{{
-               {IDC_PASS, commandHandler(&COthelloDlg::onPass)},
-               {ID_GAME_NEWGAME, commandHandler(&COthelloDlg::onNewGame)},
-               {ID_GAME_SWAPSIDES, commandHandler(&COthelloDlg::onSwapSides)},
-               {ID_LEVEL_AMATEUR, commandHandler(&COthelloDlg::onLevelAmateur)},
-               {ID_LEVEL_EXPERT, commandHandler(&COthelloDlg::onLevelExpert)},
-               {ID_LEVEL_MASTER, commandHandler(&COthelloDlg::onLevelMaster)},
-               {ID_LEVEL_GRANDMASTER, commandHandler(&COthelloDlg::onLevelGrandMaster)},
-               {ID_INFO_ABOUT, commandHandler(&COthelloDlg::onAbout)},
-           }});
 
 COthelloDlg::COthelloDlg()
     : CDialog(IDD_MAIN_DIALOG),
@@ -64,7 +26,19 @@ COthelloDlg::COthelloDlg()
 
 COthelloDlg::~COthelloDlg() = default;
 
-CommandMap COthelloDlg::commandMap() const { return kCommands; }
+// Every command but About runs in the game by its word, as on the page and
+// in a session.
+bool COthelloDlg::handleCommand(int id) {
+  const std::optional<std::string> word = layout::commandWordOf(id);
+  if (!word) return false;
+  if (*word == layout::kAboutWord) {
+    onAbout();
+  } else {
+    runCommandWord(game_, *word);
+    checkLevelInForce();
+  }
+  return true;
+}
 
 void COthelloDlg::bindControls(const CDataExchange& exchange) {
   exchange.bind(IDC_PASS, passButton_);
@@ -89,22 +63,20 @@ bool COthelloDlg::initDialog() {
   boardFocus_ = new BoardFocus(cells, client());
   game_.start();
   insertMenuBar(IDR_MAINMENU);
-  checkLevelInForce(Level::Amateur);
+  checkLevelInForce();
   // Left to itself the window would give the focus to the first tab stop,
   // the board, and show its frame to a player who never touches the keys.
   passButton_.setFocus();
   return true;
 }
 
-void COthelloDlg::chooseLevel(Level level) {
-  game_.applyLevel(level);
-  checkLevelInForce(level);
-}
-
-// The check mark on the level in force: Amateur from the start, then the
-// level last chosen.
-void COthelloDlg::checkLevelInForce(Level level) {
-  checkMenuRadioItem(ID_LEVEL_AMATEUR, ID_LEVEL_GRANDMASTER, layout::levelMenuCommand(level));
+// The check mark on the level in force: the first level from the start,
+// then the level last chosen.
+void COthelloDlg::checkLevelInForce() {
+  const layout::IdRange items = layout::levelMenuRange();
+  if (const std::optional<int> item = layout::levelMenuCommand(game_.level())) {
+    checkMenuRadioItem(items.first, items.last, *item);
+  }
 }
 
 void COthelloDlg::placeControls() {

@@ -84,11 +84,11 @@ TEST_F(GameCommands, SwapSidesAfterTheFirstMoveIsRefused) {
 }
 
 TEST_F(GameCommands, NewGameRestartsAndKeepsTheLevel) {
-  game.onLevelGrandMaster();
+  game.applyLevel(Level::GrandMaster);
   EXPECT_EQ(label(Label::Level), "Grand Master");
-  game.onLevelAmateur();
+  game.applyLevel(Level::Amateur);
   tap("d3");
-  game.onLevelMaster();
+  game.applyLevel(Level::Master);
   game.onNewGame();
   EXPECT_EQ(view.cells, kStartCells);
   EXPECT_EQ(label(Label::Result), kBlankResult);
@@ -107,15 +107,15 @@ TEST(NewGameHistory, AGameAfterNewGamePlaysAsAfterAFreshStartAtItsLevel) {
   test::RecordingView playedView;
   OthelloGame played{playedView};
   played.start();
-  played.onLevelGrandMaster();
+  played.applyLevel(Level::GrandMaster);
   test::playRandomGame(played, playedView, 4, [](const OthelloGame&) {});
-  played.onLevelExpert();
+  played.applyLevel(Level::Expert);
   played.onNewGame();
 
   test::RecordingView freshView;
   OthelloGame fresh{freshView};
   fresh.start();
-  fresh.onLevelExpert();
+  fresh.applyLevel(Level::Expert);
   fresh.onNewGame();
   EXPECT_EQ(playedView.labels, freshView.labels);
   std::vector<std::string> playedBoards;
@@ -140,6 +140,33 @@ TEST(PlayerCommandWords, ExactlyTheWordsThatRunAreCommands) {
   }
   EXPECT_TRUE(isPlayerCommand("swap"));
   EXPECT_FALSE(isPlayerCommand("expert")) << "a level is not a player's command";
+}
+
+// The front ends' one door takes the player's commands and the levels'
+// keywords, and runs a keyword as choosing that level does.
+TEST(CommandWords, ALevelsKeywordChoosesItsLevel) {
+  const char* words[] = {"d3",     "pass",   "new",         "swap",  "amateur",
+                         "expert", "master", "Expert",      "level", "grand master",
+                         "",       "about",  "grandmaster", "d9",    "expert "};
+  for (const char* word : words) {
+    test::RecordingView view;
+    OthelloGame game{view};
+    game.start();
+    EXPECT_EQ(isCommandWord(word), runCommandWord(game, word)) << word;
+  }
+  for (Level level : kAllLevels) {
+    test::RecordingView byWord;
+    OthelloGame worded{byWord};
+    worded.start();
+    test::RecordingView byValue;
+    OthelloGame valued{byValue};
+    valued.start();
+    ASSERT_TRUE(runCommandWord(worded, levelKeyword(level)));
+    valued.applyLevel(level);
+    EXPECT_EQ(worded.level(), level);
+    EXPECT_EQ(byWord.labels, byValue.labels) << levelKeyword(level);
+    EXPECT_EQ(byWord.announcements, byValue.announcements) << levelKeyword(level);
+  }
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ class SpokenCommands : public testing::Test {
 TEST_F(SpokenCommands, StartUpSaysNothing) { EXPECT_TRUE(view.announcements.empty()); }
 
 TEST_F(SpokenCommands, EachCommandSaysWhatItDid) {
-  EXPECT_EQ(said([&] { game.onLevelExpert(); }), "Level Expert.");
+  EXPECT_EQ(said([&] { game.applyLevel(Level::Expert); }), "Level Expert.");
   EXPECT_EQ(said([&] { tap("c3"); }), "c3: you cannot play there.");
   EXPECT_EQ(said([&] { tap("d4"); }), "d4: you cannot play there.");
   EXPECT_EQ(said([&] { game.onPass(); }), "You cannot pass now: you have a move.");

@@ -38,12 +38,12 @@ class TranslatedGame : public testing::Test {
 TEST_F(TranslatedGame, LabelsAreTranslatedBeforeTheirCountsAreFilledIn) {
   EXPECT_EQ(view.labels[Label::ComputerScore], "Morvo : 2");
   EXPECT_EQ(view.labels[Label::HumanScore], "You: 2");
-  game.onLevelExpert();
+  game.applyLevel(Level::Expert);
   EXPECT_EQ(view.labels[Label::Level], "Experte");
 }
 
 TEST_F(TranslatedGame, SpokenWordsAndTheMessageAreTranslated) {
-  game.onLevelExpert();
+  game.applyLevel(Level::Expert);
   EXPECT_EQ(view.announcements.back(), "Stufe Experte.");
   const int square = test::square("d3");
   game.onCellClicked(squareRow(square), squareCol(square));
@@ -59,7 +59,7 @@ TEST(TextCatalogue, WithoutOneEveryTextIsTheEnglish) {
   test::RecordingView view;
   OthelloGame game(view);
   game.start();
-  game.onLevelExpert();
+  game.applyLevel(Level::Expert);
   EXPECT_EQ(view.labels[Label::ComputerScore], "Morvo: 2");
   EXPECT_EQ(view.labels[Label::Level], "Expert");
   EXPECT_EQ(view.announcements.back(), "Level Expert.");

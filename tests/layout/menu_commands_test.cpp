@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/game.h"
 #include "res/resource.h"
@@ -20,6 +21,7 @@ TEST(MenuCommands, EachRunsAsAWordTheGameTakes) {
     } else {
       EXPECT_TRUE(isPlayerCommand(command.word)) << command.id;
     }
+    EXPECT_TRUE(isCommandWord(command.word)) << command.id;
   }
 }
 
@@ -36,6 +38,29 @@ TEST(MenuCommands, TheLevelMenuHasAnItemPerLevelInOrder) {
   const int items[] = {ID_LEVEL_AMATEUR, ID_LEVEL_EXPERT, ID_LEVEL_MASTER, ID_LEVEL_GRANDMASTER};
   for (std::size_t i = 0; i < std::size(kAllLevels); ++i) {
     EXPECT_EQ(levelMenuCommand(kAllLevels[i]), items[i]);
+  }
+}
+
+// A table that lacks a level's item answers that it has none.
+TEST(MenuCommands, ALevelWithoutAnItemHasNone) {
+  std::vector<MenuCommand> withoutMaster;
+  for (const MenuCommand& command : menuCommands()) {
+    if (command.level != Level::Master) withoutMaster.push_back(command);
+  }
+  EXPECT_EQ(levelMenuCommand(Level::Master, withoutMaster), std::nullopt);
+  EXPECT_EQ(levelMenuCommand(Level::Expert, withoutMaster), ID_LEVEL_EXPERT);
+  EXPECT_EQ(levelMenuCommand(Level::Amateur, {}), std::nullopt);
+}
+
+// The check mark's group is the range of the level items' ids, and no other
+// command's id falls in it.
+TEST(MenuCommands, TheLevelItemsAreOneRangeOfIds) {
+  const IdRange range = levelMenuRange();
+  EXPECT_EQ(range.first, ID_LEVEL_AMATEUR);
+  EXPECT_EQ(range.last, ID_LEVEL_GRANDMASTER);
+  for (const MenuCommand& command : menuCommands()) {
+    const bool inRange = command.id >= range.first && command.id <= range.last;
+    EXPECT_EQ(inRange, command.level.has_value()) << command.id;
   }
 }
 

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "command_input.h"
-#include "command_words.h"
 #include "engine/computer_search.h"
 #include "engine/whole_number.h"
 #include "gtp_process.h"
 #include "gtp_text.h"
 #include "level_option.h"
 #include "match_game.h"
+#include "split_command_line.h"
 #include "threads_option.h"
 
 namespace morvo::cli {

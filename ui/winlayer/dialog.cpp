@@ -106,12 +106,7 @@ void CDialog::endDialog(int result) {
 }
 
 void CDialog::onCommand(int id) {
-  for (const CommandEntry& entry : commandMap()) {
-    if (entry.id == id) {
-      (this->*entry.handler)();
-      return;
-    }
-  }
+  if (handleCommand(id)) return;
   if (id == IDOK) endDialog(IDOK);
   // Escape sends Cancel: a box with an OK button closes on it as on OK.
   if (id == IDCANCEL && controls_.contains(IDOK)) endDialog(IDCANCEL);

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QWidget>
 
-#include "command_map.h"
 #include "data_exchange.h"
 #include "dialog_template.h"
 #include "dialog_window.h"
@@ -19,7 +18,7 @@ namespace morvo {
 // A dialog built on a template resource. Its window exists from create() (or
 // the start of doModal()) until the modal run ends or the dialog is
 // destroyed. A derived dialog binds its control members in bindControls,
-// sets itself up in initDialog and names its command handlers in commandMap.
+// sets itself up in initDialog and takes its commands in handleCommand.
 class CDialog {
  public:
   explicit CDialog(int templateId);
@@ -38,7 +37,7 @@ class CDialog {
   void endDialog(int result);
 
   // Sends the command `id`, as a click on control `id` or the menu command
-  // `id` does: to its handler in commandMap, or else to the defaults: OK
+  // `id` does: to handleCommand, or else to the defaults: OK
   // ends the dialog, and so does Cancel in a dialog with an OK button.
   void onCommand(int id);
 
@@ -49,7 +48,8 @@ class CDialog {
   QWidget* client() const { return client_; }
 
  protected:
-  virtual CommandMap commandMap() const { return {}; }
+  // Runs the dialog's own command `id`; false when `id` is none of its own.
+  virtual bool handleCommand(int /*id*/) { return false; }
   virtual void bindControls(const CDataExchange&) {}
   // Called once the window and its controls exist, before it is shown. The
   // base binds the controls; a derived dialog calls it first.

@@ -63,20 +63,6 @@ class PageView : public GameView {
 PageView view;
 OthelloGame game(view);
 
-bool isCommand(std::string_view word) {
-  return levelFromKeyword(word).has_value() || isPlayerCommand(word);
-}
-
-// Runs one command word, a player's command or a level's name; false when it
-// is not one.
-bool runCommand(std::string_view word) {
-  if (const auto level = levelFromKeyword(word)) {
-    game.applyLevel(*level);
-    return true;
-  }
-  return runPlayerCommand(game, word);
-}
-
 }  // namespace
 }  // namespace morvo::web
 
@@ -94,22 +80,20 @@ EMSCRIPTEN_KEEPALIVE int morvo_install_catalogue(const std::uint8_t* bytes, int 
 
 EMSCRIPTEN_KEEPALIVE void morvo_start() { morvo::web::game.start(); }
 
-// A square (a1 to h8, row 1 at the top), pass, new, swap or a level
-// (amateur, expert, master, grandmaster). Anything else is reported on the
-// error stream and changes nothing; the result is then 0.
+// A square (a1 to h8, row 1 at the top), pass, new, swap or a level's
+// keyword. Anything else is reported on the error stream and changes
+// nothing; the result is then 0.
 EMSCRIPTEN_KEEPALIVE int morvo_command(const char* word) {
-  if (morvo::web::runCommand(word)) return 1;
-  std::fprintf(stderr,
-               "morvo: unknown command '%s' (a square a1 to h8, pass, new, swap, amateur, "
-               "expert, master or grandmaster)\n",
-               word);
+  if (morvo::runCommandWord(morvo::web::game, word)) return 1;
+  std::fprintf(stderr, "morvo: unknown command '%s' (a square a1 to h8, pass, new, swap, %s)\n",
+               word, morvo::levelKeywordList(", ", " or ").c_str());
   return 0;
 }
 
 // Whether morvo_command takes `word`, without running it: the page checks
 // the words it stored before it replays any.
 EMSCRIPTEN_KEEPALIVE int morvo_is_command(const char* word) {
-  return morvo::web::isCommand(word) ? 1 : 0;
+  return morvo::isCommandWord(word) ? 1 : 0;
 }
 
 // How many threads the computer's search runs on.

@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/command_words.h"
 #include "engine/constants.h"
 #include "engine/levels.h"
+#include "engine/player_command_words.h"
 #include "engine/position_text.h"
 #include "layout/dialog_units.h"
 #include "layout/main_dialog_extent.h"

@@ -1,4 +1,4 @@
-#include "command_words.h"
+#include "split_command_line.h"
 
 namespace morvo::cli {
 
