@@ -2,6 +2,7 @@
 
 #include "evaluation.h"
 #include "game_setup.h"
+#include "move_play.h"
 #include "position_text.h"
 
 namespace morvo {
@@ -45,11 +46,7 @@ void prepareSearch(GameRecord& rec) {
 }
 
 void playChosenMove(GameRecord& rec) {
-  for (int k = 1; k <= rec.chosenFlipCount; ++k) rec.board[rec.chosenFlips[k]] = CELL_COMPUTER;
-  rec.board[rec.chosenSquare] = CELL_COMPUTER;
-  rec.computerDiscs += rec.chosenFlipCount + 1;
-  rec.humanDiscs -= rec.chosenFlipCount;
-  rec.moveNumber += 1;
+  playGameMove(rec, rec.chosenSquare, CELL_COMPUTER, rec.chosenFlips, rec.chosenFlipCount);
 }
 
 void setUpSearchPosition(GameRecord& rec, Level level) {

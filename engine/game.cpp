@@ -13,6 +13,7 @@
 #include "evaluation.h"
 #include "flip_scanner.h"
 #include "game_setup.h"
+#include "move_play.h"
 #include "player_command_words.h"
 #include "position_text.h"
 #include "spoken_words.h"
@@ -135,14 +136,10 @@ void OthelloGame::playHumanMove() {
   const int n = rec_.flipNext - 1;
   rec_.flipNext = n;
   rec_.humanMoved = 1;
-  rec_.computerDiscs -= n;
-  rec_.humanDiscs += n + 1;
-  rec_.board[square] = CELL_HUMAN;
-  for (int k = 1; k <= n; ++k) rec_.board[rec_.flips[k]] = CELL_HUMAN;
+  playGameMove(rec_, square, CELL_HUMAN, rec_.flips, n);
   rec_.hintsOff = 1;
   redrawBoard();
   rec_.hintsOff = 0;
-  rec_.moveNumber += 1;
   rec_.humanMustPass = 0;
   assert(discCountersMatchBoard(rec_));
 }

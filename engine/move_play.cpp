@@ -18,6 +18,14 @@ void playMove(GameRecord& rec, int square, int mover, const int* flips, int n) {
   rec.board[square] = mover;
 }
 
+void playGameMove(GameRecord& rec, int square, int mover, const int* flips, int n) {
+  playMove(rec, square, mover, flips, n);
+  const bool human = mover == CELL_HUMAN;
+  (human ? rec.humanDiscs : rec.computerDiscs) += n + 1;
+  (human ? rec.computerDiscs : rec.humanDiscs) -= n;
+  rec.moveNumber += 1;
+}
+
 void takeBackMove(GameRecord& rec, int square, int mover, const int* flips, int n) {
   const int opponent = opponentOf(mover);
   for (int k = 1; k <= n; ++k) rec.board[flips[k]] = opponent;

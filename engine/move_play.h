@@ -12,6 +12,10 @@ int tryMove(GameRecord& rec, int square, int mover);
 // Puts the mover's disc on `square` and turns flips[1..n].
 void playMove(GameRecord& rec, int square, int mover, const int* flips, int n);
 
+// A move of the game itself: playMove, with the disc counters and
+// moveNumber counted on.
+void playGameMove(GameRecord& rec, int square, int mover, const int* flips, int n);
+
 // Undoes playMove: flips[1..n] go back to the opponent, `square` is emptied.
 void takeBackMove(GameRecord& rec, int square, int mover, const int* flips, int n);
 

@@ -136,5 +136,27 @@ TEST(ScanMove, PerftFromTheStartPosition) {
   EXPECT_EQ(boardText(rec), test::kStartBoard);
 }
 
+// A move of the game counts the mover's discs up by the disc placed and the
+// turned ones, the opponent's down by the turned ones, and the move itself.
+TEST(PlayGameMove, CountsTheDiscsAndTheMove) {
+  const struct {
+    int mover;
+    int square;
+    int humanDiscs;
+    int computerDiscs;
+  } cases[] = {{CELL_HUMAN, 35, 4, 1}, {CELL_COMPUTER, 36, 1, 4}};
+  for (const auto& c : cases) {
+    GameRecord rec = startRecord();
+    const int n = tryMove(rec, c.square, c.mover);
+    ASSERT_EQ(n, 1) << c.square;
+    playGameMove(rec, c.square, c.mover, rec.flips, n);
+    EXPECT_EQ(rec.humanDiscs, c.humanDiscs) << c.square;
+    EXPECT_EQ(rec.computerDiscs, c.computerDiscs) << c.square;
+    EXPECT_EQ(rec.moveNumber, 1) << c.square;
+    EXPECT_EQ(rec.board[c.square], c.mover) << c.square;
+    EXPECT_EQ(rec.board[rec.flips[1]], c.mover) << c.square;
+  }
+}
+
 }  // namespace
 }  // namespace morvo
