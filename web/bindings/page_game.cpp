@@ -11,10 +11,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/computer_search.h"
 #include "engine/game.h"
 #include "engine/levels.h"
+#include "engine/replay_words.h"
 #include "engine/spoken_words.h"
 #include "engine/text_catalogue.h"
 #include "layout/mo_catalogue.h"
@@ -23,8 +25,8 @@
 namespace morvo::web {
 namespace {
 
-// The page's script sets Module.onLabel, Module.onBoard, Module.onMessage
-// and Module.onAnnounce before the game starts; each call reaches the page
+// The page's script sets Module.onLabel, Module.onBoard, Module.onMessage,
+// Module.onAnnounce and Module.onLevel before the game starts; each call reaches the page
 // at once, so the human's move is on screen while the computer's reply is
 // searched.
 EM_JS(void, showLabelInPage, (const char* id, const char* text),
@@ -33,6 +35,7 @@ EM_JS(void, showBoardInPage, (const char* cells, const char* names),
       { Module.onBoard(UTF8ToString(cells), UTF8ToString(names).split('\n')); });
 EM_JS(void, showMessageInPage, (const char* text), { Module.onMessage(UTF8ToString(text)); });
 EM_JS(void, announceInPage, (const char* sentence), { Module.onAnnounce(UTF8ToString(sentence)); });
+EM_JS(void, showLevelInPage, (const char* keyword), { Module.onLevel(UTF8ToString(keyword)); });
 
 // The 64 cells' spoken names, row 1 first, one a line.
 std::string spokenCellNames(const BoardSnapshot& board) {
@@ -62,6 +65,11 @@ class PageView : public GameView {
 
 PageView view;
 OthelloGame game(view);
+// The words that bring a fresh start back to this game, for the page to keep.
+std::vector<std::string> keptWords;
+
+// The level in force by its keyword, which the page's menu checks.
+void showLevel() { showLevelInPage(std::string(levelKeyword(game.level())).c_str()); }
 
 }  // namespace
 }  // namespace morvo::web
@@ -78,13 +86,21 @@ EMSCRIPTEN_KEEPALIVE int morvo_install_catalogue(const std::uint8_t* bytes, int 
   return catalogue ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void morvo_start() { morvo::web::game.start(); }
+EMSCRIPTEN_KEEPALIVE void morvo_start() {
+  morvo::web::game.start();
+  morvo::web::keptWords.clear();
+  morvo::web::showLevel();
+}
 
 // A square (a1 to h8, row 1 at the top), pass, new, swap or a level's
 // keyword. Anything else is reported on the error stream and changes
 // nothing; the result is then 0.
 EMSCRIPTEN_KEEPALIVE int morvo_command(const char* word) {
-  if (morvo::runCommandWord(morvo::web::game, word)) return 1;
+  if (morvo::runCommandWord(morvo::web::game, word)) {
+    morvo::keepForReplay(morvo::web::keptWords, word, morvo::web::game);
+    morvo::web::showLevel();
+    return 1;
+  }
   std::fprintf(stderr, "morvo: unknown command '%s' (a square a1 to h8, pass, new, swap, %s)\n",
                word, morvo::levelKeywordList(", ", " or ").c_str());
   return 0;
@@ -94,6 +110,15 @@ EMSCRIPTEN_KEEPALIVE int morvo_command(const char* word) {
 // the words it stored before it replays any.
 EMSCRIPTEN_KEEPALIVE int morvo_is_command(const char* word) {
   return morvo::isCommandWord(word) ? 1 : 0;
+}
+
+// The words that bring a fresh start back to the game as it stands, one a
+// line: what the page keeps of the tab's game.
+EMSCRIPTEN_KEEPALIVE const char* morvo_kept_words() {
+  static std::string lines;
+  lines.clear();
+  for (const std::string& word : morvo::web::keptWords) lines += (lines.empty() ? "" : "\n") + word;
+  return lines.c_str();
 }
 
 // How many threads the computer's search runs on.

@@ -106,8 +106,8 @@ std::string menuWordsJson() {
 std::string wordsJson() {
   std::vector<std::string> levels;
   for (const Level level : kAllLevels) levels.push_back(quoted(levelKeyword(level)));
-  return object({member("pass", quoted(kPassWord)), member("newGame", quoted(kNewGameWord)),
-                 member("about", quoted(layout::kAboutWord)), member("levels", array(levels))});
+  return object({member("pass", quoted(kPassWord)), member("about", quoted(layout::kAboutWord)),
+                 member("levels", array(levels))});
 }
 
 }  // namespace

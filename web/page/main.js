@@ -52,13 +52,15 @@ function runNext() {
 
 function showLabel(id, text) {
   document.getElementById(id).textContent = text;
-  if (id === 'level') menuBar.showLevel(text);
 }
 
 function onWorkerMessage({ data }) {
   switch (data.kind) {
     case 'label':
       showLabel(data.id, data.text);
+      break;
+    case 'level':
+      menuBar.showLevel(data.word);
       break;
     case 'board':
       board.show(data.cells, data.names);
@@ -80,12 +82,8 @@ function onWorkerMessage({ data }) {
       document.body.dataset.threads = String(data.count);
       break;
     case 'done':
-      if (data.replayed) {
-        storedRun.restored(data.replayed);
-        gameStarted();
-      } else if (data.ok) {
-        storedRun.played(running);
-      }
+      storedRun.keep(data.kept);
+      if (data.restored) gameStarted();
       runNext();
       break;
   }
@@ -184,7 +182,7 @@ async function start() {
   ]);
   document.documentElement.lang = languageTag(await language);
   layout = layoutData;
-  storedRun = new StoredRun(layout.words);
+  storedRun = new StoredRun();
   document.title = mainDialog.caption;
   const passButton = document.getElementById('pass');
   passButton.textContent = translate(

@@ -8,7 +8,8 @@
 
 import { modalIsOpen } from './dialogs.js';
 
-// Returns the bar's one call: showLevel(name) checks the level item named so.
+// Returns the bar's one call: showLevel(word) checks the item of the level
+// whose command word it is.
 export function buildMenuBar(element, menu, layout, strings, onCommand) {
   const menus = [];
   const focusButton = (target) => {
@@ -61,9 +62,9 @@ function levelChecks(menus) {
     .flatMap((m) => m.items)
     .filter((entry) => entry.getAttribute('role') === 'menuitemradio');
   return {
-    showLevel(name) {
+    showLevel(word) {
       for (const entry of levelItems)
-        entry.setAttribute('aria-checked', String(entry.dataset.text === name));
+        entry.setAttribute('aria-checked', String(entry.dataset.command === word));
     },
   };
 }

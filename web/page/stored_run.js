@@ -1,5 +1,5 @@
-// This tab's game, kept in sessionStorage: the command words played, which
-// the game replays on load, so that a reload or a tab the browser discarded
+// This tab's game, kept in sessionStorage: the command words that the game
+// gives as the way back to where it stands, which it replays on load, so that a reload or a tab the browser discarded
 // comes back where it was, level included. A new tab starts with empty
 // storage, and so with a new game at the first level, as every start does.
 // What is stored is read back as outside input: anything but a list of
@@ -28,26 +28,14 @@ function read() {
 }
 
 export class StoredRun {
-  // words: the game's command words, as layout.json names them.
-  constructor(words) {
-    this.words = words;
+  constructor() {
     this.commands = read();
   }
 
-  // The words the game replayed (none when it refused the stored ones).
-  restored(commands) {
+  // The words the game gives for this game as it stands, replacing those
+  // kept before.
+  keep(commands) {
     this.commands = commands;
     write(commands);
-  }
-
-  // After New Game only the level matters of what came before.
-  played(command) {
-    if (command === this.words.newGame) {
-      const levels = this.commands.filter((word) => this.words.levels.includes(word));
-      this.commands = [...levels.slice(-1), command];
-    } else {
-      this.commands.push(command);
-    }
-    write(this.commands);
   }
 }

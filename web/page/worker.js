@@ -2,7 +2,7 @@
 // painting and answering while the computer searches. The page first sends
 // the words of the game to restore, then one command word at a time; what
 // the game shows goes back the moment the game shows it, and "done" once
-// the command has run. The first message also names the catalogue of the
+// the command has run, with the words that the page keeps of the game. The first message also names the catalogue of the
 // player's language, which the game reads before it starts. A cross-origin isolated page has the form of the
 // module that searches on threads; any other page the one that searches
 // alone, with the same moves.
@@ -29,14 +29,21 @@ const ready = createMorvoModule({
   onAnnounce: (text) => {
     if (!replaying) postMessage({ kind: 'announce', text });
   },
+  onLevel: (word) => show('level', { kind: 'level', word }),
   print: (text) => postMessage({ kind: 'log', text }),
   printErr: (text) => postMessage({ kind: 'error', text }),
   // The module's threads load it again, from where a worker cannot tell it.
   mainScriptUrlOrBlob: new URL(moduleScript, location.href).href,
 });
 
+// The words that bring a fresh start back to the game as it stands.
+function keptWords(module) {
+  const lines = module.ccall('morvo_kept_words', 'string', [], []);
+  return lines === '' ? [] : lines.split('\n');
+}
+
 // Starts the game and replays `words` when the game takes every one of
-// them; answers with the words replayed.
+// them.
 function startWith(module, words) {
   const isCommand = (word) => module.ccall('morvo_is_command', 'number', ['string'], [word]) === 1;
   const replayed = words.every(isCommand) ? words : [];
@@ -47,7 +54,7 @@ function startWith(module, words) {
   const shown = [...replaying.values()];
   replaying = null;
   shown.forEach((message) => postMessage(message));
-  postMessage({ kind: 'done', ok: true, replayed });
+  postMessage({ kind: 'done', ok: true, restored: true, kept: keptWords(module) });
 }
 
 // The game's texts in the catalogue's language; in English when there is
@@ -69,5 +76,5 @@ onmessage = async ({ data }) => {
     return;
   }
   const ok = module.ccall('morvo_command', 'number', ['string'], [String(data.command)]);
-  postMessage({ kind: 'done', ok: ok === 1 });
+  postMessage({ kind: 'done', ok: ok === 1, kept: keptWords(module) });
 };
