@@ -94,7 +94,9 @@ TEST_P(ZoomToFit, IsTheLargestAtWhichTheWholeWindowFits) {
   const QSize board(225, 263);
   const QSize chrome = frameAllowance() + QSize(0, 19);
   const int zoom = GetParam().zoom;
-  EXPECT_EQ(zoomToFit(board, chrome, GetParam().available), zoom);
+  EXPECT_EQ(zoomToFit(
+                board, [chrome](int) { return chrome; }, GetParam().available),
+            zoom);
   if (zoom == 1) return;
   const QSize window = board * zoom + chrome;
   const QSize larger = board * (zoom + 1) + chrome;

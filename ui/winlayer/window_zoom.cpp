@@ -42,10 +42,6 @@ void fitWindowZoom(QSize layoutSize) {
   if (zoomSetting == kZoomToFit || zoomSetting > largest) zoomSetting = largest;
 }
 
-int zoomToFit(QSize layoutSize, QSize chrome, QSize available) {
-  return layout::zoomToFit(toSize(layoutSize), toSize(chrome), toSize(available));
-}
-
 int zoomToFit(QSize layoutSize, const std::function<QSize(int zoom)>& chromeAt, QSize available) {
   const auto chromeSizeAt = [&chromeAt](int zoom) { return toSize(chromeAt(zoom)); };
   return layout::zoomToFit(toSize(layoutSize), chromeSizeAt, toSize(available));

@@ -28,7 +28,6 @@ QSize frameAllowance();
 void fitWindowZoom(QSize layoutSize);
 
 // layout::zoomToFit in Qt's sizes.
-int zoomToFit(QSize layoutSize, QSize chrome, QSize available);
 int zoomToFit(QSize layoutSize, const std::function<QSize(int zoom)>& chromeAt, QSize available);
 
 }  // namespace morvo
