@@ -8,6 +8,7 @@
 #include "engine/move_play.h"
 #include "engine/position_text.h"
 #include "tests/support/board_fixtures.h"
+#include "tests/support/board_text.h"
 
 namespace morvo {
 namespace {
@@ -133,7 +134,7 @@ TEST(ScanMove, PerftFromTheStartPosition) {
   for (int depth = 1; depth <= 8; ++depth) {
     EXPECT_EQ(perft(rec, CELL_HUMAN, depth), expected[depth - 1]) << "depth " << depth;
   }
-  EXPECT_EQ(boardText(rec), test::kStartBoard);
+  EXPECT_EQ(test::boardText(rec), test::kStartBoard);
 }
 
 // A move of the game counts the mover's discs up by the disc placed and the

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/board_snapshot.h"
 #include "engine/position_text.h"
 #include "tools/cli/best_command.h"
 #include "tools/cli/gtp_command.h"
@@ -196,7 +197,9 @@ inline bool isReadBoard(std::string_view line) {
 inline std::string checkPositionReader(std::string_view input) {
   const ReaderRun run =
       runReader(input, [](std::istream& in, std::ostream& out, std::ostream& err) {
-        return readPositions(in, err, [&out](GameRecord& rec) { out << boardText(rec) << '\n'; });
+        // A record just read has no hints marked: its snapshot shows the board alone.
+        return readPositions(
+            in, err, [&out](GameRecord& rec) { out << shownBoardText(snapshotOf(rec)) << '\n'; });
       });
   if (std::string problem = checkStatusAndError(run); !problem.empty()) return problem;
   return everyLine(run.out, isReadBoard) ? "" : "bad board in: " + run.out;
