@@ -36,6 +36,33 @@ std::vector<int> legalMoves(const GtpBoard& board, Colour colour) {
   return squares;
 }
 
+// The engine, followed on a board of the test's own that takes every move
+// the engine is told or plays, as a controller keeps the game.
+struct FollowedEngine {
+  explicit FollowedEngine(Level level) : engine(level) {}
+
+  std::string play(Colour colour, const std::string& move) {
+    const std::string reply = engine.executeLine("play " + colourName(colour) + " " + move);
+    if (reply == "=\n\n") follow(colour, move);
+    return reply;
+  }
+  std::string genmove(Colour colour) {
+    const std::string reply = engine.executeLine("genmove " + colourName(colour));
+    if (reply.starts_with("= ")) follow(colour, reply.substr(2, reply.find('\n') - 2));
+    return reply;
+  }
+
+  GtpEngine engine;
+  GtpBoard board;
+
+ private:
+  void follow(Colour colour, const std::string& move) {
+    const bool followed =
+        move == "pass" ? board.pass(colour) : board.play(colour, parseVertex(move).value_or(0));
+    EXPECT_TRUE(followed) << colourName(colour) << " " << move;
+  }
+};
+
 // The boards that the session shows after start-up and after each command.
 std::vector<std::string> sessionBoards(const std::string& input) {
   std::istringstream in(input);
@@ -57,29 +84,28 @@ std::vector<std::string> sessionBoards(const std::string& input) {
 // the player taps the same squares, and Pass where the computer moves twice
 // running; the computer must answer with the same moves.
 TEST(GtpGame, PlaysTheSameGameAsTheSession) {
-  GtpEngine engine(Level::Amateur);
+  FollowedEngine game(Level::Amateur);
   std::string sessionInput;
-  std::vector<std::string> expectedBoards = {boardLine(engine.board())};
+  std::vector<std::string> expectedBoards = {boardLine(game.board)};
   bool whiteMovedLast = false;
   std::size_t blackMoves = 0;
-  while (const std::optional<Colour> side = engine.board().sideToMove()) {
+  while (const std::optional<Colour> side = game.board.sideToMove()) {
     if (*side == Colour::Black) {
-      const std::vector<int> legal = legalMoves(engine.board(), Colour::Black);
+      const std::vector<int> legal = legalMoves(game.board, Colour::Black);
       const std::string square = squareName(legal[4 * blackMoves++ % legal.size()]);
-      ASSERT_EQ(engine.executeLine("play black " + square), "=\n\n");
+      ASSERT_EQ(game.play(Colour::Black, square), "=\n\n");
       sessionInput += square + "\n";
       whiteMovedLast = false;
     } else {
       if (whiteMovedLast) sessionInput += "pass\n";
-      const std::string reply = engine.executeLine("genmove white");
+      const std::string reply = game.genmove(Colour::White);
       ASSERT_EQ(reply[0], '=') << reply;
       whiteMovedLast = true;
     }
-    const std::optional<Colour> next = engine.board().sideToMove();
-    if (next != Colour::White || whiteMovedLast)
-      expectedBoards.push_back(boardLine(engine.board()));
+    const std::optional<Colour> next = game.board.sideToMove();
+    if (next != Colour::White || whiteMovedLast) expectedBoards.push_back(boardLine(game.board));
   }
-  EXPECT_EQ(engine.executeLine("showboard").substr(0, 13), "= Game ended\n");
+  EXPECT_EQ(game.engine.executeLine("showboard").substr(0, 13), "= Game ended\n");
   EXPECT_NE(sessionInput.find("pass\n"), std::string::npos) << sessionInput;
   EXPECT_EQ(sessionBoards(sessionInput), expectedBoards) << sessionInput;
 }
@@ -118,21 +144,22 @@ TEST(GtpGame, PassesOnBothSidesAndUndoesBackToTheStart) {
 // Passes accepted after the game has ended cost no memory, however many a
 // controller sends, and each is still undone on its own.
 TEST(GtpGame, PassesAfterTheEndStoreNothingAndUndoOneByOne) {
-  GtpEngine engine(Level::Amateur);
+  FollowedEngine game(Level::Amateur);
+  GtpEngine& engine = game.engine;
   std::string beforeLastMove;
   std::size_t movesPlayed = 0;
-  while (const std::optional<Colour> side = engine.board().sideToMove()) {
+  while (const std::optional<Colour> side = game.board.sideToMove()) {
     beforeLastMove = engine.executeLine("showboard");
-    ASSERT_EQ(engine.executeLine("genmove " + colourName(*side)).substr(0, 2), "= ");
+    ASSERT_EQ(game.genmove(*side).substr(0, 2), "= ");
     ++movesPlayed;
   }
   const std::string endBoard = engine.executeLine("showboard");
   constexpr int kPasses = 5000;
   for (int i = 0; i < kPasses; ++i) {
-    ASSERT_EQ(engine.executeLine(i % 2 == 0 ? "play b pass" : "genmove w"),
+    ASSERT_EQ(i % 2 == 0 ? game.play(Colour::Black, "pass") : game.genmove(Colour::White),
               i % 2 == 0 ? "=\n\n" : "= pass\n\n");
   }
-  EXPECT_EQ(engine.board().storedPositions(), movesPlayed);
+  EXPECT_EQ(game.board.storedPositions(), movesPlayed);
   for (int i = 0; i < kPasses; ++i) ASSERT_EQ(engine.executeLine("undo"), "=\n\n") << i;
   EXPECT_EQ(engine.executeLine("showboard"), endBoard);
   EXPECT_EQ(engine.executeLine("undo"), "=\n\n");
@@ -156,12 +183,11 @@ std::string bestMoveFor(const GtpBoard& board, Colour colour) {
 }
 
 TEST(GtpGame, EitherColourPlaysTheMoveThatBestChooses) {
-  GtpEngine engine(Level::Amateur);
+  FollowedEngine game(Level::Amateur);
   int moves = 0;
-  while (const std::optional<Colour> side = engine.board().sideToMove()) {
-    const std::string expected = bestMoveFor(engine.board(), *side);
-    ASSERT_EQ(engine.executeLine("genmove " + colourName(*side)), "= " + expected + "\n\n")
-        << "move " << moves;
+  while (const std::optional<Colour> side = game.board.sideToMove()) {
+    const std::string expected = bestMoveFor(game.board, *side);
+    ASSERT_EQ(game.genmove(*side), "= " + expected + "\n\n") << "move " << moves;
     ++moves;
   }
   EXPECT_GE(moves, 50);

@@ -28,7 +28,6 @@ class GtpEngine {
   std::string executeLine(std::string_view line);
 
   bool quitRequested() const { return quitRequested_; }
-  const GtpBoard& board() const { return board_; }
 
  private:
   using Arguments = std::span<const std::string>;
