@@ -1,7 +1,8 @@
 // This tab's game, kept in sessionStorage: the command words that the game
-// gives as the way back to where it stands, which it replays on load, so that a reload or a tab the browser discarded
-// comes back where it was, level included. A new tab starts with empty
-// storage, and so with a new game at the first level, as every start does.
+// gives as the way back to where it stands, which it replays on load, so
+// that a reload or a tab the browser discarded comes back where it was,
+// level included. A new tab starts with empty storage, and so with a new
+// game at the first level, as every start does.
 // What is stored is read back as outside input: anything but a list of
 // words starts anew, and the game itself checks every word before it
 // replays any.
