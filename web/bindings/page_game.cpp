@@ -26,9 +26,9 @@ namespace morvo::web {
 namespace {
 
 // The page's script sets Module.onLabel, Module.onBoard, Module.onMessage,
-// Module.onAnnounce and Module.onLevel before the game starts; each call reaches the page
-// at once, so the human's move is on screen while the computer's reply is
-// searched.
+// Module.onAnnounce and Module.onLevel before the game starts; each call
+// reaches the page at once, so the human's move is on screen while the
+// computer's reply is searched.
 EM_JS(void, showLabelInPage, (const char* id, const char* text),
       { Module.onLabel(UTF8ToString(id), UTF8ToString(text)); });
 EM_JS(void, showBoardInPage, (const char* cells, const char* names),
