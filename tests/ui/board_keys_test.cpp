@@ -8,9 +8,9 @@
 #include <QTest>
 #include <string>
 
-#include "board_focus.h"
 #include "engine/position_text.h"
 #include "res/resource.h"
+#include "ui/board_focus.h"
 #include "ui_test_support.h"
 
 namespace morvo::test {

@@ -4,8 +4,9 @@
 
 #include <set>
 
-#include "othello_dlg.h"
 #include "res/resource.h"
+#include "ui/othello_dlg.h"
+#include "ui/winlayer/dialog_commands.h"
 
 namespace morvo::test {
 namespace {

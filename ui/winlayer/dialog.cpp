@@ -20,7 +20,7 @@
 #include "menu_keys_style.h"
 #include "picture_control.h"
 #include "resources.h"
-#include "user_catalogue.h"
+#include "text_translation.h"
 #include "window_zoom.h"
 #include "zoomed_menu_style.h"
 

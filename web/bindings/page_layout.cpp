@@ -9,8 +9,8 @@
 #include "engine/position_text.h"
 #include "layout/dialog_units.h"
 #include "layout/main_dialog_extent.h"
+#include "layout/main_layout.h"
 #include "layout/menu_commands.h"
-#include "res/main_layout.h"
 
 namespace morvo::web {
 
