@@ -83,7 +83,8 @@ function(check_file file from)
 endfunction()
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
-list(FILTER sources EXCLUDE REGEX "^(build|node_modules|debian|\\.[^/]*)/|/node_modules/")
+# The trees of tests/layers/mutations/ are what the check must fail.
+list(FILTER sources EXCLUDE REGEX "^(build|node_modules|debian|\\.[^/]*|tests/layers/mutations)/|/node_modules/")
 get_property(layer_folders GLOBAL PROPERTY layer_folders)
 foreach(source IN LISTS sources)
   get_filename_component(from "${source}" DIRECTORY)
