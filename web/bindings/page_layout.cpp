@@ -12,6 +12,7 @@
 #include "layout/main_dialog_extent.h"
 #include "layout/main_layout.h"
 #include "layout/menu_commands.h"
+#include "layout/menu_keys.h"
 #include "layout/zoom_fit.h"
 
 namespace morvo::web {
@@ -141,6 +142,11 @@ std::string menuWordsJson() {
   return object(members);
 }
 
+std::string menuKeysJson() {
+  return object({member("firstMenu", quoted(layout::kFirstMenuKey)),
+                 member("letters", quoted(layout::kMenuLetters))});
+}
+
 std::string wordsJson() {
   std::vector<std::string> levels;
   for (const Level level : kAllLevels) levels.push_back(quoted(levelKeyword(level)));
@@ -178,6 +184,7 @@ std::string layoutJson(const PageResources& resources) {
       member("baseUnitLetters", quoted(layout::kBaseUnitLetters)),
       member("menuBar", menuBarJson(resources)),
       member("menuWords", menuWordsJson()),
+      member("menuKeys", menuKeysJson()),
       member("words", wordsJson()),
   });
 }

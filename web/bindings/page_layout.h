@@ -27,6 +27,7 @@ struct PageResources {
 //  "boardKeys":{"ArrowUp":[cell the key moves to from each cell],...},"fontPixels":{"main":9,...},
 //  "baseUnitLetters":"AB...yz",
 //  "menuBar":[{"caption":string id,"popup":index},...],"menuWords":{"32774":"new",...},
+//  "menuKeys":{"firstMenu":"F10","letters":regular expression of the letters marking a title},
 //  "words":{"pass":...,"newGame":...,"about":...,"levels":[...]}}.
 // Cells and squares in row order, row 1 first.
 std::string layoutJson(const PageResources& resources);
