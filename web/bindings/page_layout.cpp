@@ -125,6 +125,13 @@ std::string fontPixelsJson(const PageResources& resources) {
   return object(members);
 }
 
+std::string dialogFontFamiliesJson() {
+  std::vector<std::string> families;
+  for (const std::string_view family : layout::kDialogFontFamilies)
+    families.push_back(quoted(family));
+  return array(families);
+}
+
 std::string menuBarJson(const PageResources& resources) {
   std::vector<std::string> buttons;
   for (const layout::CommandBarButton& button : resources.commandBar.buttons) {
@@ -181,6 +188,7 @@ std::string layoutJson(const PageResources& resources) {
       member("cellBitmaps", cellBitmapsJson()),
       member("boardKeys", boardKeysJson()),
       member("fontPixels", fontPixelsJson(resources)),
+      member("dialogFontFamilies", dialogFontFamiliesJson()),
       member("baseUnitLetters", quoted(layout::kBaseUnitLetters)),
       member("menuBar", menuBarJson(resources)),
       member("menuWords", menuWordsJson()),

@@ -25,7 +25,7 @@ struct PageResources {
 // 1,...],"boardSide":n,"cells":[[x,y,w,h],...],"controls":{"computer-score":[x,y,w,h],...},
 //  "squares":["a1",...],"cellBitmaps":{"X":"dark",...},
 //  "boardKeys":{"ArrowUp":[cell the key moves to from each cell],...},"fontPixels":{"main":9,...},
-//  "baseUnitLetters":"AB...yz",
+//  "dialogFontFamilies":["DejaVu Sans Condensed",...],"baseUnitLetters":"AB...yz",
 //  "menuBar":[{"caption":string id,"popup":index},...],"menuWords":{"32774":"new",...},
 //  "menuKeys":{"firstMenu":"F10","letters":regular expression of the letters marking a title},
 //  "words":{"pass":...,"newGame":...,"about":...,"levels":[...]}}.

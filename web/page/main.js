@@ -4,6 +4,7 @@
 
 import { Board } from './board.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
+import { dialogFontFamily } from './dialog_font.js';
 import { buildMenuBar } from './menus.js';
 import { reloadOnceServed } from './isolation.js';
 import { languageTag, loadTranslator, pageLanguage } from './language.js';
@@ -186,6 +187,8 @@ async function start() {
   ]);
   document.documentElement.lang = languageTag(await language);
   layout = layoutData;
+  const fontFamily = dialogFontFamily(layout.dialogFontFamilies);
+  for (const id of ['client', 'status']) document.getElementById(id).style.fontFamily = fontFamily;
   storedRun = new StoredRun(layout.words);
   document.title = mainDialog.caption;
   const passButton = document.getElementById('pass');
@@ -206,6 +209,7 @@ async function start() {
     {
       pixels: layout.fontPixels.about,
       letters: layout.baseUnitLetters,
+      family: fontFamily,
     },
   );
   menuBar = buildMenuBar(
