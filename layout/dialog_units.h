@@ -1,10 +1,16 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "layout/rect.h"
 
 namespace morvo::layout {
+
+// The families of the font that stands in for every template font, best
+// first: the desktop's is the first; the page falls back to the others.
+inline constexpr std::array<std::string_view, 3> kDialogFontFamilies = {
+    "DejaVu Sans Condensed", "Roboto Condensed", "Arial Narrow"};
 
 // The pixel size of the font that stands in for a template font of
 // `points`: 9 pixels for the handheld's 8 points, at least 1.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "layout/main_layout.h"
 #include "layout/rect.h"
-#include "res/main_layout.h"
 
 namespace morvo::layout {
 

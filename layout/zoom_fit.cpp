@@ -4,6 +4,10 @@
 
 namespace morvo::layout {
 
+Size roomAtZoom(Size layout, Size chrome, int zoom) {
+  return {layout.width * zoom + chrome.width, layout.height * zoom + chrome.height};
+}
+
 int zoomToFit(Size layout, Size chrome, Size available) {
   if (layout.width <= 0 || layout.height <= 0) return 1;
   const int byWidth = (available.width - chrome.width) / layout.width;

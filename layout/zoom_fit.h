@@ -6,9 +6,16 @@
 
 namespace morvo::layout {
 
-// The largest whole zoom (at least 1) at which `layout` zoomed, with
-// `chrome` (not zoomed) around it, fits in `available`.
+// The room that `layout` zoomed by `zoom` takes with `chrome` (not zoomed)
+// around it.
+Size roomAtZoom(Size layout, Size chrome, int zoom);
+
+// The largest whole zoom (at least 1) whose room fits in `available`.
 int zoomToFit(Size layout, Size chrome, Size available);
+
+// How far the page's table of the room at each zoom goes: beyond the zoom
+// that any screen's viewport holds.
+inline constexpr int kLargestPageZoom = 32;
 
 // The same with chrome that depends on the zoom, such as a menu bar drawn
 // at it, and does not shrink as the zoom grows.

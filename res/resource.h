@@ -1,9 +1,8 @@
 #pragma once
 
 // The resource ids of the game, named once. The data files in this folder
-// refer to the same numbers.
-
-#include "ui/winlayer/dialog_commands.h"  // IDOK, IDCANCEL
+// refer to the same numbers; the About box's button is the window layer's
+// IDOK (ui/winlayer/dialog_commands.h).
 
 namespace morvo {
 

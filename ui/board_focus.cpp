@@ -2,24 +2,31 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <optional>
+
+#include "layout/board_keys.h"
 
 namespace morvo {
 
-int cellAfterKey(int index, int key) {
-  const int row = index / 8;
-  const int col = index % 8;
-  const auto at = [](int toRow, int toCol) {
-    return 8 * std::clamp(toRow, 0, 7) + std::clamp(toCol, 0, 7);
-  };
+namespace {
+
+std::optional<layout::BoardKey> boardKey(int key) {
   switch (key) {
-    case Qt::Key_Left: return at(row, col - 1);
-    case Qt::Key_Right: return at(row, col + 1);
-    case Qt::Key_Up: return at(row - 1, col);
-    case Qt::Key_Down: return at(row + 1, col);
-    case Qt::Key_Home: return at(row, 0);
-    case Qt::Key_End: return at(row, 7);
-    default: return -1;
+    case Qt::Key_Up: return layout::BoardKey::Up;
+    case Qt::Key_Down: return layout::BoardKey::Down;
+    case Qt::Key_Left: return layout::BoardKey::Left;
+    case Qt::Key_Right: return layout::BoardKey::Right;
+    case Qt::Key_Home: return layout::BoardKey::Home;
+    case Qt::Key_End: return layout::BoardKey::End;
+    default: return std::nullopt;
   }
+}
+
+}  // namespace
+
+int cellAfterKey(int index, int key) {
+  const std::optional<layout::BoardKey> boardKeyPressed = boardKey(key);
+  return boardKeyPressed ? layout::cellAfterKey(index, *boardKeyPressed) : -1;
 }
 
 BoardFocus::BoardFocus(const std::array<QWidget*, 64>& cells, QObject* parent) : QObject(parent) {

@@ -7,9 +7,8 @@
 
 namespace morvo {
 
-// The cell the focus goes to from cell `index` (0 to 63, row by row) on
-// `key`: the arrow keys one square, stopping at the edges, Home and End to
-// the row's ends. -1 when the key does not move the focus.
+// The cell the focus goes to from cell `index` (0 to 63, row by row) on the
+// Qt `key` (layout::cellAfterKey); -1 when the key does not move the focus.
 int cellAfterKey(int index, int key);
 
 // The board's keyboard focus. The 64 cells are one stop of the Tab order,

@@ -4,7 +4,7 @@
 
 #include "othello_dlg.h"
 #include "othello_layout.h"
-#include "winlayer/user_catalogue.h"
+#include "user_catalogue.h"
 #include "winlayer/window_zoom.h"
 
 namespace morvo {

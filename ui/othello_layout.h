@@ -4,7 +4,7 @@
 #include <QSize>
 
 #include "layout/main_dialog_extent.h"
-#include "res/main_layout.h"
+#include "layout/main_layout.h"
 
 namespace morvo::layout {
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace morvo::layout {
 namespace {
 
@@ -21,6 +23,19 @@ TEST(ZoomToFit, IsTheLargestWholeZoomThatFits) {
   for (const FitCase& c : cases) {
     EXPECT_EQ(zoomToFit(dialog, chrome, c.available), c.zoom)
         << c.available.width << 'x' << c.available.height;
+  }
+}
+
+// The page looks its zoom up in the room at each zoom: a viewport of just
+// that room fits that zoom, one pixel less on either side the zoom below.
+TEST(ZoomToFit, TheRoomAtEachZoomIsWhereThatZoomBeginsToFit) {
+  const Size dialog{225, 263};
+  const Size chrome{0, 19};
+  for (int zoom = 1; zoom <= kLargestPageZoom; ++zoom) {
+    const Size room = roomAtZoom(dialog, chrome, zoom);
+    EXPECT_EQ(zoomToFit(dialog, chrome, room), zoom);
+    EXPECT_EQ(zoomToFit(dialog, chrome, {room.width - 1, room.height}), std::max(1, zoom - 1));
+    EXPECT_EQ(zoomToFit(dialog, chrome, {room.width, room.height - 1}), std::max(1, zoom - 1));
   }
 }
 

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <string>
 
-#include "board_focus.h"
 #include "engine/position_text.h"
 #include "res/resource.h"
 #include "tests/support/board_text.h"
+#include "ui/board_focus.h"
 #include "ui_test_support.h"
 
 namespace morvo::test {

@@ -1,6 +1,6 @@
 // The game's command line and the zoom it opens at.
 
-#include "command_line.h"
+#include "ui/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "winlayer/window_zoom.h"
+#include "ui/winlayer/window_zoom.h"
 
 namespace morvo::test {
 namespace {

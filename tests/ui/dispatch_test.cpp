@@ -7,8 +7,9 @@
 
 #include "engine/game.h"
 #include "layout/menu_commands.h"
-#include "othello_dlg.h"
 #include "res/resource.h"
+#include "ui/othello_dlg.h"
+#include "ui/winlayer/dialog_commands.h"
 
 namespace morvo::test {
 namespace {

@@ -13,10 +13,11 @@
 #include "engine/text_catalogue.h"
 #include "engine/texts.h"
 #include "res/resource.h"
+#include "ui/user_catalogue.h"
+#include "ui/winlayer/dialog_font.h"
+#include "ui/winlayer/resources.h"
+#include "ui/winlayer/text_translation.h"
 #include "ui_test_support.h"
-#include "winlayer/dialog_font.h"
-#include "winlayer/resources.h"
-#include "winlayer/user_catalogue.h"
 
 namespace morvo::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "winlayer/user_catalogue.h"
+#include "ui/user_catalogue.h"
 
 namespace {
 

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "res/resource.h"
+#include "ui/winlayer/dialog_commands.h"
+#include "ui/winlayer/picture_control.h"
 #include "ui_test_support.h"
-#include "winlayer/picture_control.h"
 
 namespace morvo::test {
 namespace {

@@ -1,7 +1,7 @@
 // The resource files as the program reads them: the bitmaps, the icon, the
 // command bar definition, the strings, the version block and the templates.
 
-#include "winlayer/resources.h"
+#include "ui/winlayer/resources.h"
 
 #include <gtest/gtest.h>
 

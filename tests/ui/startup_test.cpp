@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "othello_app.h"
 #include "res/resource.h"
+#include "ui/othello_app.h"
+#include "ui/winlayer/window_zoom.h"
 #include "ui_test_support.h"
-#include "winlayer/window_zoom.h"
 
 namespace morvo::test {
 namespace {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "othello_layout.h"
 #include "res/resource.h"
+#include "ui/othello_layout.h"
 #include "ui_test_support.h"
 
 namespace morvo::test {

@@ -11,11 +11,11 @@
 #include <QMessageBox>
 #include <cstdlib>
 
+#include "catalogue/catalogue_languages.h"
 #include "engine/text_catalogue.h"
-#include "layout/catalogue_languages.h"
 #include "res/resource.h"
+#include "ui/user_catalogue.h"
 #include "ui_test_support.h"
-#include "winlayer/user_catalogue.h"
 
 namespace morvo::test {
 namespace {
@@ -43,7 +43,7 @@ const ShownTexts kShownTexts[] = {
 };
 
 const ShownTexts& expectedTexts() {
-  const std::vector<std::string> languages = layout::catalogueLanguages(std::getenv);
+  const std::vector<std::string> languages = catalogue::catalogueLanguages(std::getenv);
   const std::string first = languages.empty() ? "" : languages.front();
   for (const ShownTexts& texts : kShownTexts) {
     if (first == texts.language) return texts;

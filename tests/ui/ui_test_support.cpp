@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "res/resource.h"
-#include "winlayer/resources.h"
-#include "winlayer/window_zoom.h"
+#include "ui/winlayer/resources.h"
+#include "ui/winlayer/window_zoom.h"
 
 namespace morvo::test {
 

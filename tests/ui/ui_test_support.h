@@ -8,8 +8,8 @@
 #include <functional>
 #include <ostream>
 
-#include "othello_dlg.h"
-#include "winlayer/picture_control.h"
+#include "ui/othello_dlg.h"
+#include "ui/winlayer/picture_control.h"
 
 // Shows a QString as its text in test failures.
 inline void PrintTo(const QString& text, std::ostream* out) {

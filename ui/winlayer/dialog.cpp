@@ -17,10 +17,11 @@
 #include "dialog_commands.h"
 #include "dialog_font.h"
 #include "dialog_window.h"
+#include "layout/menu_keys.h"
 #include "menu_keys_style.h"
 #include "picture_control.h"
 #include "resources.h"
-#include "user_catalogue.h"
+#include "text_translation.h"
 #include "window_zoom.h"
 #include "zoomed_menu_style.h"
 
@@ -150,8 +151,10 @@ void CDialog::insertMenuBar(int menuId) {
   menuBar_ = menuBar;
   // F10 opens the first menu, as on most desktops; Alt on its own marks the
   // first title, from which the arrow keys go on.
-  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window_.data());
-  QObject::connect(f10, &QShortcut::activated, menuBar, [menuBar] {
+  const QKeySequence firstMenuKey(
+      QString::fromLatin1(layout::kFirstMenuKey.data(), layout::kFirstMenuKey.size()));
+  auto* firstMenu = new QShortcut(firstMenuKey, window_.data());
+  QObject::connect(firstMenu, &QShortcut::activated, menuBar, [menuBar] {
     if (!menuBar->actions().isEmpty()) menuBar->setActiveAction(menuBar->actions().first());
   });
 }

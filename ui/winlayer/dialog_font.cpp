@@ -8,14 +8,9 @@
 
 namespace morvo {
 
-namespace {
-
-constexpr const char* kDesktopFamily = "DejaVu Sans Condensed";
-
-}  // namespace
-
 QFont dialogFont(int points) {
-  QFont font(QString::fromLatin1(kDesktopFamily));
+  const std::string_view family = layout::kDialogFontFamilies.front();
+  QFont font(QString::fromLatin1(family.data(), static_cast<qsizetype>(family.size())));
   font.setPixelSize(layout::dialogFontPixels(points));
   return font;
 }

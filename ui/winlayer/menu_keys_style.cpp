@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QStyleFactory>
 
+#include "layout/menu_keys.h"
+
 namespace morvo {
 
 MenuKeysStyle::MenuKeysStyle()
@@ -19,7 +21,9 @@ int MenuKeysStyle::styleHint(StyleHint hint, const QStyleOption* option, const Q
 QString withMnemonic(const QString& text) {
   QString marked = text;
   marked.replace(QLatin1Char('&'), QLatin1String("&&"));
-  const qsizetype letter = marked.indexOf(QRegularExpression(QStringLiteral("[A-Za-z]")));
+  static const QRegularExpression letters(
+      QString::fromLatin1(layout::kMenuLetters.data(), layout::kMenuLetters.size()));
+  const qsizetype letter = marked.indexOf(letters);
   if (letter >= 0) marked.insert(letter, QLatin1Char('&'));
   return marked;
 }

@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/mo_catalogue.h"
 #include "engine/computer_search.h"
 #include "engine/game.h"
 #include "engine/levels.h"
 #include "engine/replay_words.h"
 #include "engine/spoken_words.h"
 #include "engine/text_catalogue.h"
-#include "layout/mo_catalogue.h"
 #include "page_layout.h"
 
 namespace morvo::web {
@@ -81,7 +81,7 @@ extern "C" {
 // bytes are no such catalogue. Called before morvo_start.
 EMSCRIPTEN_KEEPALIVE int morvo_install_catalogue(const std::uint8_t* bytes, int length) {
   std::optional<morvo::TextCatalogue> catalogue =
-      morvo::layout::parseMoCatalogue(std::span(bytes, static_cast<std::size_t>(length)));
+      morvo::catalogue::parseMoCatalogue(std::span(bytes, static_cast<std::size_t>(length)));
   morvo::installTextCatalogue(catalogue ? std::move(*catalogue) : morvo::TextCatalogue{});
   return catalogue ? 1 : 0;
 }

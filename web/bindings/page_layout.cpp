@@ -7,10 +7,13 @@
 #include "engine/levels.h"
 #include "engine/player_command_words.h"
 #include "engine/position_text.h"
+#include "layout/board_keys.h"
 #include "layout/dialog_units.h"
 #include "layout/main_dialog_extent.h"
+#include "layout/main_layout.h"
 #include "layout/menu_commands.h"
-#include "res/main_layout.h"
+#include "layout/menu_keys.h"
+#include "layout/zoom_fit.h"
 
 namespace morvo::web {
 
@@ -78,12 +81,55 @@ std::string cellBitmapsJson() {
   return object(members);
 }
 
+// The key's name in the page's keyboard events.
+const char* boardKeyName(layout::BoardKey key) {
+  switch (key) {
+    case layout::BoardKey::Up: return "ArrowUp";
+    case layout::BoardKey::Down: return "ArrowDown";
+    case layout::BoardKey::Left: return "ArrowLeft";
+    case layout::BoardKey::Right: return "ArrowRight";
+    case layout::BoardKey::Home: return "Home";
+    case layout::BoardKey::End: break;
+  }
+  return "End";
+}
+
+std::string boardKeysJson() {
+  std::vector<std::string> members;
+  for (const layout::BoardKey key : layout::kBoardKeys) {
+    std::vector<std::string> targets;
+    for (int cell = 0; cell < 64; ++cell) {
+      targets.push_back(std::to_string(layout::cellAfterKey(cell, key)));
+    }
+    members.push_back(member(boardKeyName(key), array(targets)));
+  }
+  return object(members);
+}
+
+// The room the main dialog takes at each zoom from 1, between the menu bar
+// and the status line, which the page measures and leaves out of its room.
+std::string zoomRoomsJson() {
+  std::vector<std::string> rooms;
+  for (int zoom = 1; zoom <= layout::kLargestPageZoom; ++zoom) {
+    const layout::Size room = layout::roomAtZoom(layout::mainDialogExtent(), {0, 0}, zoom);
+    rooms.push_back(numbers({room.width, room.height}));
+  }
+  return array(rooms);
+}
+
 std::string fontPixelsJson(const PageResources& resources) {
   std::vector<std::string> members;
   for (const auto& [dialog, points] : resources.dialogFontPoints) {
     members.push_back(member(dialog, std::to_string(layout::dialogFontPixels(points))));
   }
   return object(members);
+}
+
+std::string dialogFontFamiliesJson() {
+  std::vector<std::string> families;
+  for (const std::string_view family : layout::kDialogFontFamilies)
+    families.push_back(quoted(family));
+  return array(families);
 }
 
 std::string menuBarJson(const PageResources& resources) {
@@ -101,6 +147,11 @@ std::string menuWordsJson() {
     members.push_back(member(std::to_string(command.id), quoted(command.word)));
   }
   return object(members);
+}
+
+std::string menuKeysJson() {
+  return object({member("firstMenu", quoted(layout::kFirstMenuKey)),
+                 member("letters", quoted(layout::kMenuLetters))});
 }
 
 std::string wordsJson() {
@@ -126,6 +177,7 @@ std::string layoutJson(const PageResources& resources) {
   const layout::Size extent = layout::mainDialogExtent();
   return object({
       member("extent", numbers({extent.width, extent.height})),
+      member("zoomRooms", zoomRoomsJson()),
       member("boardSide", std::to_string(layout::kBoardSide)),
       member("cells",
              eachSquare([](int row, int col) { return rectJson(layout::cellRect(row, col)); })),
@@ -134,10 +186,13 @@ std::string layoutJson(const PageResources& resources) {
                return quoted(squareName(squareIndex(row, col)));
              })),
       member("cellBitmaps", cellBitmapsJson()),
+      member("boardKeys", boardKeysJson()),
       member("fontPixels", fontPixelsJson(resources)),
+      member("dialogFontFamilies", dialogFontFamiliesJson()),
       member("baseUnitLetters", quoted(layout::kBaseUnitLetters)),
       member("menuBar", menuBarJson(resources)),
       member("menuWords", menuWordsJson()),
+      member("menuKeys", menuKeysJson()),
       member("words", wordsJson()),
   });
 }

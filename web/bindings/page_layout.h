@@ -21,10 +21,13 @@ struct PageResources {
 
 // Everything the page lays its window out from, and the words its menus and
 // board send, for the page's script:
-// {"extent":[w,h],"boardSide":n,"cells":[[x,y,w,h],...],"controls":{"computer-score":[x,y,w,h],...},
-//  "squares":["a1",...],"cellBitmaps":{"X":"dark",...},"fontPixels":{"main":9,...},
-//  "baseUnitLetters":"AB...yz",
+// {"extent":[w,h],"zoomRooms":[[w,h] at zoom
+// 1,...],"boardSide":n,"cells":[[x,y,w,h],...],"controls":{"computer-score":[x,y,w,h],...},
+//  "squares":["a1",...],"cellBitmaps":{"X":"dark",...},
+//  "boardKeys":{"ArrowUp":[cell the key moves to from each cell],...},"fontPixels":{"main":9,...},
+//  "dialogFontFamilies":["DejaVu Sans Condensed",...],"baseUnitLetters":"AB...yz",
 //  "menuBar":[{"caption":string id,"popup":index},...],"menuWords":{"32774":"new",...},
+//  "menuKeys":{"firstMenu":"F10","letters":regular expression of the letters marking a title},
 //  "words":{"pass":...,"about":...,"levels":[...]}}.
 // Cells and squares in row order, row 1 first.
 std::string layoutJson(const PageResources& resources);

@@ -14,16 +14,16 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/mo_catalogue.h"
 #include "engine/text_catalogue.h"
 #include "file_bytes.h"
-#include "layout/mo_catalogue.h"
 
 namespace {
 
 std::optional<morvo::TextCatalogue> readCatalogue(const char* path) {
   const auto bytes = morvo::web::readFileBytes(path);
   if (!bytes) return std::nullopt;
-  return morvo::layout::parseMoCatalogue(*bytes);
+  return morvo::catalogue::parseMoCatalogue(*bytes);
 }
 
 std::string jsonString(std::string_view text) {

@@ -3,8 +3,9 @@
 // is smoothed or misplaced by a fraction of a pixel. Over each cell lies a
 // focusable control with the spoken name the game gives it; the arrow keys
 // move between them, Enter or Space taps the one in focus, as a click or a
-// touch does. The cells' rectangles, the squares' names and the bitmap of
-// each character the game shows come from layout.json.
+// touch does. The cells' rectangles, the squares' names, the bitmap of each
+// character the game shows and the cell each focus key goes to come from
+// layout.json.
 
 import { placeAt } from './place.js';
 
@@ -95,23 +96,16 @@ export class Board {
     for (const other of this.cells) other.tabIndex = other === cell ? 0 : -1;
   }
 
+  // The cell a focus key moves to comes from layout.json's table of each
+  // key's target from each cell.
   onKey(event, row, col, onTap) {
-    const moves = {
-      ArrowUp: [row - 1, col],
-      ArrowDown: [row + 1, col],
-      ArrowLeft: [row, col - 1],
-      ArrowRight: [row, col + 1],
-      Home: [row, 1],
-      End: [row, 8],
-    };
+    const moves = this.layout.boardKeys;
     if (event.key === 'Enter' || event.key === ' ') {
       event.preventDefault();
       onTap(this.cell(row, col).dataset.square);
-    } else if (event.key in moves) {
+    } else if (Object.hasOwn(moves, event.key)) {
       event.preventDefault();
-      const [toRow, toCol] = moves[event.key];
-      const clamp = (n) => Math.min(8, Math.max(1, n));
-      this.cell(clamp(toRow), clamp(toCol)).focus();
+      this.cells[moves[event.key][this.index(row, col)]].focus();
     }
   }
 }

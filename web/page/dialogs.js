@@ -1,4 +1,4 @@
-import { baseUnits, DIALOG_FONT_FAMILY } from './dialog_font.js';
+import { baseUnits } from './dialog_font.js';
 import { placeAt } from './place.js';
 
 // The two modal boxes: the message box (an information icon, the text, OK)
@@ -25,8 +25,8 @@ export class MessageBox {
 }
 
 export class AboutBox {
-  // font: { pixels, letters }, the pixel size of the template's font and the
-  // letters its base units are measured over.
+  // font: { pixels, letters, family }, the pixel size of the template's
+  // font, the letters its base units are measured over and its families.
   constructor(element, template, font) {
     this.element = element;
     this.template = template;
@@ -64,14 +64,14 @@ export class AboutBox {
 
   // `unit` CSS pixels to a layout pixel.
   place(unit) {
-    const base = baseUnits(this.font.pixels, this.font.letters);
+    const base = baseUnits(this.font);
     const x = (units) => Math.round((units * base.width) / 4);
     const y = (units) => Math.round((units * base.height) / 8);
     const pixels = ([left, top, width, height]) => [x(left), y(top), x(width), y(height)];
     const [, , width, height] = pixels(this.template.rect);
     this.body.style.width = `${width * unit}px`;
     this.body.style.height = `${height * unit}px`;
-    this.body.style.font = `${this.font.pixels * unit}px ${DIALOG_FONT_FAMILY}`;
+    this.body.style.font = `${this.font.pixels * unit}px ${this.font.family}`;
     for (const { node, rect } of this.controls) placeAt(node, pixels(rect), unit);
   }
 

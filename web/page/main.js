@@ -4,6 +4,7 @@
 
 import { Board } from './board.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
+import { dialogFontFamily } from './dialog_font.js';
 import { buildMenuBar } from './menus.js';
 import { reloadOnceServed } from './isolation.js';
 import { languageTag, loadTranslator, pageLanguage } from './language.js';
@@ -96,11 +97,13 @@ function tellTurn(text) {
   document.getElementById('status').textContent = text;
 }
 
-// The zoom rule of layout/zoom_fit.h over the viewport's room in device
-// pixels, which only the browser knows: the largest whole zoom, at least 1,
-// at which the main dialog's extent fits.
-function zoomToFit([width, height], room) {
-  return Math.max(1, Math.floor(Math.min(room.width / width, room.height / height)));
+// The largest zoom, at least 1, whose room in layout.json (zoom 1 first)
+// fits the viewport's room in device pixels, which only the browser knows.
+function zoomToFit(zoomRooms, room) {
+  const fitting = zoomRooms.filter(
+    ([width, height]) => width <= room.width && height <= room.height,
+  );
+  return Math.max(1, fitting.length);
 }
 
 // The main dialog at the largest zoom at which it fits the viewport between
@@ -111,7 +114,7 @@ function fitToViewport() {
   const status = document.getElementById('status');
   const height =
     window.innerHeight - document.getElementById('menubar').offsetHeight - status.offsetHeight;
-  const zoom = zoomToFit(layout.extent, {
+  const zoom = zoomToFit(layout.zoomRooms, {
     width: window.innerWidth * ratio,
     height: height * ratio,
   });
@@ -182,6 +185,8 @@ async function start() {
   ]);
   document.documentElement.lang = languageTag(await language);
   layout = layoutData;
+  const fontFamily = dialogFontFamily(layout.dialogFontFamilies);
+  for (const id of ['client', 'status']) document.getElementById(id).style.fontFamily = fontFamily;
   storedRun = new StoredRun();
   document.title = mainDialog.caption;
   const passButton = document.getElementById('pass');
@@ -202,6 +207,7 @@ async function start() {
     {
       pixels: layout.fontPixels.about,
       letters: layout.baseUnitLetters,
+      family: fontFamily,
     },
   );
   menuBar = buildMenuBar(

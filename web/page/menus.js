@@ -1,8 +1,8 @@
 // The menu bar: one button per command bar button, each opening its popup of
 // the menu. Built from the menu and the string table of res/, and from
 // layout.json: the command bar's buttons and the word of each command.
-// Reachable by keyboard: F10 opens the first menu, Alt with a title's first
-// letter opens that menu, the arrow keys move between the buttons and the
+// Reachable by keyboard (keys from layout.json): F10 opens the first menu,
+// Alt with a title's first letter opens that menu, the arrow keys move between the buttons and the
 // items, Enter or Space opens and chooses, Escape closes. The level in play
 // is checked in the Level menu.
 
@@ -33,7 +33,7 @@ export function buildMenuBar(element, menu, layout, strings, onCommand) {
   }
   element.append(...menus.map((m) => m.element));
   menus.forEach((m, i) => (m.button.tabIndex = i === 0 ? 0 : -1));
-  listenToDocument(menus, focusButton);
+  listenToDocument(menus, layout.menuKeys, focusButton);
   return levelChecks(menus);
 }
 
@@ -44,12 +44,12 @@ function itemCommand(item, layout) {
 }
 
 // A press outside a menu closes it; the menu keys open theirs.
-function listenToDocument(menus, focusButton) {
+function listenToDocument(menus, menuKeys, focusButton) {
   document.addEventListener('pointerdown', (event) => {
     for (const m of menus) if (!m.element.contains(event.target)) m.close();
   });
   document.addEventListener('keydown', (event) => {
-    const target = menuForKey(event, menus);
+    const target = menuForKey(event, menus, menuKeys);
     if (!target || modalIsOpen()) return;
     event.preventDefault();
     focusButton(target);
@@ -69,17 +69,17 @@ function levelChecks(menus) {
   };
 }
 
-// The menu that a key opens: F10 the first, Alt with a letter the menu
-// whose title starts with it.
-function menuForKey(event, menus) {
-  if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey) {
-    return menus[0];
-  }
+// The menu that a key opens: layout.json's first menu key alone the first,
+// Alt with a letter the menu whose title's first marking letter it is.
+function menuForKey(event, menus, menuKeys) {
+  const alone = !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
+  if (event.key === menuKeys.firstMenu && alone) return menus[0];
   if (!event.altKey || event.ctrlKey || event.metaKey) return undefined;
   const letter = event.code.startsWith('Key')
     ? event.code.slice(3).toLowerCase()
     : event.key.toLowerCase();
-  return menus.find((m) => m.caption[0].toLowerCase() === letter);
+  const letters = new RegExp(menuKeys.letters);
+  return menus.find((m) => m.caption.match(letters)?.[0].toLowerCase() === letter);
 }
 
 const SIDEWAYS = { ArrowLeft: -1, ArrowRight: 1 };

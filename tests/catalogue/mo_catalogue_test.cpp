@@ -2,7 +2,7 @@
 // gives its translations; one cut short or with any length or offset out of
 // its bounds gives nothing, and the game stays in English.
 
-#include "layout/mo_catalogue.h"
+#include "catalogue/mo_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace morvo::layout {
+namespace morvo::catalogue {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -59,7 +59,7 @@ const std::vector<std::pair<std::string, std::string>> kTexts = {
     {"You: %d", "Du: %d"},
 };
 
-const TextCatalogue kRead = {
+const Translations kRead = {
     {"Game", "Spiel"}, {"Grand Master", "Großmeister"}, {"You: %d", "Du: %d"}};
 
 TEST(MoCatalogue, ReadsTheTranslationsInEitherByteOrder) {
@@ -98,4 +98,4 @@ TEST(MoCatalogue, LengthsAndOffsetsOutOfBoundsGiveNothing) {
 }
 
 }  // namespace
-}  // namespace morvo::layout
+}  // namespace morvo::catalogue

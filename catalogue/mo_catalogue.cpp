@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace morvo::layout {
+namespace morvo::catalogue {
 
 namespace {
 
@@ -51,7 +51,7 @@ class MoReader {
 
 }  // namespace
 
-std::optional<TextCatalogue> parseMoCatalogue(std::span<const std::uint8_t> bytes) {
+std::optional<Translations> parseMoCatalogue(std::span<const std::uint8_t> bytes) {
   MoReader reader(bytes);
   if (!reader.readMagic()) return std::nullopt;
   const std::optional<std::uint32_t> revision = reader.word(4);
@@ -61,7 +61,7 @@ std::optional<TextCatalogue> parseMoCatalogue(std::span<const std::uint8_t> byte
   if (!revision || (*revision >> 16) > 1 || !count || !englishTable || !translationTable) {
     return std::nullopt;
   }
-  TextCatalogue catalogue;
+  Translations catalogue;
   for (std::uint32_t i = 0; i < *count; ++i) {
     const std::optional<std::string_view> english = reader.text(*englishTable, i);
     const std::optional<std::string_view> translation = reader.text(*translationTable, i);
@@ -72,4 +72,4 @@ std::optional<TextCatalogue> parseMoCatalogue(std::span<const std::uint8_t> byte
   return catalogue;
 }
 
-}  // namespace morvo::layout
+}  // namespace morvo::catalogue

@@ -9,14 +9,10 @@ namespace morvo {
 // program's own directory.
 QString catalogueDirectory();
 
-// Installs in the engine the catalogue of the first of the user's languages
-// (layout::catalogueLanguages) that `directory` holds as
+// Installs in the engine, and through it in the window layer, the catalogue of the first of the
+// user's languages (catalogue::catalogueLanguages) that `directory` holds as
 // LANG/LC_MESSAGES/morvo.mo and that reads as one; none, and the English,
 // when there is no such catalogue.
 void installUserCatalogue(const QString& directory);
-
-// A text of res/ as the player reads it: its translation from the installed
-// catalogue, or the text itself.
-QString translatedText(const QString& english);
 
 }  // namespace morvo

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace morvo::layout {
+namespace morvo::catalogue {
 
 // The languages whose catalogues to try, best first, by gettext's rules for
 // its messages: the locale is the first set of LC_ALL, LC_MESSAGES and LANG;
@@ -16,4 +16,4 @@ namespace morvo::layout {
 std::vector<std::string> catalogueLanguages(
     const std::function<const char*(const char*)>& variable);
 
-}  // namespace morvo::layout
+}  // namespace morvo::catalogue

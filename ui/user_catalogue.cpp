@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "catalogue/catalogue_languages.h"
+#include "catalogue/mo_catalogue.h"
 #include "engine/text_catalogue.h"
-#include "layout/catalogue_languages.h"
-#include "layout/mo_catalogue.h"
+#include "winlayer/text_translation.h"
 
 namespace morvo {
 
@@ -17,8 +18,15 @@ std::optional<TextCatalogue> readCatalogue(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   const QByteArray bytes = file.readAll();
-  return layout::parseMoCatalogue({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                   static_cast<std::size_t>(bytes.size())});
+  return catalogue::parseMoCatalogue({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                      static_cast<std::size_t>(bytes.size())});
+}
+
+QString engineTranslation(const QString& english) {
+  const QByteArray text = english.toUtf8();
+  const std::string_view translation =
+      translated({text.constData(), static_cast<std::size_t>(text.size())});
+  return QString::fromUtf8(translation.data(), static_cast<qsizetype>(translation.size()));
 }
 
 }  // namespace
@@ -30,22 +38,16 @@ QString catalogueDirectory() {
 }
 
 void installUserCatalogue(const QString& directory) {
-  for (const std::string& language : layout::catalogueLanguages(std::getenv)) {
+  installTextTranslation(engineTranslation);
+  for (const std::string& language : catalogue::catalogueLanguages(std::getenv)) {
     const QString path = QStringLiteral("%1/%2/LC_MESSAGES/morvo.mo")
                              .arg(directory, QString::fromStdString(language));
-    if (std::optional<TextCatalogue> catalogue = readCatalogue(path)) {
-      installTextCatalogue(std::move(*catalogue));
+    if (std::optional<TextCatalogue> read = readCatalogue(path)) {
+      installTextCatalogue(std::move(*read));
       return;
     }
   }
   installTextCatalogue({});
-}
-
-QString translatedText(const QString& english) {
-  const QByteArray text = english.toUtf8();
-  const std::string_view translation =
-      translated({text.constData(), static_cast<std::size_t>(text.size())});
-  return QString::fromUtf8(translation.data(), static_cast<qsizetype>(translation.size()));
 }
 
 }  // namespace morvo

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
+#include <string>
 
-#include "engine/text_catalogue.h"
+namespace morvo::catalogue {
 
-namespace morvo::layout {
+// Translations keyed by their English, the form the engine installs.
+using Translations = std::map<std::string, std::string, std::less<>>;
 
 // The translations of a compiled gettext catalogue (a .mo file: its magic
 // number in either byte order, the count of texts, and the offsets of the
@@ -14,6 +18,6 @@ namespace morvo::layout {
 // and an offset). The header entry (empty English) and empty translations
 // are left out. Nothing when the bytes are not such a file or any length or
 // offset points outside them.
-std::optional<TextCatalogue> parseMoCatalogue(std::span<const std::uint8_t> bytes);
+std::optional<Translations> parseMoCatalogue(std::span<const std::uint8_t> bytes);
 
-}  // namespace morvo::layout
+}  // namespace morvo::catalogue

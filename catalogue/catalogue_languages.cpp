@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace morvo::layout {
+namespace morvo::catalogue {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::vector<std::string> catalogueLanguages(
   return languages;
 }
 
-}  // namespace morvo::layout
+}  // namespace morvo::catalogue

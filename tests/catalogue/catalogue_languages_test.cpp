@@ -2,7 +2,7 @@
 // environment: the locale decides whether the texts are translated at all,
 // LANGUAGE then which languages, best first.
 
-#include "layout/catalogue_languages.h"
+#include "catalogue/catalogue_languages.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace morvo::layout {
+namespace morvo::catalogue {
 namespace {
 
 struct Case {
@@ -51,4 +51,4 @@ TEST(CatalogueLanguages, FollowGettextsRules) {
 }
 
 }  // namespace
-}  // namespace morvo::layout
+}  // namespace morvo::catalogue
