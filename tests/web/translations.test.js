@@ -27,7 +27,7 @@ const japanese = {
   pass: 'パス',
   expert: '中級',
   played: 'あなたは d3 に打ちました。',
-  message: '先に「新しいゲーム」をクリックしてください...',
+  message: '先に「新しいゲーム」を選んでください。',
 };
 
 const cases = [
@@ -39,7 +39,7 @@ const cases = [
     pass: 'Passen',
     expert: 'Experte',
     played: 'Du hast auf d3 gesetzt.',
-    message: 'Klicke zuerst auf Neues Spiel...',
+    message: 'Klicke zuerst auf „Neues Spiel“...',
   },
   {
     name: 'Japanese browser',
