@@ -6,7 +6,14 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { readFileSync } from 'node:fs';
-import { chooseMenuCommand, openGame, openMessage, startSuite, tap } from './support/game_page.js';
+import {
+  chooseMenuCommand,
+  openGame,
+  openMessage,
+  startSuite,
+  tap,
+  waitServed,
+} from './support/game_page.js';
 
 const languages = readFileSync(new URL('../../po/LINGUAS', import.meta.url), 'utf8')
   .split('\n')
@@ -69,6 +76,39 @@ describe('translations', { concurrency: cases.length }, () => {
         assert.equal(await openMessage(page), expected.message);
         assert.equal(await page.locator('#message .ok').textContent(), 'OK');
         assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+
+// Browser languages without a catalogue of their own take the one their
+// readers read best; the first that has one wins.
+const standIns = [
+  { locales: ['zh-HK'], lang: 'zh-TW', pass: '跳過' },
+  { locales: ['zh-MO'], lang: 'zh-TW', pass: '跳過' },
+  { locales: ['zh-Hant-HK'], lang: 'zh-TW', pass: '跳過' },
+  { locales: ['zh-SG'], lang: 'zh-CN', pass: '跳过' },
+  { locales: ['pt-PT'], lang: 'pt-BR', pass: 'Passar' },
+  { locales: ['pt'], lang: 'pt-BR', pass: 'Passar' },
+  { locales: ['xx-YY', 'pt-PT', 'de'], lang: 'pt-BR', pass: 'Passar' },
+];
+
+describe('stand-in languages', { concurrency: 4 }, () => {
+  for (const expected of standIns) {
+    test(expected.locales.join(','), async () => {
+      const context = await suite.browser.newContext({ locale: expected.locales[0] });
+      try {
+        await context.addInitScript(
+          (locales) => Object.defineProperty(navigator, 'languages', { get: () => locales }),
+          expected.locales,
+        );
+        const page = await context.newPage();
+        await page.goto(suite.url);
+        await waitServed(page);
+        await page.locator('#pass').filter({ hasText: expected.pass }).waitFor();
+        assert.equal(await page.evaluate(() => document.documentElement.lang), expected.lang);
       } finally {
         await context.close();
       }

@@ -8,6 +8,7 @@
 #include "engine/levels.h"
 #include "engine/position_text.h"
 #include "layout/dialog_units.h"
+#include "layout/language_stand_ins.h"
 #include "layout/main_dialog_extent.h"
 #include "layout/menu_commands.h"
 #include "res/main_layout.h"
@@ -110,6 +111,14 @@ std::string wordsJson() {
                  member("about", quoted(layout::kAboutWord)), member("levels", array(levels))});
 }
 
+std::string languageStandInsJson() {
+  std::vector<std::string> members;
+  for (const layout::LanguageStandIn& standIn : layout::kLanguageStandIns) {
+    members.push_back(member(standIn.name, quoted(standIn.catalogue)));
+  }
+  return object(members);
+}
+
 }  // namespace
 
 const char* labelElementId(Label label) {
@@ -139,6 +148,7 @@ std::string layoutJson(const PageResources& resources) {
       member("menuBar", menuBarJson(resources)),
       member("menuWords", menuWordsJson()),
       member("words", wordsJson()),
+      member("languageStandIns", languageStandInsJson()),
   });
 }
 

@@ -25,7 +25,8 @@ struct PageResources {
 //  "squares":["a1",...],"cellBitmaps":{"X":"dark",...},"fontPixels":{"main":9,...},
 //  "baseUnitLetters":"AB...yz",
 //  "menuBar":[{"caption":string id,"popup":index},...],"menuWords":{"32774":"new",...},
-//  "words":{"pass":...,"newGame":...,"about":...,"levels":[...]}}.
+//  "words":{"pass":...,"newGame":...,"about":...,"levels":[...]},
+//  "languageStandIns":{"zh_HK":"zh_TW",...}}.
 // Cells and squares in row order, row 1 first.
 std::string layoutJson(const PageResources& resources);
 
