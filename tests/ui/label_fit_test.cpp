@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 
 #include "engine/levels.h"
@@ -14,6 +17,7 @@
 #include "engine/texts.h"
 #include "res/resource.h"
 #include "ui_test_support.h"
+#include "winlayer/dialog_commands.h"
 #include "winlayer/dialog_font.h"
 #include "winlayer/resources.h"
 #include "winlayer/user_catalogue.h"
@@ -97,6 +101,35 @@ TEST_P(TranslatedFit, EveryTextOfTheDialogsFitsItsControl) {
       EXPECT_LE(metrics.horizontalAdvance(text), rect.width()) << text.toStdString();
     }
   }
+}
+
+// The About box as it opens: each line's text is drawn from its label's top,
+// and the ink of every letter, accents above and descenders below, lies
+// within the label, which overlaps no other.
+TEST_P(TranslatedFit, TheAboutBoxShowsEveryLetterWhole) {
+  ShownDialog shown(1);
+  const bool opened =
+      handleModal([&] { shown.dialog().window()->findChild<QAction*>("ID_INFO_ABOUT")->trigger(); },
+                  [&](QWidget* box) {
+                    const QList<QLabel*> labels = box->findChildren<QLabel*>();
+                    for (const QLabel* label : labels) {
+                      const QFontMetrics metrics(label->font());
+                      const QRect ink = metrics.tightBoundingRect(label->text());
+                      if (ink.isEmpty()) continue;
+                      const std::string text = label->text().toStdString();
+                      EXPECT_GE(metrics.ascent() + ink.top(), 0) << text;
+                      EXPECT_LT(metrics.ascent() + ink.bottom(), label->height())
+                          << text << ": ink to row " << metrics.ascent() + ink.bottom() << " of "
+                          << label->height();
+                      for (const QLabel* other : labels) {
+                        if (other != label && !other->text().isEmpty()) {
+                          EXPECT_FALSE(label->geometry().intersects(other->geometry())) << text;
+                        }
+                      }
+                    }
+                    box->findChild<QPushButton*>(QString::number(IDOK))->click();
+                  });
+  EXPECT_TRUE(opened);
 }
 
 INSTANTIATE_TEST_SUITE_P(

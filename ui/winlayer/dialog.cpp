@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,6 +35,15 @@ constexpr int kSmallIconSize = 16;
 
 QPixmap iconPicture(const QIcon& icon, int size) {
   return icon.isNull() ? QPixmap() : icon.pixmap(QSize(size, size), 1.0);
+}
+
+// The rows from a line's top to the lowest ink of `text` in `font`. A
+// translation's descenders may reach below a line that the English fills
+// without any: its label grows down to show them.
+int inkRows(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  const QRect ink = metrics.tightBoundingRect(text);
+  return ink.isEmpty() ? 0 : metrics.ascent() + ink.bottom() + 1;
 }
 
 }  // namespace
@@ -182,6 +192,7 @@ void CDialog::updateWindow() {
 void CDialog::informationBox(const QString& text) {
   const QString title = window_ ? window_->windowTitle() : QString();
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, window_.data());
+  box.setFont(zoomedFont(messageBoxFont(), windowZoom()));
   box.button(QMessageBox::Ok)->setText(translatedText(QStringLiteral("OK")));
   box.exec();
 }
@@ -219,6 +230,7 @@ QWidget* CDialog::createControl(const ControlTemplate& control, QSize baseUnits)
     auto* label = new QLabel(translatedText(control.text), client_);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rect.setHeight(std::max(rect.height(), inkRows(client_->baseFont(), label->text())));
     widget = label;
   }
   client_->place(widget, rect);
