@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "each_catalogue.h"
 #include "engine/levels.h"
 #include "engine/text_catalogue.h"
 #include "engine/texts.h"
@@ -67,25 +68,8 @@ TEST_P(LabelFit, EveryTextFitsItsLabel) { expectLabelTextsFit(ShownDialog(GetPar
 INSTANTIATE_TEST_SUITE_P(Zoom, LabelFit, testing::Values(1, 2, 3),
                          testing::PrintToStringParamName());
 
-// Each language's catalogue in turn; the one the environment asks for is
-// installed again after the test.
-class TranslatedFit : public testing::TestWithParam<QString> {
- protected:
-  void SetUp() override {
-    const QString path =
-        QStringLiteral("%1/%2/LC_MESSAGES/morvo.mo").arg(catalogueDirectory(), GetParam());
-    ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
-    qputenv("LANGUAGE", GetParam().toUtf8());
-    qputenv("LC_ALL", "xx_XX.UTF-8");
-    installUserCatalogue(catalogueDirectory());
-    ASSERT_NE(translated("Pass"), "Pass") << "the catalogue of " << GetParam().toStdString();
-  }
-  void TearDown() override {
-    qunsetenv("LANGUAGE");
-    qunsetenv("LC_ALL");
-    installUserCatalogue(catalogueDirectory());
-  }
-};
+// Each language's catalogue in turn.
+class TranslatedFit : public EachCatalogue {};
 
 TEST_P(TranslatedFit, EveryLabelTextFitsItsLabel) { expectLabelTextsFit(ShownDialog(1)); }
 
@@ -132,10 +116,8 @@ TEST_P(TranslatedFit, TheAboutBoxShowsEveryLetterWhole) {
   EXPECT_TRUE(opened);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Catalogues, TranslatedFit,
-    testing::ValuesIn(QString::fromLatin1(MORVO_LANGUAGES).split(QLatin1Char(' '))),
-    [](const testing::TestParamInfo<QString>& language) { return language.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Catalogues, TranslatedFit, testing::ValuesIn(catalogueNames()),
+                         catalogueTestName);
 
 }  // namespace
 }  // namespace morvo::test

@@ -36,7 +36,7 @@ const ShownTexts kShownTexts[] = {
      "Amateur",
      "Klicke zuerst auf „Neues Spiel“..."},
     {"ja_JP",
-     {"ゲーム", "レベル", "情報"},
+     {"ゲーム(&G)", "レベル(&L)", "情報(&I)"},
      "パス",
      "初級",
      "先に「新しいゲーム」を選んでください。"},

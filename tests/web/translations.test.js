@@ -30,7 +30,7 @@ const withLanguage = (lang) => ({ ...suite, url: `${suite.url}?lang=${lang}` });
 // What the page shows in Japanese, however the language was chosen.
 const japanese = {
   lang: 'ja',
-  menus: ['ゲーム', 'レベル', '情報'],
+  menus: ['ゲーム(G)', 'レベル(L)', '情報(I)'],
   pass: 'パス',
   expert: '中級',
   played: 'あなたは d3 に打ちました。',
@@ -75,6 +75,74 @@ describe('translations', { concurrency: cases.length }, () => {
         await chooseMenuCommand(page, 'swap');
         assert.equal(await openMessage(page), expected.message);
         assert.equal(await page.locator('#message .ok').textContent(), 'OK');
+        assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+
+// Alt with a title's accelerator opens its menu and an item's accelerator
+// chooses it, in the letters the catalogue marks: Latin ones in parentheses,
+// the language's own script, or another letter than the first. A key is
+// pressed as a keyboard of the language's layout sends it: its character and
+// its place (code).
+const accelerators = [
+  {
+    lang: 'ja',
+    keys: [
+      ['l', 'KeyL', true],
+      ['e', 'KeyE'],
+    ],
+    level: '中級',
+  },
+  {
+    lang: 'ru',
+    keys: [
+      ['у', 'KeyE', true],
+      ['э', 'Quote'],
+    ],
+    level: 'Эксперт',
+  },
+  {
+    lang: 'pl',
+    keys: [
+      ['p', 'KeyP', true],
+      ['r', 'KeyR'],
+    ],
+    level: 'Arcymistrz',
+  },
+  {
+    lang: 'de',
+    keys: [
+      ['l', 'KeyL', true],
+      ['g', 'KeyG'],
+    ],
+    level: 'Großmeister',
+  },
+];
+
+function pressOnLayout(page, [key, code, altKey = false]) {
+  return page.evaluate(
+    ({ key, code, altKey }) =>
+      (document.activeElement ?? document.body).dispatchEvent(
+        new KeyboardEvent('keydown', { key, code, altKey, bubbles: true, cancelable: true }),
+      ),
+    { key, code, altKey },
+  );
+}
+
+describe('menu accelerators', { concurrency: 4 }, () => {
+  for (const { lang, keys, level } of accelerators) {
+    test(`${lang}: ${keys.map(([key]) => key).join(' ')}`, async () => {
+      const { page, context, errors } = await openGame(withLanguage(lang));
+      try {
+        await page.locator('#board').focus();
+        for (const key of keys) await pressOnLayout(page, key);
+        assert.equal(await page.locator('#level').textContent(), level);
+        const checked = page.locator('[role=menuitemradio][aria-checked=true]');
+        assert.equal(await checked.getAttribute('data-text'), level);
         assert.deepEqual(errors, []);
       } finally {
         await context.close();

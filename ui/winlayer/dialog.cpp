@@ -150,10 +150,9 @@ void CDialog::insertMenuBar(int menuId) {
   auto* menuBar = new QMenuBar(window_.data());
   for (const CommandBarButton& button : bar->buttons) {
     if (button.popupIndex >= static_cast<int>(menu->popups.size())) continue;
-    QMenu* popup =
-        menuBar->addMenu(withMnemonic(translatedText(loadString(button.captionStringId))));
+    QMenu* popup = menuBar->addMenu(menuText(loadString(button.captionStringId)));
     for (const MenuItem& item : menu->popups[button.popupIndex].items) {
-      QAction* action = popup->addAction(withMnemonic(translatedText(item.text)));
+      QAction* action = popup->addAction(menuText(item.text));
       action->setObjectName(item.name);
       action->setData(item.commandId);
       QObject::connect(action, &QAction::triggered, window_.data(),

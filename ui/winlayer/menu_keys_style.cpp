@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QStyleFactory>
 
+#include "user_catalogue.h"
+
 namespace morvo {
 
 MenuKeysStyle::MenuKeysStyle()
@@ -22,6 +24,12 @@ QString withMnemonic(const QString& text) {
   const qsizetype letter = marked.indexOf(QRegularExpression(QStringLiteral("[A-Za-z]")));
   if (letter >= 0) marked.insert(letter, QLatin1Char('&'));
   return marked;
+}
+
+QString menuText(const QString& english) {
+  const QString marked = withMnemonic(english);
+  const QString translated = translatedText(marked);
+  return translated != marked ? translated : withMnemonic(translatedText(english));
 }
 
 }  // namespace morvo
