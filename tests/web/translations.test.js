@@ -12,6 +12,7 @@ import {
   openMessage,
   startSuite,
   tap,
+  waitIdle,
   waitServed,
 } from './support/game_page.js';
 
@@ -35,6 +36,7 @@ const japanese = {
   expert: '中級',
   played: 'あなたは d3 に打ちました。',
   message: '先に「新しいゲーム」を選んでください。',
+  board: '盤面',
 };
 
 const cases = [
@@ -47,6 +49,7 @@ const cases = [
     expert: 'Experte',
     played: 'Du hast auf d3 gesetzt.',
     message: 'Klicke zuerst auf „Neues Spiel“...',
+    board: 'Spielbrett',
   },
   {
     name: 'Japanese browser',
@@ -68,6 +71,7 @@ describe('translations', { concurrency: cases.length }, () => {
         assert.equal(await page.evaluate(() => document.documentElement.lang), expected.lang);
         assert.deepEqual(await page.locator('#menubar button').allTextContents(), expected.menus);
         assert.equal(await page.locator('#pass').textContent(), expected.pass);
+        assert.equal(await page.locator('#board').getAttribute('aria-label'), expected.board);
         await chooseMenuCommand(page, 'expert');
         assert.equal(await page.locator('#level').textContent(), expected.expert);
         await tap(page, 'd3');
@@ -140,6 +144,7 @@ describe('menu accelerators', { concurrency: 4 }, () => {
       try {
         await page.locator('#board').focus();
         for (const key of keys) await pressOnLayout(page, key);
+        await waitIdle(page);
         assert.equal(await page.locator('#level').textContent(), level);
         const checked = page.locator('[role=menuitemradio][aria-checked=true]');
         assert.equal(await checked.getAttribute('data-text'), level);

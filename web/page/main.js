@@ -184,6 +184,9 @@ async function start() {
     language.then(loadTranslator),
   ]);
   document.documentElement.lang = languageTag(await language);
+  for (const named of document.querySelectorAll('[aria-label]')) {
+    named.setAttribute('aria-label', translate(named.getAttribute('aria-label')));
+  }
   layout = layoutData;
   storedRun = new StoredRun(layout.words);
   document.title = mainDialog.caption;
