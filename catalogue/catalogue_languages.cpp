@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "language_stand_ins.h"
+
 namespace morvo::catalogue {
 
 namespace {
@@ -21,9 +23,17 @@ bool isEnglishLocale(std::string_view locale) {
   return name.empty() || name == "C" || name == "POSIX";
 }
 
-void addOnce(std::vector<std::string>& languages, std::string language) {
+void addOnce(std::vector<std::string>& languages, std::string_view language) {
   if (std::find(languages.begin(), languages.end(), language) == languages.end()) {
-    languages.push_back(std::move(language));
+    languages.emplace_back(language);
+  }
+}
+
+// The name, then the catalogue that stands in for it, if any.
+void addWithStandIn(std::vector<std::string>& languages, const std::string& name) {
+  addOnce(languages, name);
+  for (const LanguageStandIn& standIn : kLanguageStandIns) {
+    if (standIn.name == name) addOnce(languages, standIn.catalogue);
   }
 }
 
@@ -35,9 +45,9 @@ void addVariants(std::vector<std::string>& languages, std::string_view entry) {
   const std::string_view language = name.substr(0, name.find('_'));
   if (language.empty()) return;
   if (!modifier.empty()) addOnce(languages, std::string(name) + std::string(modifier));
-  addOnce(languages, std::string(name));
+  addWithStandIn(languages, std::string(name));
   if (!modifier.empty()) addOnce(languages, std::string(language) + std::string(modifier));
-  addOnce(languages, std::string(language));
+  addWithStandIn(languages, std::string(language));
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ inline constexpr const char* kSpokenComputerPass = "Morvo passed.";
 inline constexpr const char* kSpokenScoresFormat = "%s, %s.";
 inline constexpr const char* kSpokenResultFormat = "%s.";  // result label
 inline constexpr const char* kSpokenHumanMustPass = "You have no move: press Pass.";
-// The parts of one account are joined by this.
+// The parts of one account are joined by this, except after a part that
+// ends in a full-width stop (the CJK "。", "！", "？"), which takes none.
 inline constexpr const char* kSpokenPartSeparator = " ";
+inline constexpr const char* kFullWidthStops[] = {"\u3002", "\uff01", "\uff1f"};
 
 }  // namespace morvo

@@ -1,6 +1,8 @@
 #include "spoken_words.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -54,6 +56,11 @@ std::pair<std::string, bool> opening(const TurnAccount& account) {
   return {std::string(translated(kSpokenNewGame)), false};
 }
 
+bool endsInFullWidthStop(std::string_view sentence) {
+  return std::any_of(std::begin(kFullWidthStops), std::end(kFullWidthStops),
+                     [sentence](std::string_view stop) { return sentence.ends_with(stop); });
+}
+
 }  // namespace
 
 std::string spokenCellName(const BoardSnapshot& board, int row, int col) {
@@ -67,7 +74,7 @@ std::string spokenTurn(const TurnAccount& account) {
   if (complete) return first;
   std::string sentence = std::move(first);
   const auto add = [&sentence](std::string_view part) {
-    sentence += kSpokenPartSeparator;
+    if (!endsInFullWidthStop(sentence)) sentence += kSpokenPartSeparator;
     sentence += part;
   };
   if (account.computerMove != 0) {

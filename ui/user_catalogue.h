@@ -4,9 +4,9 @@
 
 namespace morvo {
 
-// Where the compiled catalogues are: $MORVO_LOCALEDIR when set (the tests
-// point it at the build tree), else the installed share/locale beside the
-// program's own directory.
+// Where the compiled catalogues are: $MORVO_LOCALEDIR when set, else the
+// locale directory found from the program's own directory, where both the
+// installed tree and the build tree put it.
 QString catalogueDirectory();
 
 // Installs in the engine, and through it in the window layer, the catalogue of the first of the

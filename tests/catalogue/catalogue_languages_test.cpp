@@ -18,6 +18,19 @@ struct Case {
   std::vector<std::string> languages;
 };
 
+template <std::size_t N>
+void expectLanguages(const Case (&cases)[N]) {
+  for (const Case& c : cases) {
+    const auto variable = [&c](const char* name) -> const char* {
+      const auto found = c.environment.find(name);
+      return found == c.environment.end() ? nullptr : found->second.c_str();
+    };
+    std::string shown;
+    for (const auto& [name, value] : c.environment) shown += name + "=" + value + " ";
+    EXPECT_EQ(catalogueLanguages(variable), c.languages) << shown;
+  }
+}
+
 TEST(CatalogueLanguages, FollowGettextsRules) {
   const Case cases[] = {
       {{}, {}},
@@ -39,15 +52,22 @@ TEST(CatalogueLanguages, FollowGettextsRules) {
       {{{"LANGUAGE", "de"}, {"LANG", "C"}}, {}},
       {{{"LANGUAGE", "de"}}, {}},
   };
-  for (const Case& c : cases) {
-    const auto variable = [&c](const char* name) -> const char* {
-      const auto found = c.environment.find(name);
-      return found == c.environment.end() ? nullptr : found->second.c_str();
-    };
-    std::string shown;
-    for (const auto& [name, value] : c.environment) shown += name + "=" + value + " ";
-    EXPECT_EQ(catalogueLanguages(variable), c.languages) << shown;
-  }
+  expectLanguages(cases);
+}
+
+// Where no catalogue has the name, the one its readers read best follows it.
+TEST(CatalogueLanguages, StandInsFollowTheNamesTheyStandFor) {
+  const Case cases[] = {
+      {{{"LANG", "zh_HK.UTF-8"}}, {"zh_HK", "zh_TW", "zh", "zh_CN"}},
+      {{{"LANG", "zh_MO.UTF-8"}}, {"zh_MO", "zh_TW", "zh", "zh_CN"}},
+      {{{"LANG", "zh_SG.UTF-8"}}, {"zh_SG", "zh", "zh_CN"}},
+      {{{"LANG", "pt_PT.UTF-8"}}, {"pt_PT", "pt_BR", "pt"}},
+      {{{"LANG", "pt"}}, {"pt", "pt_BR"}},
+      {{{"LANGUAGE", "pt:fr"}, {"LANG", "fr_FR.UTF-8"}}, {"pt", "pt_BR", "fr"}},
+      {{{"LANG", "zh_HK.UTF-8@stroke"}},
+       {"zh_HK@stroke", "zh_HK", "zh_TW", "zh@stroke", "zh", "zh_CN"}},
+  };
+  expectLanguages(cases);
 }
 
 }  // namespace

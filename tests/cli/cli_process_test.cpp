@@ -39,6 +39,32 @@ TEST(CliProcess, HelpAndVersionAnswerOnStandardOutput) {
   EXPECT_EQ(version.out.rfind("morvo-cli ", 0), 0u) << version.out;
 }
 
+// --help or -h anywhere after a command prints that command's own usage, on
+// standard output, and runs nothing.
+TEST(CliProcess, EachCommandsHelpIsItsOwnUsage) {
+  struct Case {
+    const char* arguments;
+    const char* usage;    // the first line
+    const char* mention;  // one of the command's own options or words
+  };
+  const Case cases[] = {
+      {"best --help", "usage: morvo-cli best LEVEL [--reference]", "--values"},
+      {"best grandmaster --stats -h", "usage: morvo-cli best LEVEL [--reference]", "--stats"},
+      {"session --help", "usage: morvo-cli session\n", "message: TEXT"},
+      {"gtp --help", "usage: morvo-cli gtp [--level LEVEL] [--threads N]", "--threads N"},
+      {"gtp --level master -h", "usage: morvo-cli gtp [--level LEVEL]", "morvo-level"},
+      {"match --help", "usage: morvo-cli match --opponent", "--move-time SECONDS"},
+      {"match --games 3 --help", "usage: morvo-cli match --opponent", "--games N"},
+  };
+  for (const Case& c : cases) {
+    const ProcessRun run = runCli(c.arguments, "d3\\n");
+    EXPECT_EQ(run.status, 0) << c.arguments;
+    EXPECT_EQ(run.out.rfind(c.usage, 0), 0u) << c.arguments << ": " << run.out;
+    EXPECT_NE(run.out.find(c.mention), std::string::npos) << c.arguments << ": " << run.out;
+    EXPECT_EQ(run.out.find("commands:"), std::string::npos) << c.arguments << ": " << run.out;
+  }
+}
+
 TEST(CliProcess, MissingOrUnknownCommandsExitWithStatus2) {
   for (const char* arguments : {"", "play", "session extra", "best"}) {
     const ProcessRun run = runCli(arguments, "");

@@ -55,6 +55,37 @@ TEST_F(TranslatedGame, SpokenWordsAndTheMessageAreTranslated) {
   EXPECT_EQ(view.announcements.back(), "Erst Neues Spiel...");
 }
 
+// Sentences that end in a full-width stop are joined without a space; the
+// others, as in Korean, with one.
+TEST(TextCatalogue, SentencesAreJoinedAsTheirLanguageJoinsThem) {
+  struct Case {
+    const char* humanMove;
+    const char* computerMove;
+    const char* scores;
+    const char* spoken;  // d3, and Morvo's reply c5
+  };
+  const Case cases[] = {
+      {"%s に打ちました。", "Morvo は %s に打ちました。", "%s、%s。",
+       "d3 に打ちました。Morvo は c5 に打ちました。Morvo: 3、You: 3。"},
+      {"你下在 %s！", "Morvo 下在 %s？", "%s，%s。",
+       "你下在 d3！Morvo 下在 c5？Morvo: 3，You: 3。"},
+      {"%s에 두었습니다.", "Morvo가 %s에 두었습니다.", "%s, %s.",
+       "d3에 두었습니다. Morvo가 c5에 두었습니다. Morvo: 3, You: 3."},
+  };
+  for (const Case& c : cases) {
+    installTextCatalogue({{"You played %s.", c.humanMove},
+                          {"Morvo played %s.", c.computerMove},
+                          {"%s, %s.", c.scores}});
+    test::RecordingView view;
+    OthelloGame game(view);
+    game.start();
+    const int square = test::square("d3");
+    game.onCellClicked(squareRow(square), squareCol(square));
+    EXPECT_EQ(view.announcements.back(), c.spoken);
+  }
+  installTextCatalogue({});
+}
+
 TEST(TextCatalogue, WithoutOneEveryTextIsTheEnglish) {
   test::RecordingView view;
   OthelloGame game(view);

@@ -5,15 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 
+#include "each_catalogue.h"
 #include "engine/levels.h"
 #include "engine/text_catalogue.h"
 #include "engine/texts.h"
 #include "res/resource.h"
 #include "ui/user_catalogue.h"
+#include "ui/winlayer/dialog_commands.h"
 #include "ui/winlayer/dialog_font.h"
 #include "ui/winlayer/resources.h"
 #include "ui/winlayer/text_translation.h"
@@ -64,25 +69,8 @@ TEST_P(LabelFit, EveryTextFitsItsLabel) { expectLabelTextsFit(ShownDialog(GetPar
 INSTANTIATE_TEST_SUITE_P(Zoom, LabelFit, testing::Values(1, 2, 3),
                          testing::PrintToStringParamName());
 
-// Each language's catalogue in turn; the one the environment asks for is
-// installed again after the test.
-class TranslatedFit : public testing::TestWithParam<QString> {
- protected:
-  void SetUp() override {
-    const QString path =
-        QStringLiteral("%1/%2/LC_MESSAGES/morvo.mo").arg(catalogueDirectory(), GetParam());
-    ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
-    qputenv("LANGUAGE", GetParam().toUtf8());
-    qputenv("LC_ALL", "xx_XX.UTF-8");
-    installUserCatalogue(catalogueDirectory());
-    ASSERT_NE(translated("Pass"), "Pass") << "the catalogue of " << GetParam().toStdString();
-  }
-  void TearDown() override {
-    qunsetenv("LANGUAGE");
-    qunsetenv("LC_ALL");
-    installUserCatalogue(catalogueDirectory());
-  }
-};
+// Each language's catalogue in turn.
+class TranslatedFit : public EachCatalogue {};
 
 TEST_P(TranslatedFit, EveryLabelTextFitsItsLabel) { expectLabelTextsFit(ShownDialog(1)); }
 
@@ -100,10 +88,37 @@ TEST_P(TranslatedFit, EveryTextOfTheDialogsFitsItsControl) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Catalogues, TranslatedFit,
-    testing::ValuesIn(QString::fromLatin1(MORVO_LANGUAGES).split(QLatin1Char(' '))),
-    [](const testing::TestParamInfo<QString>& language) { return language.param.toStdString(); });
+// The About box as it opens: each line's text is drawn from its label's top,
+// and the ink of every letter, accents above and descenders below, lies
+// within the label, which overlaps no other.
+TEST_P(TranslatedFit, TheAboutBoxShowsEveryLetterWhole) {
+  ShownDialog shown(1);
+  const bool opened =
+      handleModal([&] { shown.dialog().window()->findChild<QAction*>("ID_INFO_ABOUT")->trigger(); },
+                  [&](QWidget* box) {
+                    const QList<QLabel*> labels = box->findChildren<QLabel*>();
+                    for (const QLabel* label : labels) {
+                      const QFontMetrics metrics(label->font());
+                      const QRect ink = metrics.tightBoundingRect(label->text());
+                      if (ink.isEmpty()) continue;
+                      const std::string text = label->text().toStdString();
+                      EXPECT_GE(metrics.ascent() + ink.top(), 0) << text;
+                      EXPECT_LT(metrics.ascent() + ink.bottom(), label->height())
+                          << text << ": ink to row " << metrics.ascent() + ink.bottom() << " of "
+                          << label->height();
+                      for (const QLabel* other : labels) {
+                        if (other != label && !other->text().isEmpty()) {
+                          EXPECT_FALSE(label->geometry().intersects(other->geometry())) << text;
+                        }
+                      }
+                    }
+                    box->findChild<QPushButton*>(QString::number(IDOK))->click();
+                  });
+  EXPECT_TRUE(opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, TranslatedFit, testing::ValuesIn(catalogueNames()),
+                         catalogueTestName);
 
 }  // namespace
 }  // namespace morvo::test

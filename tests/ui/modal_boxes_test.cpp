@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -56,6 +57,33 @@ TEST(SwapRefusal, AfterTheFirstMoveAMessageSaysSoAndNothingChanges) {
   EXPECT_EQ(icon, QMessageBox::Information);
   EXPECT_EQ(buttons, 1);
   expectSameGame(shown.record(), before);
+}
+
+// The pixel size of the refusal's text in a window at `zoom`.
+int refusalTextPixels(int zoom) {
+  ShownDialog shown(zoom);
+  shown.tap(3, 4);
+  int pixels = 0;
+  const bool shownBox = handleModal([&] { trigger(shown, "ID_GAME_SWAPSIDES"); },
+                                    [&](QWidget* modal) {
+                                      auto* box = qobject_cast<QMessageBox*>(modal);
+                                      ASSERT_NE(box, nullptr);
+                                      for (const QLabel* label : box->findChildren<QLabel*>()) {
+                                        if (label->text() == box->text())
+                                          pixels = QFontInfo(label->font()).pixelSize();
+                                      }
+                                      box->button(QMessageBox::Ok)->click();
+                                    });
+  EXPECT_TRUE(shownBox) << "zoom " << zoom;
+  return pixels;
+}
+
+// The message box grows with the window: its text is drawn at the window's
+// zoom, as the window's own texts are.
+TEST(SwapRefusal, TheMessageIsDrawnAtTheWindowsZoom) {
+  const int atZoom1 = refusalTextPixels(1);
+  ASSERT_GT(atZoom1, 0);
+  for (const int zoom : {2, 3}) EXPECT_EQ(refusalTextPixels(zoom), zoom * atZoom1) << zoom;
 }
 
 TEST(SwapRefusal, NoMessageBeforeTheFirstMove) {

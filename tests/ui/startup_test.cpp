@@ -89,6 +89,24 @@ TEST(Application, ClosingTheWindowEndsTheProgram) {
   EXPECT_EQ(app.mainWindow(), nullptr);
 }
 
+// Ctrl+Q ends the run as the caption's OK button does.
+TEST(Application, CtrlQEndsTheProgram) {
+  COthelloApp app;
+  QTimer::singleShot(0, [&] {
+    QWidget* window = app.mainWindow()->window();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    if (window->isVisible()) {
+      ADD_FAILURE() << "Ctrl+Q left the window open";
+      window->close();
+    }
+  });
+  setWindowZoom(1);
+  EXPECT_FALSE(app.startApplication());
+  EXPECT_EQ(app.mainWindow(), nullptr);
+}
+
 TEST(Application, EscapeDoesNotCloseTheWindow) {
   ShownDialog shown;
   QWidget* window = shown.dialog().window();

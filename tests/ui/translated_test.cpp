@@ -34,12 +34,12 @@ const ShownTexts kShownTexts[] = {
      {"&Spiel", "&Level", "&Info"},
      "Passen",
      "Amateur",
-     "Klicke zuerst auf Neues Spiel..."},
+     "Klicke zuerst auf „Neues Spiel“..."},
     {"ja_JP",
-     {"ゲーム", "レベル", "情報"},
+     {"ゲーム(&G)", "レベル(&L)", "情報(&I)"},
      "パス",
      "初級",
-     "先に「新しいゲーム」をクリックしてください..."},
+     "先に「新しいゲーム」を選んでください。"},
 };
 
 const ShownTexts& expectedTexts() {

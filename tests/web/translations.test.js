@@ -6,7 +6,15 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { readFileSync } from 'node:fs';
-import { chooseMenuCommand, openGame, openMessage, startSuite, tap } from './support/game_page.js';
+import {
+  chooseMenuCommand,
+  openGame,
+  openMessage,
+  startSuite,
+  tap,
+  waitIdle,
+  waitServed,
+} from './support/game_page.js';
 
 const languages = readFileSync(new URL('../../po/LINGUAS', import.meta.url), 'utf8')
   .split('\n')
@@ -23,11 +31,12 @@ const withLanguage = (lang) => ({ ...suite, url: `${suite.url}?lang=${lang}` });
 // What the page shows in Japanese, however the language was chosen.
 const japanese = {
   lang: 'ja',
-  menus: ['ゲーム', 'レベル', '情報'],
+  menus: ['ゲーム(G)', 'レベル(L)', '情報(I)'],
   pass: 'パス',
   expert: '中級',
   played: 'あなたは d3 に打ちました。',
-  message: '先に「新しいゲーム」をクリックしてください...',
+  message: '先に「新しいゲーム」を選んでください。',
+  board: '盤面',
 };
 
 const cases = [
@@ -39,7 +48,8 @@ const cases = [
     pass: 'Passen',
     expert: 'Experte',
     played: 'Du hast auf d3 gesetzt.',
-    message: 'Klicke zuerst auf Neues Spiel...',
+    message: 'Klicke zuerst auf „Neues Spiel“...',
+    board: 'Spielbrett',
   },
   {
     name: 'Japanese browser',
@@ -61,6 +71,7 @@ describe('translations', { concurrency: cases.length }, () => {
         assert.equal(await page.evaluate(() => document.documentElement.lang), expected.lang);
         assert.deepEqual(await page.locator('#menubar button').allTextContents(), expected.menus);
         assert.equal(await page.locator('#pass').textContent(), expected.pass);
+        assert.equal(await page.locator('#board').getAttribute('aria-label'), expected.board);
         await chooseMenuCommand(page, 'expert');
         assert.equal(await page.locator('#level').textContent(), expected.expert);
         await tap(page, 'd3');
@@ -69,6 +80,108 @@ describe('translations', { concurrency: cases.length }, () => {
         assert.equal(await openMessage(page), expected.message);
         assert.equal(await page.locator('#message .ok').textContent(), 'OK');
         assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+
+// Alt with a title's accelerator opens its menu and an item's accelerator
+// chooses it, in the letters the catalogue marks: Latin ones in parentheses,
+// the language's own script, or another letter than the first. A key is
+// pressed as a keyboard of the language's layout sends it: its character and
+// its place (code).
+const accelerators = [
+  {
+    lang: 'ja',
+    keys: [
+      ['l', 'KeyL', true],
+      ['e', 'KeyE'],
+    ],
+    level: '中級',
+  },
+  {
+    lang: 'ru',
+    keys: [
+      ['у', 'KeyE', true],
+      ['э', 'Quote'],
+    ],
+    level: 'Эксперт',
+  },
+  {
+    lang: 'pl',
+    keys: [
+      ['p', 'KeyP', true],
+      ['r', 'KeyR'],
+    ],
+    level: 'Arcymistrz',
+  },
+  {
+    lang: 'de',
+    keys: [
+      ['l', 'KeyL', true],
+      ['g', 'KeyG'],
+    ],
+    level: 'Großmeister',
+  },
+];
+
+function pressOnLayout(page, [key, code, altKey = false]) {
+  return page.evaluate(
+    ({ key, code, altKey }) =>
+      (document.activeElement ?? document.body).dispatchEvent(
+        new KeyboardEvent('keydown', { key, code, altKey, bubbles: true, cancelable: true }),
+      ),
+    { key, code, altKey },
+  );
+}
+
+describe('menu accelerators', { concurrency: 4 }, () => {
+  for (const { lang, keys, level } of accelerators) {
+    test(`${lang}: ${keys.map(([key]) => key).join(' ')}`, async () => {
+      const { page, context, errors } = await openGame(withLanguage(lang));
+      try {
+        await page.locator('#board').focus();
+        for (const key of keys) await pressOnLayout(page, key);
+        await waitIdle(page);
+        assert.equal(await page.locator('#level').textContent(), level);
+        const checked = page.locator('[role=menuitemradio][aria-checked=true]');
+        assert.equal(await checked.getAttribute('data-text'), level);
+        assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+
+// Browser languages without a catalogue of their own take the one their
+// readers read best; the first that has one wins.
+const standIns = [
+  { locales: ['zh-HK'], lang: 'zh-TW', pass: '跳過' },
+  { locales: ['zh-MO'], lang: 'zh-TW', pass: '跳過' },
+  { locales: ['zh-Hant-HK'], lang: 'zh-TW', pass: '跳過' },
+  { locales: ['zh-SG'], lang: 'zh-CN', pass: '跳过' },
+  { locales: ['pt-PT'], lang: 'pt-BR', pass: 'Passar' },
+  { locales: ['pt'], lang: 'pt-BR', pass: 'Passar' },
+  { locales: ['xx-YY', 'pt-PT', 'de'], lang: 'pt-BR', pass: 'Passar' },
+];
+
+describe('stand-in languages', { concurrency: 4 }, () => {
+  for (const expected of standIns) {
+    test(expected.locales.join(','), async () => {
+      const context = await suite.browser.newContext({ locale: expected.locales[0] });
+      try {
+        await context.addInitScript(
+          (locales) => Object.defineProperty(navigator, 'languages', { get: () => locales }),
+          expected.locales,
+        );
+        const page = await context.newPage();
+        await page.goto(suite.url);
+        await waitServed(page);
+        await page.locator('#pass').filter({ hasText: expected.pass }).waitFor();
+        assert.equal(await page.evaluate(() => document.documentElement.lang), expected.lang);
       } finally {
         await context.close();
       }

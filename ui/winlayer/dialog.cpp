@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,6 +36,15 @@ constexpr int kSmallIconSize = 16;
 
 QPixmap iconPicture(const QIcon& icon, int size) {
   return icon.isNull() ? QPixmap() : icon.pixmap(QSize(size, size), 1.0);
+}
+
+// The rows from a line's top to the lowest ink of `text` in `font`. A
+// translation's descenders may reach below a line that the English fills
+// without any: its label grows down to show them.
+int inkRows(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  const QRect ink = metrics.tightBoundingRect(text);
+  return ink.isEmpty() ? 0 : metrics.ascent() + ink.bottom() + 1;
 }
 
 }  // namespace
@@ -136,10 +146,9 @@ void CDialog::insertMenuBar(int menuId) {
   auto* menuBar = new QMenuBar(window_.data());
   for (const CommandBarButton& button : bar->buttons) {
     if (button.popupIndex >= static_cast<int>(menu->popups.size())) continue;
-    QMenu* popup =
-        menuBar->addMenu(withMnemonic(translatedText(loadString(button.captionStringId))));
+    QMenu* popup = menuBar->addMenu(menuText(loadString(button.captionStringId)));
     for (const MenuItem& item : menu->popups[button.popupIndex].items) {
-      QAction* action = popup->addAction(withMnemonic(translatedText(item.text)));
+      QAction* action = popup->addAction(menuText(item.text));
       action->setObjectName(item.name);
       action->setData(item.commandId);
       QObject::connect(action, &QAction::triggered, window_.data(),
@@ -180,6 +189,7 @@ void CDialog::updateWindow() {
 void CDialog::informationBox(const QString& text) {
   const QString title = window_ ? window_->windowTitle() : QString();
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, window_.data());
+  box.setFont(zoomedFont(messageBoxFont(), windowZoom()));
   box.button(QMessageBox::Ok)->setText(translatedText(QStringLiteral("OK")));
   box.exec();
 }
@@ -217,6 +227,7 @@ QWidget* CDialog::createControl(const ControlTemplate& control, QSize baseUnits)
     auto* label = new QLabel(translatedText(control.text), client_);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rect.setHeight(std::max(rect.height(), inkRows(client_->baseFont(), label->text())));
     widget = label;
   }
   client_->place(widget, rect);

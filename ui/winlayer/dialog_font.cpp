@@ -15,11 +15,16 @@ QFont dialogFont(int points) {
   return font;
 }
 
-QFont menuFont() {
-  QFont font = QApplication::font("QMenuBar");
+// The application's font for a class of widgets, set in pixels.
+QFont applicationFontInPixels(const char* className) {
+  QFont font = QApplication::font(className);
   font.setPixelSize(QFontInfo(font).pixelSize());
   return font;
 }
+
+QFont menuFont() { return applicationFontInPixels("QMenuBar"); }
+
+QFont messageBoxFont() { return applicationFontInPixels("QMessageBox"); }
 
 QFont zoomedFont(const QFont& font, int zoom) {
   QFont result = font;

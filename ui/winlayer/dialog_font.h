@@ -20,6 +20,10 @@ QFont dialogFont(int points);
 // in pixels so that it grows with the zoom as the dialogs' fonts do.
 QFont menuFont();
 
+// The font of message boxes at zoom 1, the application's own, likewise set in
+// pixels to grow with the zoom.
+QFont messageBoxFont();
+
 // The same font for a dialog drawn at `zoom`.
 QFont zoomedFont(const QFont& font, int zoom);
 

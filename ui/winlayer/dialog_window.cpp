@@ -1,6 +1,7 @@
 #include "dialog_window.h"
 
 #include <QCloseEvent>
+#include <QShortcut>
 #include <utility>
 
 #include "dialog_commands.h"
@@ -22,7 +23,13 @@ Qt::WindowFlags framing(const QWidget* owner) {
 }  // namespace
 
 DialogWindow::DialogWindow(QWidget* owner, std::function<void(int)> sendCommand)
-    : QDialog(owner, framing(owner)), sendCommand_(std::move(sendCommand)) {}
+    : QDialog(owner, framing(owner)), sendCommand_(std::move(sendCommand)) {
+  // A window of its own ends on Ctrl+Q, the desktops' Quit key, as on its
+  // close box.
+  if (owner) return;
+  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+  connect(quit, &QShortcut::activated, this, [this] { sendCommand_(IDOK); });
+}
 
 void DialogWindow::setResizeHandler(std::function<void()> handler) {
   resized_ = std::move(handler);

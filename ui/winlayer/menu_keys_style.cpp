@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 
 #include "layout/menu_keys.h"
+#include "text_translation.h"
 
 namespace morvo {
 
@@ -26,6 +27,12 @@ QString withMnemonic(const QString& text) {
   const qsizetype letter = marked.indexOf(letters);
   if (letter >= 0) marked.insert(letter, QLatin1Char('&'));
   return marked;
+}
+
+QString menuText(const QString& english) {
+  const QString marked = withMnemonic(english);
+  const QString translated = translatedText(marked);
+  return translated != marked ? translated : withMnemonic(translatedText(english));
 }
 
 }  // namespace morvo

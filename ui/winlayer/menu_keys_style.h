@@ -20,4 +20,10 @@ class MenuKeysStyle : public QProxyStyle {
 // `text` with its first letter marked as the mnemonic ("&Game").
 QString withMnemonic(const QString& text);
 
+// A menu title or item as the player reads it, with its accelerator: the
+// catalogue's translation of the marked English ("&Game": "ゲーム(&G)"), or
+// the translation of `english` marked at its first Latin letter where the
+// catalogue has none.
+QString menuText(const QString& english);
+
 }  // namespace morvo

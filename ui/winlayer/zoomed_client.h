@@ -21,6 +21,7 @@ class ZoomedClient : public QWidget {
 
   int zoom() const { return zoom_; }
   void setZoom(int zoom);
+  const QFont& baseFont() const { return font_; }
 
   // Places `control`, a child of the client, on `rect` in the dialog's pixels.
   void place(QWidget* control, const QRect& rect);

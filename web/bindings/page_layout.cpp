@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "catalogue/language_stand_ins.h"
 #include "engine/constants.h"
 #include "engine/levels.h"
 #include "engine/player_command_words.h"
@@ -149,16 +150,21 @@ std::string menuWordsJson() {
   return object(members);
 }
 
-std::string menuKeysJson() {
-  return object({member("firstMenu", quoted(layout::kFirstMenuKey)),
-                 member("letters", quoted(layout::kMenuLetters))});
-}
+std::string menuKeysJson() { return object({member("firstMenu", quoted(layout::kFirstMenuKey))}); }
 
 std::string wordsJson() {
   std::vector<std::string> levels;
   for (const Level level : kAllLevels) levels.push_back(quoted(levelKeyword(level)));
   return object({member("pass", quoted(kPassWord)), member("about", quoted(layout::kAboutWord)),
                  member("levels", array(levels))});
+}
+
+std::string languageStandInsJson() {
+  std::vector<std::string> members;
+  for (const catalogue::LanguageStandIn& standIn : catalogue::kLanguageStandIns) {
+    members.push_back(member(standIn.name, quoted(standIn.catalogue)));
+  }
+  return object(members);
 }
 
 }  // namespace
@@ -194,6 +200,7 @@ std::string layoutJson(const PageResources& resources) {
       member("menuWords", menuWordsJson()),
       member("menuKeys", menuKeysJson()),
       member("words", wordsJson()),
+      member("languageStandIns", languageStandInsJson()),
   });
 }
 

@@ -27,8 +27,9 @@ struct PageResources {
 //  "boardKeys":{"ArrowUp":[cell the key moves to from each cell],...},"fontPixels":{"main":9,...},
 //  "dialogFontFamilies":["DejaVu Sans Condensed",...],"baseUnitLetters":"AB...yz",
 //  "menuBar":[{"caption":string id,"popup":index},...],"menuWords":{"32774":"new",...},
-//  "menuKeys":{"firstMenu":"F10","letters":regular expression of the letters marking a title},
-//  "words":{"pass":...,"about":...,"levels":[...]}}.
+//  "menuKeys":{"firstMenu":"F10"},
+//  "words":{"pass":...,"about":...,"levels":[...]},
+//  "languageStandIns":{"zh_HK":"zh_TW",...}}.
 // Cells and squares in row order, row 1 first.
 std::string layoutJson(const PageResources& resources);
 

@@ -1,30 +1,34 @@
 // The language the page speaks: `?lang=` for this visit, else the first of
 // the browser's languages that has a catalogue, else English (null). A tag
-// matches a catalogue by its language and region (pt-BR: pt_BR), by its
-// Chinese script (zh-Hant: zh_TW), or by its language alone (de-DE: de; zh:
-// zh_CN).
+// matches a catalogue by its language and region (pt-BR: pt_BR) or script,
+// or by its language alone (de-DE: de), each name followed by the catalogue
+// that stands in for it where it has none of its own (the layout's
+// languageStandIns: zh-HK and zh-Hant: zh_TW; zh: zh_CN; pt-PT: pt_BR).
 
-const CHINESE = { zh: 'zh_CN', 'zh-hans': 'zh_CN', 'zh-hant': 'zh_TW' };
+// A subtag as catalogues name it: a script (four letters) capitalised, a
+// region in capitals.
+const cased = (subtag) =>
+  subtag.length === 4
+    ? subtag[0].toUpperCase() + subtag.slice(1).toLowerCase()
+    : subtag.toUpperCase();
 
-function catalogueNames(tag) {
-  const [language, second] = tag.toLowerCase().replaceAll('_', '-').split('-');
-  const names = [];
-  if (second) names.push(`${language}_${second.toUpperCase()}`, CHINESE[`${language}-${second}`]);
-  names.push(language, CHINESE[language]);
-  return names.filter(Boolean);
+function catalogueNames(tag, standIns) {
+  const [language, ...subtags] = tag.toLowerCase().replaceAll('_', '-').split('-');
+  const names = [...subtags.map((subtag) => `${language}_${cased(subtag)}`), language];
+  return names.flatMap((name) => [name, standIns[name]]).filter(Boolean);
 }
 
-export function chooseLanguage(tags, available) {
+export function chooseLanguage(tags, available, standIns) {
   for (const tag of tags) {
-    const name = catalogueNames(tag).find((candidate) => available.includes(candidate));
+    const name = catalogueNames(tag, standIns).find((candidate) => available.includes(candidate));
     if (name) return name;
   }
   return null;
 }
 
-export function pageLanguage(available) {
+export function pageLanguage(available, standIns) {
   const chosen = new URLSearchParams(location.search).get('lang');
-  return chooseLanguage(chosen ? [chosen] : navigator.languages, available);
+  return chooseLanguage(chosen ? [chosen] : navigator.languages, available, standIns);
 }
 
 // The catalogue's name as a language tag for <html lang>: pt_BR is pt-BR.

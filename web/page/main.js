@@ -172,11 +172,12 @@ function watchPixelRatio() {
 // placed whole before it shows (body[data-zoom]); the bitmaps and the game
 // then fill the places kept for them.
 async function start() {
-  const language = fetchJson('languages.json')
-    .then(pageLanguage)
+  const layoutJson = fetchJson('layout.json');
+  const language = Promise.all([fetchJson('languages.json'), layoutJson])
+    .then(([available, { languageStandIns }]) => pageLanguage(available, languageStandIns))
     .catch(() => null);
   const [layoutData, mainDialog, aboutTemplate, menu, strings, translate] = await Promise.all([
-    fetchJson('layout.json'),
+    layoutJson,
     fetchJson('res/dialogs/main_dialog.json'),
     fetchJson('res/dialogs/about_box.json'),
     fetchJson('res/menus/main_menu.json'),
@@ -184,6 +185,9 @@ async function start() {
     language.then(loadTranslator),
   ]);
   document.documentElement.lang = languageTag(await language);
+  for (const named of document.querySelectorAll('[aria-label]')) {
+    named.setAttribute('aria-label', translate(named.getAttribute('aria-label')));
+  }
   layout = layoutData;
   const fontFamily = dialogFontFamily(layout.dialogFontFamilies);
   for (const id of ['client', 'status']) document.getElementById(id).style.fontFamily = fontFamily;

@@ -1,10 +1,11 @@
 // The menu bar: one button per command bar button, each opening its popup of
 // the menu. Built from the menu and the string table of res/, and from
 // layout.json: the command bar's buttons and the word of each command.
-// Reachable by keyboard (keys from layout.json): F10 opens the first menu,
-// Alt with a title's first letter opens that menu, the arrow keys move between the buttons and the
-// items, Enter or Space opens and chooses, Escape closes. The level in play
-// is checked in the Level menu.
+// Reachable by keyboard: F10 (layout.json's first menu key) opens the first menu, Alt with a title's
+// accelerator (the letter its text marks with '&') opens that menu, an
+// item's accelerator in an open menu chooses it, the arrow keys move between
+// the buttons and the items, Enter or Space opens and chooses, Escape closes.
+// The level in play is checked in the Level menu.
 
 import { modalIsOpen } from './dialogs.js';
 
@@ -29,7 +30,7 @@ export function buildMenuBar(element, menu, layout, strings, onCommand) {
   };
   for (const { caption, popup } of layout.menuBar) {
     const items = menu.popups[popup].items.map((item) => itemCommand(item, layout));
-    menus.push(buildMenu(strings[caption], items, onCommand, moveSideways));
+    menus.push(buildMenu(accelerated(strings[caption]), items, onCommand, moveSideways));
   }
   element.append(...menus.map((m) => m.element));
   menus.forEach((m, i) => (m.button.tabIndex = i === 0 ? 0 : -1));
@@ -37,10 +38,31 @@ export function buildMenuBar(element, menu, layout, strings, onCommand) {
   return levelChecks(menus);
 }
 
+// A text marked with its accelerator as the text shown and the accelerator's
+// letter in lower case ('&Game': Game, g); a text without a mark has none.
+function accelerated(marked) {
+  const at = marked.indexOf('&');
+  if (at < 0 || at + 1 >= marked.length) return { text: marked, letter: undefined };
+  return { text: marked.slice(0, at) + marked.slice(at + 1), letter: marked[at + 1].toLowerCase() };
+}
+
+// Whether a key press types `letter`: by the key's character, in the
+// keyboard's own script, or by its place on a Latin keyboard.
+function typesLetter(event, letter) {
+  if (letter === undefined) return false;
+  const code = event.code.startsWith('Key') ? event.code.slice(3).toLowerCase() : undefined;
+  return event.key.toLowerCase() === letter || code === letter;
+}
+
 // A menu item with the word of its command, and whether it sets a level.
 function itemCommand(item, layout) {
   const word = layout.menuWords[item.id];
-  return { text: item.text, word, isLevel: layout.words.levels.includes(word) };
+  return {
+    ...accelerated(item.marked ?? item.text),
+    name: item.text,
+    word,
+    isLevel: layout.words.levels.includes(word),
+  };
 }
 
 // A press outside a menu closes it; the menu keys open theirs.
@@ -70,22 +92,20 @@ function levelChecks(menus) {
 }
 
 // The menu that a key opens: layout.json's first menu key alone the first,
-// Alt with a letter the menu whose title's first marking letter it is.
+// Alt with a letter the menu whose title's accelerator it is.
 function menuForKey(event, menus, menuKeys) {
   const alone = !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
   if (event.key === menuKeys.firstMenu && alone) return menus[0];
   if (!event.altKey || event.ctrlKey || event.metaKey) return undefined;
-  const letter = event.code.startsWith('Key')
-    ? event.code.slice(3).toLowerCase()
-    : event.key.toLowerCase();
-  const letters = new RegExp(menuKeys.letters);
-  return menus.find((m) => m.caption.match(letters)?.[0].toLowerCase() === letter);
+  return menus.find((m) => typesLetter(event, m.letter));
 }
 
 const SIDEWAYS = { ArrowLeft: -1, ArrowRight: 1 };
 
-// A title button and its popup of `items`, each { text, word, isLevel }.
-function buildMenu(caption, items, onCommand, moveSideways) {
+// A title button and its popup of `items`, each { text, letter, name, word,
+// isLevel } (`name` the item's text without its accelerator); the title
+// { text, letter } as accelerated gives it.
+function buildMenu({ text: caption, letter }, items, onCommand, moveSideways) {
   const element = document.createElement('div');
   element.className = 'menu';
   const button = menuButton(caption);
@@ -101,6 +121,8 @@ function buildMenu(caption, items, onCommand, moveSideways) {
     button,
     items: entries,
     caption,
+    letter,
+    letters: items.map((item) => item.letter),
     ...popupControl(button, list, entries),
   };
   const choose = (entry) => {
@@ -131,11 +153,11 @@ function menuButton(caption) {
 
 // An item of a popup; the level commands' items are a group of choices, one
 // of them checked.
-function menuEntry({ text, word, isLevel }) {
+function menuEntry({ text, name, word, isLevel }) {
   const entry = document.createElement('li');
   entry.tabIndex = -1;
   entry.dataset.command = word;
-  entry.dataset.text = text;
+  entry.dataset.text = name;
   if (isLevel) {
     entry.setAttribute('role', 'menuitemradio');
     entry.setAttribute('aria-checked', 'false');
@@ -193,6 +215,12 @@ function listenToEntry(menu, i, choose, onSidewaysKey) {
     } else if (event.key === 'Escape' || event.key === 'Tab') {
       menu.close();
       if (event.key === 'Escape') menu.button.focus();
+    } else if (!event.altKey && !event.ctrlKey && !event.metaKey) {
+      const chosen = menu.letters.findIndex((letter) => typesLetter(event, letter));
+      if (chosen >= 0) {
+        event.preventDefault();
+        choose(menu.items[chosen]);
+      }
     }
   });
 }

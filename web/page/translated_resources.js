@@ -1,5 +1,10 @@
 // The data of res/ as the player reads them: every text of the dialogs, the
-// menu and the string table through `translate`; the rest as it is.
+// menu and the string table through `translate`; the rest as it is. Each
+// text of the menu comes also as `marked`, with its accelerator marked by '&'
+// ("&Game", "ゲーム(&G)") as the catalogue's translators set it, and the
+// string table's texts (the menu titles) come so marked: without a
+// translation of the marked English, the English is marked at its first
+// letter, and a translation is shown unmarked.
 
 const withText = (entry, translate) =>
   entry.text === undefined ? entry : { ...entry, text: translate(entry.text) };
@@ -12,16 +17,28 @@ export function translatedDialog(dialog, translate) {
   };
 }
 
+function withAccelerator(text, translate) {
+  const marked = translate(`&${text}`);
+  const plain = translate(text);
+  return marked === `&${text}` && plain !== text ? plain : marked;
+}
+
 export function translatedMenu(menu, translate) {
+  const withMarked = (entry) => ({
+    ...withText(entry, translate),
+    marked: withAccelerator(entry.text, translate),
+  });
   return {
     ...menu,
     popups: menu.popups.map((popup) => ({
-      ...withText(popup, translate),
-      items: popup.items.map((item) => withText(item, translate)),
+      ...withMarked(popup),
+      items: popup.items.map(withMarked),
     })),
   };
 }
 
 export function translatedStrings(strings, translate) {
-  return Object.fromEntries(Object.entries(strings).map(([id, text]) => [id, translate(text)]));
+  return Object.fromEntries(
+    Object.entries(strings).map(([id, text]) => [id, withAccelerator(text, translate)]),
+  );
 }

@@ -1,0 +1,23 @@
+# Checks that the built desktop entry (ENTRY) has GenericName, Comment and
+# Keywords, and the built metainfo (METAINFO) its summary and both paragraphs
+# of its description, in each of LANGUAGES.
+file(READ ${ENTRY} entry)
+file(READ ${METAINFO} metainfo)
+set(missing)
+foreach(language IN LISTS LANGUAGES)
+  foreach(key GenericName Comment Keywords)
+    if(NOT entry MATCHES "\n${key}\\[${language}\\]=[^\n]")
+      list(APPEND missing "${key}[${language}]")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "<summary xml:lang=\"${language}\">" summaries "${metainfo}")
+  string(REGEX MATCHALL "<p xml:lang=\"${language}\">" paragraphs "${metainfo}")
+  list(LENGTH summaries summary_count)
+  list(LENGTH paragraphs paragraph_count)
+  if(NOT summary_count EQUAL 1 OR NOT paragraph_count EQUAL 2)
+    list(APPEND missing "metainfo ${language}: ${summary_count} summary, ${paragraph_count} paragraphs")
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "untranslated: ${missing}")
+endif()
