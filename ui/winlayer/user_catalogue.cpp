@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/text_catalogue.h"
+#include "layout/catalogue_file.h"
 #include "layout/catalogue_languages.h"
 #include "layout/mo_catalogue.h"
 
@@ -14,11 +15,10 @@ namespace morvo {
 namespace {
 
 std::optional<TextCatalogue> readCatalogue(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  return layout::parseMoCatalogue({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                   static_cast<std::size_t>(bytes.size())});
+  const std::optional<std::vector<std::uint8_t>> bytes =
+      layout::readCatalogueFile(QFile::encodeName(path).toStdString());
+  if (!bytes) return std::nullopt;
+  return layout::parseMoCatalogue(*bytes);
 }
 
 }  // namespace

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "engine/text_catalogue.h"
-#include "file_bytes.h"
+#include "layout/catalogue_file.h"
 #include "layout/mo_catalogue.h"
 
 namespace {
 
 std::optional<morvo::TextCatalogue> readCatalogue(const char* path) {
-  const auto bytes = morvo::web::readFileBytes(path);
+  const auto bytes = morvo::layout::readCatalogueFile(path);
   if (!bytes) return std::nullopt;
   return morvo::layout::parseMoCatalogue(*bytes);
 }
