@@ -74,6 +74,8 @@ int runBest(std::span<const std::string_view> args, std::istream& in, std::ostre
   if (!options) return kBadInput;
   if (options->threads) setSearchThreads(*options->threads);
   return readPositions(in, err, [&](GameRecord& rec) {
+    // Once the answers cannot be written, the rest are not searched for.
+    if (!out) return;
     setUpSearchPosition(rec, options->level);
     const auto started = std::chrono::steady_clock::now();
     const std::vector<PlyOneValue> values = search(rec, *options);

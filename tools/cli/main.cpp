@@ -11,6 +11,7 @@
 #include "gtp_command.h"
 #include "match_command.h"
 #include "session_command.h"
+#include "standard_streams.h"
 
 namespace {
 
@@ -72,12 +73,10 @@ const std::string kUsage =
     "Blank lines and lines starting with # are skipped, and a UTF-8 byte order\n"
     "mark at the start of the input. Bad input is reported on standard error\n"
     "with its line number, and the exit status is 2; a match that cannot be\n"
-    "played to the end exits with status 1.\n";
+    "played to the end exits with status 1, and so does a command whose\n"
+    "standard input cannot be read or whose standard output cannot be written.\n";
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
+int runCommandLine(const std::vector<std::string_view>& args) {
   if (args.empty()) {
     std::cerr << "morvo-cli: missing command\n\n" << kUsage;
     return morvo::cli::kBadInput;
@@ -104,4 +103,11 @@ int main(int argc, char** argv) {
   }
   std::cerr << "morvo-cli: unknown command '" << command << "'\n\n" << kUsage;
   return morvo::cli::kBadInput;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  morvo::cli::StandardStreams streams;
+  return streams.finish(runCommandLine({argv + 1, argv + argc}));
 }

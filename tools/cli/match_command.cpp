@@ -211,7 +211,8 @@ int runMatch(std::span<const std::string_view> args, std::ostream& out, std::ost
       return kMatchFault;
     }
     tally.add(game, morvoBlack);
-    out << std::flush;
+    // No more games for an output that takes no more, a closed pipe say.
+    if (!out.flush()) return kMatchFault;
   }
   printTable(out, *options, tally);
   return 0;
