@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "command_input.h"
+#include "engine_group_ending.h"
 
 extern char** environ;
 
@@ -71,6 +72,7 @@ std::unique_ptr<GtpProcess> GtpProcess::start(const std::vector<std::string>& wo
                                               std::string& problem) {
   // A child that ends early must show up as a failed write, not end us.
   signal(SIGPIPE, SIG_IGN);
+  endEngineGroupOnInterrupt();
   int toChild[2];
   int fromChild[2];
   if (pipe2(toChild, O_CLOEXEC) != 0) {
@@ -111,17 +113,22 @@ GtpProcess::GtpProcess(pid_t pid, int toChild, int fromChild, std::string progra
       toChild_(toChild),
       fromChild_(fromChild),
       program_(std::move(program)),
-      replyTime_(replyTime) {}
+      replyTime_(replyTime) {
+  setEngineGroupToEnd(pid_);
+}
 
 GtpProcess::~GtpProcess() {
   if (!broken_) exchange("quit", kQuitGrace);
   close(toChild_);
   close(fromChild_);
   // The engine, ended or not, stays unreaped until its group has been
-  // signalled, so that the group's id cannot have passed to another.
+  // signalled, so that the group's id cannot have passed to another. What
+  // it left in the group is killed even when it ended itself.
   const bool ended = endsWithin(kQuitGrace);
   kill(-pid_, SIGTERM);
-  if (!ended && !endsWithin(kQuitGrace)) kill(-pid_, SIGKILL);
+  if (!ended) endsWithin(kQuitGrace);
+  kill(-pid_, SIGKILL);
+  setEngineGroupToEnd(0);
   int status = 0;
   while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) continue;
 }

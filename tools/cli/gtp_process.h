@@ -25,7 +25,10 @@ class GtpProcess : public GtpPlayer {
                                            std::chrono::seconds replyTime, std::string& problem);
   // Asks the engine to quit (unless it has failed), closes its pipes and
   // waits a few seconds for it to end; then ends its process group, with
-  // whatever the engine left running in it.
+  // whatever the engine left running in it: SIGTERM, a few seconds for an
+  // engine still running, then SIGKILL. (A process that leaves the group,
+  // with setsid, is beyond reach.) An interrupted match ends the group too
+  // (see endEngineGroupOnInterrupt).
   ~GtpProcess() override;
   GtpProcess(const GtpProcess&) = delete;
   GtpProcess& operator=(const GtpProcess&) = delete;
