@@ -81,6 +81,22 @@ TEST(GtpProcess, EndingTheEngineEndsWhatItStarted) {
   EXPECT_FALSE(stillRunning);
 }
 
+// The engine answers its first command twice, with the command's id: the
+// second answer is no reply to the next command.
+TEST(GtpProcess, CommandsAreNumberedAndAReplyToAnotherIsNone) {
+  std::string problem;
+  const auto engine = GtpProcess::start(
+      {"sh", "-c",
+       "read id command; printf '=%s %s\\n\\n=%s again\\n\\n' $id $command $id; cat >/dev/null"},
+      kReplyTime, problem);
+  ASSERT_NE(engine, nullptr) << problem;
+  const std::optional<GtpReply> first = engine->send("name");
+  ASSERT_TRUE(first.has_value()) << engine->problem();
+  EXPECT_EQ(first->text, "name");
+  EXPECT_EQ(engine->send("version"), std::nullopt);
+  EXPECT_EQ(engine->problem(), "'sh' answered 'version' (command 2) with a reply to command 1");
+}
+
 // Waits (for at most a minute) until `pid` has ended, and says whether it has.
 bool endsSoon(int pid) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);

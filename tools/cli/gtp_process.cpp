@@ -32,10 +32,16 @@ void closePipe(int ends[2]) {
   close(ends[1]);
 }
 
+// The id of a reply's first line, the digits after "=" or "?"; empty for none.
+std::string replyId(const std::string& firstLine) {
+  std::size_t end = 1;
+  while (end < firstLine.size() && firstLine[end] >= '0' && firstLine[end] <= '9') ++end;
+  return firstLine.substr(1, end - 1);
+}
+
 // The reply text after "=" or "?", the id and one space.
 std::string replyText(const std::string& firstLine) {
-  std::size_t start = 1;
-  while (start < firstLine.size() && firstLine[start] >= '0' && firstLine[start] <= '9') ++start;
+  std::size_t start = 1 + replyId(firstLine).size();
   if (start < firstLine.size() && firstLine[start] == ' ') ++start;
   return firstLine.substr(start);
 }
@@ -152,8 +158,9 @@ std::optional<GtpReply> GtpProcess::send(const std::string& command) {
 std::optional<GtpReply> GtpProcess::exchange(const std::string& command,
                                              std::chrono::seconds replyTime) {
   const Deadline deadline{Clock::now() + replyTime, replyTime};
-  if (broken_ || !writeAll(command + "\n")) return std::nullopt;
-  return readReply(deadline);
+  const std::string id = std::to_string(++commandsSent_);
+  if (broken_ || !writeAll(id + ' ' + command + "\n")) return std::nullopt;
+  return readReply(deadline, id, command);
 }
 
 bool GtpProcess::writeAll(const std::string& text) {
@@ -202,7 +209,8 @@ std::optional<std::string> GtpProcess::readLine(const Deadline& deadline) {
   }
 }
 
-std::optional<GtpReply> GtpProcess::readReply(const Deadline& deadline) {
+std::optional<GtpReply> GtpProcess::readReply(const Deadline& deadline, const std::string& id,
+                                              const std::string& command) {
   std::optional<std::string> line;
   do {
     line = readLine(deadline);
@@ -210,6 +218,13 @@ std::optional<GtpReply> GtpProcess::readReply(const Deadline& deadline) {
   } while (line->empty());
   if (line->front() != '=' && line->front() != '?') {
     fail("answered '" + printable(*line) + "', which is not a GTP reply");
+    return std::nullopt;
+  }
+  // An engine may leave the id out; one that gives another has answered
+  // another command (twice, or out of turn).
+  if (const std::string given = replyId(*line); !given.empty() && given != id) {
+    fail("answered '" + command + "' (command " + id + ") with a reply to command " +
+         printable(given));
     return std::nullopt;
   }
   GtpReply reply{line->front() == '=', replyText(*line)};
