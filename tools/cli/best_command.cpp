@@ -41,6 +41,9 @@ std::optional<BestOptions> parseOptions(std::span<const std::string_view> args, 
     } else if (auto level = levelFromKeyword(arg); level && !haveLevel) {
       options.level = *level;
       haveLevel = true;
+    } else if (level) {
+      err << "morvo-cli best: a second LEVEL '" << arg << "' (one level only)\n";
+      return std::nullopt;
     } else {
       err << "morvo-cli best: unknown level or option '" << arg
           << "' (levels: amateur, expert, master, grandmaster)\n";
