@@ -13,6 +13,7 @@
 
 #include "command_input.h"
 #include "engine_group_ending.h"
+#include "gtp_reply_reading.h"
 
 extern char** environ;
 
@@ -20,7 +21,6 @@ namespace morvo::cli {
 
 namespace {
 
-constexpr std::size_t kMaxReplyLength = 1 << 20;
 // How long an engine has to answer quit, and then to end after each signal.
 constexpr auto kQuitGrace = std::chrono::seconds(3);
 constexpr auto kEndPoll = std::chrono::milliseconds(20);
@@ -30,20 +30,6 @@ std::string errorText(int error) { return std::strerror(error); }
 void closePipe(int ends[2]) {
   close(ends[0]);
   close(ends[1]);
-}
-
-// The id of a reply's first line, the digits after "=" or "?"; empty for none.
-std::string replyId(const std::string& firstLine) {
-  std::size_t end = 1;
-  while (end < firstLine.size() && firstLine[end] >= '0' && firstLine[end] <= '9') ++end;
-  return firstLine.substr(1, end - 1);
-}
-
-// The reply text after "=" or "?", the id and one space.
-std::string replyText(const std::string& firstLine) {
-  std::size_t start = 1 + replyId(firstLine).size();
-  if (start < firstLine.size() && firstLine[start] == ' ') ++start;
-  return firstLine.substr(start);
 }
 
 // What the child starts with: a process group of its own, so that ending the
@@ -211,31 +197,10 @@ std::optional<std::string> GtpProcess::readLine(const Deadline& deadline) {
 
 std::optional<GtpReply> GtpProcess::readReply(const Deadline& deadline, const std::string& id,
                                               const std::string& command) {
-  std::optional<std::string> line;
-  do {
-    line = readLine(deadline);
-    if (!line) return std::nullopt;
-  } while (line->empty());
-  if (line->front() != '=' && line->front() != '?') {
-    fail("answered '" + printable(*line) + "', which is not a GTP reply");
-    return std::nullopt;
-  }
-  // An engine may leave the id out; one that gives another has answered
-  // another command (twice, or out of turn).
-  if (const std::string given = replyId(*line); !given.empty() && given != id) {
-    fail("answered '" + command + "' (command " + id + ") with a reply to command " +
-         printable(given));
-    return std::nullopt;
-  }
-  GtpReply reply{line->front() == '=', replyText(*line)};
-  while ((line = readLine(deadline)) && !line->empty()) {
-    reply.text += '\n' + *line;
-    if (reply.text.size() > kMaxReplyLength) {
-      fail("gave a reply longer than " + std::to_string(kMaxReplyLength) + " bytes");
-      return std::nullopt;
-    }
-  }
-  if (!line) return std::nullopt;
+  std::string problem;
+  std::optional<GtpReply> reply =
+      readGtpReply([&] { return readLine(deadline); }, id, command, problem);
+  if (!problem.empty()) fail(problem);
   return reply;
 }
 
