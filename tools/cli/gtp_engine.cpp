@@ -1,8 +1,8 @@
 #include "gtp_engine.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/whole_number.h"
 #include "gtp_text.h"
@@ -108,10 +108,9 @@ GtpReply GtpEngine::clearBoard(Arguments) {
 GtpReply GtpEngine::komi(Arguments arguments) {
   if (arguments.size() != 1) return kSyntaxError;
   const std::string& text = arguments[0];
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  const bool finite =
-      error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  const bool finite = end == text.c_str() + text.size() && std::isfinite(value);
   return finite ? success() : kSyntaxError;
 }
 
