@@ -80,6 +80,13 @@ function onWorkerMessage({ data }) {
       document.body.dataset.threads = String(data.count);
       break;
     case 'done':
+      // A stored game that could not be replayed is dropped, and the page
+      // starts anew.
+      if (data.replayFailed) {
+        storedRun.restored([]);
+        location.reload();
+        return;
+      }
       if (data.replayed) {
         storedRun.restored(data.replayed);
         gameStarted();

@@ -8,11 +8,18 @@
 
 const KEY = 'morvo.commands';
 
+// Storage full or not allowed: the game goes on, and what was kept is
+// removed, so that a reload starts anew rather than at an older move.
 function write(commands) {
   try {
     sessionStorage.setItem(KEY, JSON.stringify(commands));
-  } catch {
-    // Storage full or not allowed: the game goes on, only unkept.
+  } catch (error) {
+    console.error(`the game is no longer kept for a reload: ${error}`);
+    try {
+      sessionStorage.removeItem(KEY);
+    } catch {
+      // Storage not allowed at all: nothing was kept.
+    }
   }
 }
 
@@ -34,18 +41,21 @@ export class StoredRun {
     this.commands = read();
   }
 
-  // The words the game replayed (none when it refused the stored ones).
+  // The words the game replayed (none when it refused the stored ones or
+  // could not replay them).
   restored(commands) {
     this.commands = commands;
     write(commands);
   }
 
-  // After New Game only the level matters of what came before.
+  // After New Game only the level matters of what came before; of levels
+  // chosen one after another, only the last.
   played(command) {
+    const isLevel = (word) => this.words.levels.includes(word);
     if (command === this.words.newGame) {
-      const levels = this.commands.filter((word) => this.words.levels.includes(word));
-      this.commands = [...levels.slice(-1), command];
+      this.commands = [...this.commands.filter(isLevel).slice(-1), command];
     } else {
+      if (isLevel(command) && isLevel(this.commands.at(-1))) this.commands.pop();
       this.commands.push(command);
     }
     write(this.commands);
