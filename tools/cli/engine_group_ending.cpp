@@ -11,7 +11,10 @@ namespace morvo::cli {
 namespace {
 
 std::atomic<pid_t> groupToEnd{0};
-static_assert(std::atomic<pid_t>::is_always_lock_free);
+std::atomic<bool> starting{false};
+std::atomic<int> interruptWhileStarting{0};
+static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free &&
+              std::atomic<bool>::is_always_lock_free);
 
 constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
 // How long the group's leader has to end after SIGTERM, in steps of 20 ms.
@@ -25,6 +28,10 @@ bool leaderEnded(pid_t leader) {
 
 // Only async-signal-safe calls.
 extern "C" void endGroupAndStop(int signal) {
+  if (starting.load()) {
+    interruptWhileStarting.store(signal);
+    return;
+  }
   if (const pid_t group = groupToEnd.load(); group > 0) {
     kill(-group, SIGTERM);
     const timespec step{0, 20'000'000};
@@ -50,6 +57,12 @@ void endEngineGroupOnInterrupt() {
   }
 }
 
-void setEngineGroupToEnd(pid_t group) { groupToEnd.store(group); }
+void engineGroupStarting() { starting.store(true); }
+
+void setEngineGroupToEnd(pid_t group) {
+  groupToEnd.store(group);
+  starting.store(false);
+  if (const int signal = interruptWhileStarting.exchange(0); signal != 0) endGroupAndStop(signal);
+}
 
 }  // namespace morvo::cli

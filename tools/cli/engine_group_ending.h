@@ -12,8 +12,13 @@ namespace morvo::cli {
 // Ctrl+C, so without this it would be left running.
 void endEngineGroupOnInterrupt();
 
-// The group to end, or none (0). Set while the group is unreaped, so that
-// its id cannot have passed to another.
+// Called before an engine is started: an interrupt that comes before its
+// group is known (setEngineGroupToEnd) waits for it.
+void engineGroupStarting();
+
+// The group to end, or none (0): the engine started, or could not be, or has
+// been ended. Set while the group is unreaped, so that its id cannot have
+// passed to another.
 void setEngineGroupToEnd(pid_t group);
 
 }  // namespace morvo::cli

@@ -85,7 +85,9 @@ std::unique_ptr<GtpProcess> GtpProcess::start(const std::vector<std::string>& wo
   argv.push_back(nullptr);
   pid_t pid = 0;
   const SpawnAttributes attributes;
+  engineGroupStarting();
   const int error = posix_spawnp(&pid, argv[0], &actions, attributes.get(), argv.data(), environ);
+  setEngineGroupToEnd(error == 0 ? pid : 0);
   posix_spawn_file_actions_destroy(&actions);
   close(toChild[0]);
   close(fromChild[1]);
@@ -105,9 +107,7 @@ GtpProcess::GtpProcess(pid_t pid, int toChild, int fromChild, std::string progra
       toChild_(toChild),
       fromChild_(fromChild),
       program_(std::move(program)),
-      replyTime_(replyTime) {
-  setEngineGroupToEnd(pid_);
-}
+      replyTime_(replyTime) {}
 
 GtpProcess::~GtpProcess() {
   if (!broken_) exchange("quit", kQuitGrace);
