@@ -186,3 +186,25 @@ test('levels chosen one after another are kept as the last of them', async () =>
     await context.close();
   }
 });
+
+test('a game that storage can no longer hold is dropped rather than kept at an older move', async () => {
+  const { page, context, errors } = await openGame(suite);
+  try {
+    const started = await shownState(page);
+    await tap(page, 'd3');
+    await page.evaluate(() => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException('the quota is reached', 'QuotaExceededError');
+      };
+    });
+    await tap(page, hintedSquares(await shownState(page))[0]);
+    assert.equal(await page.evaluate(() => sessionStorage.getItem('morvo.commands')), null);
+    assert.equal(errors.length, 1);
+    assert.match(errors[0], /no longer kept/);
+    await page.reload();
+    await waitIdle(page);
+    assert.equal(await shownState(page), started);
+  } finally {
+    await context.close();
+  }
+});
