@@ -4,7 +4,6 @@
 #include <array>
 #include <cassert>
 #include <cctype>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -29,10 +28,7 @@ std::string shownLevelName(Level level) { return std::string(translated(levelNam
 
 // The translation of `english`, whose one directive is a %d, filled in.
 std::string formatCount(std::string_view english, int count) {
-  const std::string format(translated(english));
-  char text[128];
-  std::snprintf(text, sizeof text, format.c_str(), count);
-  return text;
+  return translatedFilledIn(english, "%d", {std::to_string(count)});
 }
 
 [[maybe_unused]] bool discCountersMatchBoard(const GameRecord& rec) {

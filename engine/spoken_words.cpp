@@ -14,20 +14,8 @@ namespace morvo {
 
 namespace {
 
-// The translation of `english` with each "%s" replaced by the next of `values`.
 std::string filledIn(std::string_view english, std::initializer_list<std::string_view> values) {
-  const std::string_view format = translated(english);
-  std::string text;
-  const std::string_view* value = values.begin();
-  for (std::size_t at = 0; at < format.size(); ++at) {
-    if (format.substr(at, 2) == "%s" && value != values.end()) {
-      text += *value++;
-      ++at;
-    } else {
-      text += format[at];
-    }
-  }
-  return text;
+  return translatedFilledIn(english, "%s", values);
 }
 
 std::string_view cellWords(CellShown cell) {

@@ -32,4 +32,20 @@ std::string_view translated(std::string_view english) {
   return entry->second;
 }
 
+std::string translatedFilledIn(std::string_view english, std::string_view directive,
+                               std::initializer_list<std::string_view> values) {
+  const std::string_view format = translated(english);
+  std::string text;
+  const std::string_view* value = values.begin();
+  for (std::size_t at = 0; at < format.size(); ++at) {
+    if (format.substr(at, directive.size()) == directive && value != values.end()) {
+      text += *value++;
+      at += directive.size() - 1;
+    } else {
+      text += format[at];
+    }
+  }
+  return text;
+}
+
 }  // namespace morvo

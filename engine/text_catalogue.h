@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,5 +21,10 @@ void installTextCatalogue(TextCatalogue catalogue);
 // when the catalogue has none or when the translation's format directives
 // (%d, %s) are not those of the English, which the code fills in.
 std::string_view translated(std::string_view english);
+
+// The translation of `english` with each `directive` ("%s", "%d") replaced
+// by the next of `values`, however long the text grows.
+std::string translatedFilledIn(std::string_view english, std::string_view directive,
+                               std::initializer_list<std::string_view> values);
 
 }  // namespace morvo

@@ -1,6 +1,10 @@
 // morvo: the desktop game.
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,10 +18,20 @@ namespace {
 
 morvo::COthelloApp theApp;
 
-void printVersion() {
+std::string versionLine() {
   const std::optional<morvo::VersionInfo> info = morvo::loadVersionInfo();
   const QString version = info ? morvo::versionText(info->productVersion) : QString("?");
-  std::cout << "morvo " << version.toStdString() << '\n';
+  return "morvo " + version.toStdString() + '\n';
+}
+
+// Prints `text`; the exit status is 1, with the reason, when it cannot be
+// written (a full disk, a closed output).
+int printed(const std::string& text) {
+  std::cout << text << std::flush;
+  const bool written = static_cast<bool>(std::cout);
+  if (std::fclose(stdout) == 0 && written) return 0;
+  std::cerr << "morvo: cannot write standard output: " << std::strerror(errno) << '\n';
+  return 1;
 }
 
 }  // namespace
@@ -29,14 +43,8 @@ int main(int argc, char** argv) {
     std::cerr << "morvo: " << options.error << "\n\n" << morvo::usageText();
     return 2;
   }
-  if (options.help) {
-    std::cout << morvo::usageText();
-    return 0;
-  }
-  if (options.version) {
-    printVersion();
-    return 0;
-  }
+  if (options.help) return printed(morvo::usageText());
+  if (options.version) return printed(versionLine());
   morvo::setWindowZoom(options.zoom);
   if (options.threads) morvo::setSearchThreads(options.threads);
   morvo::nameApplication();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_languages.h"
 #include "catalogue/mo_catalogue.h"
 #include "engine/text_catalogue.h"
@@ -15,11 +16,10 @@ namespace morvo {
 namespace {
 
 std::optional<TextCatalogue> readCatalogue(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  return catalogue::parseMoCatalogue({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                      static_cast<std::size_t>(bytes.size())});
+  const std::optional<std::vector<std::uint8_t>> bytes =
+      catalogue::readCatalogueFile(QFile::encodeName(path).toStdString());
+  if (!bytes) return std::nullopt;
+  return catalogue::parseMoCatalogue(*bytes);
 }
 
 QString engineTranslation(const QString& english) {

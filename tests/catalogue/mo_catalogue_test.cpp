@@ -97,5 +97,76 @@ TEST(MoCatalogue, LengthsAndOffsetsOutOfBoundsGiveNothing) {
   }
 }
 
+// A catalogue of `count` entries whose English and translation are windows
+// of `window` bytes into one blob of printable text, entry i's English at
+// offset i and its translation at offset i + 1: every text is distinct, and
+// they share their bytes.
+Bytes overlappingWindows(std::uint32_t count, std::uint32_t window) {
+  const std::uint32_t englishTable = 28;
+  const std::uint32_t translationTable = englishTable + 8 * count;
+  const std::uint32_t blob = translationTable + 8 * count;
+  Bytes bytes;
+  for (std::uint32_t word : {0x950412deu, 0u, count, englishTable, translationTable, 0u, 0u}) {
+    putWord(bytes, word, false);
+  }
+  for (std::uint32_t shift : {0u, 1u}) {
+    for (std::uint32_t i = 0; i < count; ++i) {
+      putWord(bytes, window, false);
+      putWord(bytes, blob + i + shift, false);
+    }
+  }
+  for (std::uint32_t i = 0; i < count + window + 1; ++i) {
+    bytes.push_back(static_cast<std::uint8_t>('a' + (i * 7) % 26));
+  }
+  bytes.push_back(0);
+  return bytes;
+}
+
+TEST(MoCatalogue, TextsThatShareTheirBytesGiveNothing) {
+  // Read as they point, these would make a catalogue hundreds of times the
+  // file's size.
+  EXPECT_EQ(parseMoCatalogue(overlappingWindows(512, 2048)), std::nullopt);
+  EXPECT_EQ(parseMoCatalogue(overlappingWindows(2, 40)), std::nullopt);
+  // One entry alone has nothing to share with.
+  EXPECT_EQ(parseMoCatalogue(overlappingWindows(1, 40))->size(), 1u);
+}
+
+TEST(MoCatalogue, AFileOverTheBoundGivesNothing) {
+  Bytes padded = moFile(kTexts);
+  padded.resize(kMaxCatalogueBytes, 0);
+  EXPECT_EQ(parseMoCatalogue(padded), kRead);
+  padded.push_back(0);
+  EXPECT_EQ(parseMoCatalogue(padded), std::nullopt);
+}
+
+TEST(MoCatalogue, PairsThatAreNotUtf8AreLeftOut) {
+  struct Case {
+    std::string text;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"Gro\xc3\x9fmeister", true},
+      {"\xe6\x97\xa5\xe6\x9c\xac", true},
+      {"\xf0\x9f\x82\xa1", true},
+      {"Gro\xdfmeister", false},    // Latin-1
+      {"\xc0\xaf", false},          // overlong
+      {"\xe0\x80\xaf", false},      // overlong
+      {"\xed\xa0\x80", false},      // surrogate
+      {"\xe6\x97", false},          // cut short
+      {"\xf4\x90\x80\x80", false},  // beyond U+10FFFF
+      {"\x9f", false},              // stray continuation
+  };
+  for (const Case& c : cases) {
+    for (bool inEnglish : {false, true}) {
+      const auto pair = inEnglish ? std::pair{c.text, std::string("Spiel")}
+                                  : std::pair{std::string("Game"), c.text};
+      const std::optional<Translations> read = parseMoCatalogue(moFile({pair, {"Pass", "Passe"}}));
+      ASSERT_TRUE(read) << c.text;
+      EXPECT_EQ(read->size(), c.kept ? 2u : 1u) << c.text << (inEnglish ? " in English" : "");
+      EXPECT_EQ(read->count("Pass"), 1u);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morvo::catalogue

@@ -125,11 +125,13 @@ TEST(Best, AnswersAlikeOnAnyThreadCount) {
   setSearchThreadCount(0);
 }
 
-TEST(Best, RefusesABadThreadCountNamingIt) {
+TEST(Best, RefusesABadThreadCountOrASecondLevelNamingIt) {
   const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
       {{"amateur", "--threads"}, "--threads needs a number from 1 to 8\n"},
       {{"amateur", "--threads", "0"}, "--threads needs a number from 1 to 8, not '0'\n"},
-      {{"--threads", "9", "amateur"}, "--threads needs a number from 1 to 8, not '9'\n"}};
+      {{"--threads", "9", "amateur"}, "--threads needs a number from 1 to 8, not '9'\n"},
+      {{"amateur", "amateur"}, "a second LEVEL 'amateur' (one level only)\n"},
+      {{"amateur", "--values", "master"}, "a second LEVEL 'master' (one level only)\n"}};
   for (const auto& [args, message] : cases) {
     const CommandRun run = runWith(args, kStart);
     EXPECT_EQ(run.status, 2);

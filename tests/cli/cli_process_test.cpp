@@ -80,6 +80,83 @@ TEST(CliProcess, AnswersBeforeABadLineStayAnswered) {
   EXPECT_EQ(run.out.size(), 6u) << run.out;
 }
 
+// What standard error said and the status of a shell command line.
+ProcessRun runShell(const std::string& commandLine) {
+  FILE* pipe = popen(commandLine.c_str(), "r");
+  ProcessRun run{-1, {}};
+  if (pipe == nullptr) return run;
+  std::array<char, 4096> buffer;
+  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.out += buffer.data();
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+const std::string kStart = "---------------------------XO------OX---------------------------";
+
+TEST(CliProcess, AnOutputThatCannotBeWrittenExitsWithStatus1) {
+  struct Case {
+    std::string arguments;
+    std::string input;
+    const char* output;  // what standard output is, as the shell redirects it
+  };
+  const Case cases[] = {
+      {"best amateur", kStart, ">/dev/full"},
+      {"best amateur --values", kStart + "\\n" + kStart, ">/dev/full"},
+      {"session", "d3", ">/dev/full"},
+      {"session", "", ">/dev/full"},
+      {"gtp", "name", ">/dev/full"},
+      {"--help", "", ">/dev/full"},
+      {"--version", "", ">/dev/full"},
+      {"best amateur", kStart, ">&-"},
+      {"session", "", ">&-"},
+  };
+  for (const Case& c : cases) {
+    const ProcessRun run = runShell("printf '%b' '" + c.input + "' | " + MORVO_CLI_PATH + " " +
+                                    c.arguments + " 2>&1 " + c.output);
+    EXPECT_EQ(run.status, 1) << c.arguments << ' ' << c.output;
+    EXPECT_EQ(run.out.rfind("morvo-cli: cannot write standard output: ", 0), 0u)
+        << c.arguments << ' ' << c.output << ": " << run.out;
+  }
+}
+
+TEST(CliProcess, AnInputThatCannotBeReadExitsWithStatus1) {
+  struct Case {
+    std::string arguments;
+    const char* input;
+    const char* printed;  // the count of lines on standard output
+  };
+  const Case cases[] = {
+      {"best amateur", "<.", "0\n"},
+      {"session", "<.", "1\n"},
+      {"gtp", "<.", "0\n"},
+      {"best amateur", "<&-", "0\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string command = std::string(MORVO_CLI_PATH) + " " + c.arguments + " " + c.input;
+    const ProcessRun run = runShell(command + " 2>/dev/null | wc -l | tr -d ' '");
+    EXPECT_EQ(run.out, c.printed) << command;
+    const ProcessRun reported = runShell(command + " 2>&1 >/dev/null; echo \"status $?\"");
+    EXPECT_EQ(reported.out.rfind("morvo-cli: cannot read standard input: ", 0), 0u)
+        << command << ": " << reported.out;
+    EXPECT_NE(reported.out.find("status 1\n"), std::string::npos)
+        << command << ": " << reported.out;
+  }
+}
+
+TEST(CliProcess, AMatchStopsWhenItsOutputPipeCloses) {
+  const std::string cli = MORVO_CLI_PATH;
+  // Its standard error to the test through descriptor 3, its output to head.
+  const ProcessRun reported = runShell("bash -c '" + cli + " match --opponent \"" + cli +
+                                       " gtp\" --games 10000 2>&3 | head -1 >/dev/null; "
+                                       "echo \"status ${PIPESTATUS[0]}\"' 3>&1");
+  EXPECT_EQ(reported.out, "morvo-cli: cannot write standard output: Broken pipe\nstatus 1\n");
+}
+
+TEST(CliProcess, AClosedOutputWithNothingToWriteIsNoFailure) {
+  EXPECT_EQ(runShell(std::string(MORVO_CLI_PATH) + " best amateur </dev/null >&-").status, 0);
+}
+
 TEST(CliProcess, SessionWithoutAFinalNewline) {
   const ProcessRun run = runCli("session", "d3");
   EXPECT_EQ(run.status, 0);

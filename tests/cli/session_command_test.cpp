@@ -58,6 +58,18 @@ struct BadSessionCase {
   const char* badLine;
 };
 
+TEST(Session, TakesALevelPartedFromItsNameByAnyBlankSpace) {
+  for (const char* line : {"level master", "level   master", "level\tmaster", "level \t master"}) {
+    const CommandRun run = runWith(std::string(line) + "\n");
+    EXPECT_EQ(run.status, 0) << line << ": " << run.err;
+    ASSERT_EQ(run.lines.size(), 2u) << line;
+    EXPECT_TRUE(run.lines[1].ends_with("|Master")) << line << ": " << run.lines[1];
+  }
+  for (const char* line : {"levelmaster", "level", "level\t"}) {
+    EXPECT_EQ(runWith(std::string(line) + "\n").status, 2) << line;
+  }
+}
+
 class BadSessionInput : public testing::TestWithParam<BadSessionCase> {};
 
 TEST_P(BadSessionInput, IsReportedWithItsLineNumberAfterTheEarlierAnswers) {

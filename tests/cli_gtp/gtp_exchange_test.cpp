@@ -44,7 +44,19 @@ INSTANTIATE_TEST_SUITE_P(
         Exchange{"genmove w\ngenmove purple\ngenmove\n",
                  "? not the side to move\n\n? invalid color\n\n? syntax error\n\n"},
         Exchange{"undo\nplay b f5\nundo\nundo\n", "? cannot undo\n\n=\n\n=\n\n? cannot undo\n\n"},
-        Exchange{"final_score\nplay b f5\nfinal_score\n", "= 0\n\n=\n\n= B+62\n\n"},
+        Exchange{"final_score\nplay b f5\nfinal_score\n",
+                 "? cannot score\n\n=\n\n? cannot score\n\n"},
+        Exchange{"komi 6.5\nkomi -7\nkomi 0\nkomi nan\nkomi inf\nkomi -inf\nkomi 1e999\nkomi 6.5x\n"
+                 "komi\nkomi 1 2\n",
+                 "=\n\n=\n\n=\n\n? syntax error\n\n? syntax error\n\n? syntax error\n\n"
+                 "? syntax error\n\n? syntax error\n\n? syntax error\n\n? syntax error\n\n"},
+        Exchange{"time_settings 0 0 0\ntime_settings -1 0 0\ntime_settings 300 x 0\n"
+                 "time_settings 300 0\n",
+                 "=\n\n? syntax error\n\n? syntax error\n\n? syntax error\n\n"},
+        Exchange{"time_left white 0 0\ntime_left black -1 -1\ntime_left b 10 -1\n"
+                 "time_left purple 10 0\ntime_left b 1.5 0\ntime_left b 10\n",
+                 "=\n\n? syntax error\n\n? syntax error\n\n? invalid color\n\n"
+                 "? syntax error\n\n? syntax error\n\n"},
         Exchange{"morvo-level expert\nmorvo-level grandmaster\nmorvo-level 9\nmorvo-level\n",
                  "=\n\n=\n\n? unknown level (amateur, expert, master, grandmaster)\n\n"
                  "? syntax error\n\n"},
@@ -81,6 +93,16 @@ TEST(GtpCommandSet, ListsEveryCommandItKnows) {
   std::string allTrue;
   for (int i = 0; i < count; ++i) allTrue += "= true\n\n";
   EXPECT_EQ(runGtpOn(input).out, allTrue);
+}
+
+TEST(GtpCommandSet, ScoresAGameOnceItHasEnded) {
+  std::string moves;
+  for (int i = 0; i < 40; ++i) moves += "genmove b\ngenmove w\n";
+  const std::string replies = runGtpOn(moves + "showboard\nfinal_score\n").out;
+  ASSERT_NE(replies.find("= Game ended\n"), std::string::npos) << replies;
+  const std::string score = replies.substr(replies.rfind("\n\n=") + 2);
+  EXPECT_TRUE(score == "= 0\n\n" || score.starts_with("= B+") || score.starts_with("= W+"))
+      << score;
 }
 
 TEST(GtpCommandSet, RefusesAnOverlongLineAndGoesOn) {

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadMatch{{"--opponent", "/nonexistent/engine -l 3"},
                  1,
                  "cannot start '/nonexistent/engine': No such file or directory"},
-        BadMatch{{"--opponent", "cat"}, 1, "'cat' answered 'name', which is not a GTP reply"},
+        BadMatch{{"--opponent", "cat"}, 1, "'cat' answered '1 name', which is not a GTP reply"},
         BadMatch{{"--opponent", kStandIn, "--move-time", "0"},
                  2,
                  "--move-time needs a number of seconds from 1 to 86400, not '0'"},
@@ -115,6 +115,16 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "no reply to 'name': 'sh' gave no reply within 1 s"}));
 
+// The table's disc difference of a game lost on time or by resigning: all
+// 64 discs to the winner.
+int tableDiscs(const std::string& out) {
+  std::istringstream row(out.substr(out.rfind("amateur")));
+  std::string level;
+  int games = 0, wins = 0, losses = 0, draws = 0, discs = 0;
+  row >> level >> games >> wins >> losses >> draws >> discs;
+  return discs;
+}
+
 // Stand-ins that answer every command but genmove: one is silent, the other
 // writes blank lines without end.
 struct SlowEngine {
@@ -126,7 +136,7 @@ class MoveTimeTest : public ::testing::TestWithParam<SlowEngine> {};
 
 TEST_P(MoveTimeTest, AnEngineWithoutAMoveLosesOnTimeAndTheMatchGoesOn) {
   const std::string engine = std::string("sh -c 'while read -r line; do case \"$line\" in ") +
-                             "genmove*) " + GetParam().onGenmove +
+                             "*genmove*) " + GetParam().onGenmove +
                              " ;; *) printf \"=\\n\\n\" ;; esac; done'";
   const MatchRun run = runMatchWith({"--opponent", engine, "--games", "2", "--move-time", "1"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -145,6 +155,35 @@ TEST_P(MoveTimeTest, AnEngineWithoutAMoveLosesOnTimeAndTheMatchGoesOn) {
   EXPECT_EQ(games, 2);
   EXPECT_EQ(wins, 2);
   EXPECT_EQ(losses + draws, 0);
+  EXPECT_EQ(tableDiscs(run.out), 2 * kForfeitDiscs);
+}
+
+TEST(Match, AnEngineThatResignsLosesAndTheMatchGoesOn) {
+  for (const char* resign : {"resign", "Resign ", "RESIGN"}) {
+    const std::string engine = std::string("sh -c 'while read -r id command rest; do case ") +
+                               "$command in genmove) printf \"=$id " + resign +
+                               "\\n\\n\" ;; *) printf \"=$id\\n\\n\" ;; esac; done'";
+    const MatchRun run = runMatchWith({"--opponent", engine, "--games", "2"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("result: white resigned, Morvo wins"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("result: black resigned, Morvo wins"), std::string::npos) << run.out;
+    EXPECT_EQ(tableDiscs(run.out), 2 * kForfeitDiscs) << run.out;
+  }
+}
+
+// Morvo's own engine with a blank after each move it gives.
+TEST(Match, AMoveWithBlankSpaceAroundItIsTheMove) {
+  const std::string engine =
+      "sh -c '" + kStandIn + " | sed -u \"s/^\\(=[0-9]*\\) \\([A-H][1-8]\\)$/\\1  \\2 /\"'";
+  const MatchRun padded = runMatchWith({"--opponent", engine, "--games", "2"});
+  const MatchRun plain = runMatchWith({"--opponent", kStandIn, "--games", "2"});
+  ASSERT_EQ(padded.status, 0) << padded.err;
+  // The same games, from the first game's moves to the table's heading.
+  const auto games = [](const std::string& out) {
+    return out.substr(out.find('\n'), out.rfind("amateur") - out.find('\n'));
+  };
+  EXPECT_EQ(games(padded.out), games(plain.out));
+  EXPECT_EQ(tableDiscs(padded.out), tableDiscs(plain.out));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stalls, MoveTimeTest,

@@ -26,7 +26,7 @@ std::vector<std::string> keptAfter(const std::vector<std::string>& played) {
 
 using Words = std::vector<std::string>;
 
-TEST(ReplayWords, NewGameKeepsOnlyTheLevelInForce) {
+TEST(ReplayWords, NewGameKeepsOnlyTheLevelInForceAndALevelReplacesTheOneJustBefore) {
   const struct {
     Words played;
     Words kept;
@@ -37,6 +37,7 @@ TEST(ReplayWords, NewGameKeepsOnlyTheLevelInForce) {
       {{"expert", "grandmaster", "d3", "new"}, {"grandmaster", "new"}},
       {{"expert", "d3", "new", "master", "c4"}, {"expert", "new", "master", "c4"}},
       {{"new", "swap", "new"}, {"amateur", "new"}},
+      {{"expert", "master", "amateur", "d3", "grandmaster"}, {"amateur", "d3", "grandmaster"}},
   };
   for (const auto& c : cases) EXPECT_EQ(keptAfter(c.played), c.kept) << c.played.size();
 }

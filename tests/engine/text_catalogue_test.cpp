@@ -86,6 +86,18 @@ TEST(TextCatalogue, SentencesAreJoinedAsTheirLanguageJoinsThem) {
   installTextCatalogue({});
 }
 
+TEST(TextCatalogue, ALongTranslationOfAScoreLabelKeepsItsCount) {
+  std::string longName;
+  for (int i = 0; i < 60; ++i) longName += "\xe3\x83\xa2";  // 60 times U+30E2, 180 bytes
+  installTextCatalogue({{"Morvo: %d", longName + ": %d"}, {"You: %d", "%d " + longName}});
+  test::RecordingView view;
+  OthelloGame game(view);
+  game.start();
+  EXPECT_EQ(view.labels[Label::ComputerScore], longName + ": 2");
+  EXPECT_EQ(view.labels[Label::HumanScore], "2 " + longName);
+  installTextCatalogue({});
+}
+
 TEST(TextCatalogue, WithoutOneEveryTextIsTheEnglish) {
   test::RecordingView view;
   OthelloGame game(view);

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "catalogue_checks.h"
 #include "engine/computer_search.h"
+#include "match_checks.h"
 #include "reader_checks.h"
 
 // One search thread: the fuzzer runs as many processes as it has cores.

@@ -34,7 +34,7 @@ folder(tests/layout TO layout engine res)
 folder(tests/ui TO ui ui/winlayer engine layout res catalogue tests/support)
 folder(tests/cli TO tools/cli engine ${fast})
 folder(tests/cli_gtp TO tools/cli engine ${fast} tests/fuzz)
-folder(tests/fuzz TO tools/cli engine)
+folder(tests/fuzz TO tools/cli engine catalogue)
 folder(bench TO engine ${fast} tests/support)
 
 # The folder of the file an include names, relative to the source root, in

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/text_catalogue.h"
 #include "res/resource.h"
 #include "ui/winlayer/dialog_commands.h"
 #include "ui/winlayer/picture_control.h"
@@ -84,6 +85,29 @@ TEST(SwapRefusal, TheMessageIsDrawnAtTheWindowsZoom) {
   const int atZoom1 = refusalTextPixels(1);
   ASSERT_GT(atZoom1, 0);
   for (const int zoom : {2, 3}) EXPECT_EQ(refusalTextPixels(zoom), zoom * atZoom1) << zoom;
+}
+
+TEST(SwapRefusal, ATranslationWithMarkupIsShownAsPlainText) {
+  const std::string markup = "<h1>Erst</h1><img src=\"/tmp/x.png\"><a href=\"x\">Neues Spiel</a>";
+  installTextCatalogue({{"Click on New Game first...", markup}});
+  ShownDialog shown;
+  shown.tap(3, 4);
+  Qt::TextFormat format = Qt::AutoText;
+  QString shownText;
+  handleModal([&] { trigger(shown, "ID_GAME_SWAPSIDES"); },
+              [&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                format = box->textFormat();
+                const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+                ASSERT_NE(label, nullptr);
+                EXPECT_EQ(label->textFormat(), Qt::PlainText);
+                shownText = label->text();
+                box->button(QMessageBox::Ok)->click();
+              });
+  installTextCatalogue({});
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(shownText.toStdString(), markup);
 }
 
 TEST(SwapRefusal, NoMessageBeforeTheFirstMove) {

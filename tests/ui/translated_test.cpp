@@ -3,6 +3,7 @@
 // the English.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <cstdlib>
+#include <functional>
 
 #include "catalogue/catalogue_languages.h"
 #include "engine/text_catalogue.h"
@@ -100,6 +102,33 @@ TEST(UserCatalogue, AMalformedOrMissingCatalogueLeavesTheEnglish) {
   }
   installUserCatalogue(directory + "/none");
   EXPECT_EQ(translated("Pass"), "Pass");
+  QDir(directory).removeRecursively();
+  qunsetenv("LANGUAGE");
+  qunsetenv("LC_ALL");
+  installUserCatalogue(catalogueDirectory());
+}
+
+// A first language whose catalogue is a device, a FIFO or a directory is
+// passed over at once, without reading it or waiting for a writer, and the
+// next one's catalogue is read.
+TEST(UserCatalogue, ACatalogueThatIsNoRegularFileIsPassedOver) {
+  const QString directory = QDir::temp().filePath(QStringLiteral("morvo-special-catalogue"));
+  const QString special = directory + "/xx/LC_MESSAGES/morvo.mo";
+  ASSERT_TRUE(QDir().mkpath(directory + "/xx/LC_MESSAGES"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("%1/de").arg(catalogueDirectory()), directory + "/de"));
+  qputenv("LANGUAGE", "xx:de");
+  qputenv("LC_ALL", "de_DE.UTF-8");
+  const auto makeFifo = [&] { return mkfifo(QFile::encodeName(special).constData(), 0600) == 0; };
+  const auto linkToZero = [&] { return QFile::link("/dev/zero", special); };
+  const auto makeDirectory = [&] { return QDir().mkpath(special); };
+  const std::function<bool()> makers[] = {makeFifo, linkToZero, makeDirectory};
+  for (const auto& make : makers) {
+    QFile::remove(special);
+    QDir(special).removeRecursively();
+    ASSERT_TRUE(make());
+    installUserCatalogue(directory);
+    EXPECT_EQ(translated("Pass"), "Passen");
+  }
   QDir(directory).removeRecursively();
   qunsetenv("LANGUAGE");
   qunsetenv("LC_ALL");

@@ -136,6 +136,9 @@ const FOREIGN_DATA = [
   '["d3", "<img src=x onerror=alert(1)>"]',
   '[null]',
   'null',
+  // Longer than the module's stack; and a word cut short by a NUL.
+  JSON.stringify(['d'.repeat(1050000)]),
+  JSON.stringify(['d3\u0000junk']),
 ];
 
 test('stored data that is not a game the page kept starts a new game, with no error', async () => {
@@ -160,6 +163,48 @@ test('stored data that is not a game the page kept starts a new game, with no er
     assert.deepEqual(errors, []);
   } finally {
     session.close();
+    await context.close();
+  }
+});
+
+test('levels chosen one after another are kept as the last of them', async () => {
+  const { page, context, errors } = await openGame(suite);
+  try {
+    for (const level of ['expert', 'master', 'grandmaster', 'amateur']) {
+      await chooseMenuCommand(page, level);
+    }
+    await tap(page, 'd3');
+    for (const level of ['expert', 'master', 'master']) await chooseMenuCommand(page, level);
+    const stored = await page.evaluate(() => JSON.parse(sessionStorage.getItem('morvo.commands')));
+    assert.deepEqual(stored, ['amateur', 'd3', 'master']);
+    const before = await shownState(page);
+    await page.reload();
+    await waitIdle(page);
+    assert.equal(await shownState(page), before);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a game that storage can no longer hold is dropped rather than kept at an older move', async () => {
+  const { page, context, errors } = await openGame(suite);
+  try {
+    const started = await shownState(page);
+    await tap(page, 'd3');
+    await page.evaluate(() => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException('the quota is reached', 'QuotaExceededError');
+      };
+    });
+    await tap(page, hintedSquares(await shownState(page))[0]);
+    assert.equal(await page.evaluate(() => sessionStorage.getItem('morvo.commands')), null);
+    assert.equal(errors.length, 1);
+    assert.match(errors[0], /no longer kept/);
+    await page.reload();
+    await waitIdle(page);
+    assert.equal(await shownState(page), started);
+  } finally {
     await context.close();
   }
 });

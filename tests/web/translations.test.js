@@ -189,6 +189,30 @@ describe('stand-in languages', { concurrency: 4 }, () => {
   }
 });
 
+// A catalogue too large to be read, served in place of the German one: the
+// game's own texts stay English, and the page plays on.
+test('a catalogue too large to read leaves the game in English', async () => {
+  const { page, context, errors } = await openGame(suite, {
+    locale: 'de-DE',
+    serviceWorkers: 'block',
+  });
+  try {
+    await context.route('**/locale/de.mo', (route) =>
+      route.fulfill({ status: 200, body: Buffer.alloc(5 * 1024 * 1024, 0xde) }),
+    );
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.busy === '0');
+    assert.equal(await page.locator('#computer-score').textContent(), 'Morvo: 2');
+    await chooseMenuCommand(page, 'expert');
+    assert.equal(await page.locator('#level').textContent(), 'Expert');
+    await tap(page, 'd3');
+    assert.ok((await page.locator('#status').textContent()).startsWith('You played d3.'));
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
 // Each control with the longest of the texts it shows, in every language,
 // at zoom 1.
 const longestTexts = {

@@ -41,6 +41,9 @@ std::optional<BestOptions> parseOptions(std::span<const std::string_view> args, 
     } else if (auto level = levelFromKeyword(arg); level && !haveLevel) {
       options.level = *level;
       haveLevel = true;
+    } else if (level) {
+      err << "morvo-cli best: a second LEVEL '" << arg << "' (one level only)\n";
+      return std::nullopt;
     } else {
       err << "morvo-cli best: unknown level or option '" << arg
           << "' (levels: " << levelKeywordList(", ", ", ") << ")\n";
@@ -74,6 +77,8 @@ int runBest(std::span<const std::string_view> args, std::istream& in, std::ostre
   if (!options) return kBadInput;
   if (options->threads) setSearchThreads(*options->threads);
   return readPositions(in, err, [&](GameRecord& rec) {
+    // Once the answers cannot be written, the rest are not searched for.
+    if (!out) return;
     setUpSearchPosition(rec, options->level);
     const auto started = std::chrono::steady_clock::now();
     const std::vector<PlyOneValue> values = search(rec, *options);

@@ -46,7 +46,8 @@ int runGtp(std::span<const std::string_view> args, std::istream& in, std::ostrea
 void serveGtp(GtpEngine& engine, std::istream& in, std::ostream& out) {
   LineReader lines(in);
   std::string line;
-  while (!engine.quitRequested()) {
+  // A controller that reads no more replies gets none: the engine stops.
+  while (!engine.quitRequested() && out) {
     const LineRead read = lines.next(line);
     if (read == LineRead::End) break;
     out << (read == LineRead::TooLong ? formatGtpReply("", false, "command too long")

@@ -1,5 +1,10 @@
 #include "gtp_engine.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/whole_number.h"
 #include "gtp_text.h"
 
 namespace morvo::cli {
@@ -13,6 +18,9 @@ const GtpReply kSyntaxError = {false, "syntax error"};
 const GtpReply kIllegalMove = {false, "illegal move"};
 constexpr const char* kGameName = "Othello";
 
+// A number of seconds or of stones: a whole number, not below 0.
+bool isCount(const std::string& text) { return wholeNumberFromText(text, 0).has_value(); }
+
 }  // namespace
 
 const GtpEngine::CommandEntry GtpEngine::kCommands[] = {
@@ -24,9 +32,9 @@ const GtpEngine::CommandEntry GtpEngine::kCommands[] = {
     {"quit", &GtpEngine::quit},
     {"boardsize", &GtpEngine::boardsize},
     {"clear_board", &GtpEngine::clearBoard},
-    {"komi", &GtpEngine::ignored},
-    {"time_settings", &GtpEngine::ignored},
-    {"time_left", &GtpEngine::ignored},
+    {"komi", &GtpEngine::komi},
+    {"time_settings", &GtpEngine::timeSettings},
+    {"time_left", &GtpEngine::timeLeft},
     {"play", &GtpEngine::play},
     {"genmove", &GtpEngine::genmove},
     {"undo", &GtpEngine::undo},
@@ -95,7 +103,29 @@ GtpReply GtpEngine::clearBoard(Arguments) {
   return success();
 }
 
-GtpReply GtpEngine::ignored(Arguments) { return success(); }
+// Komi and the clock mean nothing to the computer's play; they are only
+// checked, so that a controller learns of a value it got wrong.
+GtpReply GtpEngine::komi(Arguments arguments) {
+  if (arguments.size() != 1) return kSyntaxError;
+  const std::string& text = arguments[0];
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  const bool finite = end == text.c_str() + text.size() && std::isfinite(value);
+  return finite ? success() : kSyntaxError;
+}
+
+GtpReply GtpEngine::timeSettings(Arguments arguments) {
+  const bool valid =
+      arguments.size() == 3 && std::all_of(arguments.begin(), arguments.end(), isCount);
+  return valid ? success() : kSyntaxError;
+}
+
+GtpReply GtpEngine::timeLeft(Arguments arguments) {
+  if (arguments.size() != 3 || !isCount(arguments[1]) || !isCount(arguments[2])) {
+    return kSyntaxError;
+  }
+  return parseColour(arguments[0]) ? success() : failure("invalid color");
+}
 
 GtpReply GtpEngine::play(Arguments arguments) {
   if (arguments.size() != 2) return kSyntaxError;
@@ -122,7 +152,10 @@ GtpReply GtpEngine::undo(Arguments) { return board_.undo() ? success() : failure
 
 GtpReply GtpEngine::showboard(Arguments) { return success(boardDiagram(board_)); }
 
-GtpReply GtpEngine::finalScore(Arguments) { return success(finalScoreText(board_)); }
+GtpReply GtpEngine::finalScore(Arguments) {
+  if (board_.sideToMove()) return failure("cannot score");
+  return success(finalScoreText(board_));
+}
 
 GtpReply GtpEngine::listGames(Arguments) { return success(kGameName); }
 

@@ -47,7 +47,9 @@ class GtpEngine {
   GtpReply quit(Arguments);
   GtpReply boardsize(Arguments arguments);
   GtpReply clearBoard(Arguments);
-  GtpReply ignored(Arguments);
+  GtpReply komi(Arguments arguments);
+  GtpReply timeSettings(Arguments arguments);
+  GtpReply timeLeft(Arguments arguments);
   GtpReply play(Arguments arguments);
   GtpReply genmove(Arguments arguments);
   GtpReply undo(Arguments);

@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "command_input.h"
+#include "engine_group_ending.h"
+#include "gtp_reply_reading.h"
 
 extern char** environ;
 
@@ -19,7 +21,6 @@ namespace morvo::cli {
 
 namespace {
 
-constexpr std::size_t kMaxReplyLength = 1 << 20;
 // How long an engine has to answer quit, and then to end after each signal.
 constexpr auto kQuitGrace = std::chrono::seconds(3);
 constexpr auto kEndPoll = std::chrono::milliseconds(20);
@@ -29,14 +30,6 @@ std::string errorText(int error) { return std::strerror(error); }
 void closePipe(int ends[2]) {
   close(ends[0]);
   close(ends[1]);
-}
-
-// The reply text after "=" or "?", the id and one space.
-std::string replyText(const std::string& firstLine) {
-  std::size_t start = 1;
-  while (start < firstLine.size() && firstLine[start] >= '0' && firstLine[start] <= '9') ++start;
-  if (start < firstLine.size() && firstLine[start] == ' ') ++start;
-  return firstLine.substr(start);
 }
 
 // What the child starts with: a process group of its own, so that ending the
@@ -71,6 +64,7 @@ std::unique_ptr<GtpProcess> GtpProcess::start(const std::vector<std::string>& wo
                                               std::string& problem) {
   // A child that ends early must show up as a failed write, not end us.
   signal(SIGPIPE, SIG_IGN);
+  endEngineGroupOnInterrupt();
   int toChild[2];
   int fromChild[2];
   if (pipe2(toChild, O_CLOEXEC) != 0) {
@@ -91,7 +85,9 @@ std::unique_ptr<GtpProcess> GtpProcess::start(const std::vector<std::string>& wo
   argv.push_back(nullptr);
   pid_t pid = 0;
   const SpawnAttributes attributes;
+  engineGroupStarting();
   const int error = posix_spawnp(&pid, argv[0], &actions, attributes.get(), argv.data(), environ);
+  setEngineGroupToEnd(error == 0 ? pid : 0);
   posix_spawn_file_actions_destroy(&actions);
   close(toChild[0]);
   close(fromChild[1]);
@@ -118,10 +114,13 @@ GtpProcess::~GtpProcess() {
   close(toChild_);
   close(fromChild_);
   // The engine, ended or not, stays unreaped until its group has been
-  // signalled, so that the group's id cannot have passed to another.
+  // signalled, so that the group's id cannot have passed to another. What
+  // it left in the group is killed even when it ended itself.
   const bool ended = endsWithin(kQuitGrace);
   kill(-pid_, SIGTERM);
-  if (!ended && !endsWithin(kQuitGrace)) kill(-pid_, SIGKILL);
+  if (!ended) endsWithin(kQuitGrace);
+  kill(-pid_, SIGKILL);
+  setEngineGroupToEnd(0);
   int status = 0;
   while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) continue;
 }
@@ -145,8 +144,9 @@ std::optional<GtpReply> GtpProcess::send(const std::string& command) {
 std::optional<GtpReply> GtpProcess::exchange(const std::string& command,
                                              std::chrono::seconds replyTime) {
   const Deadline deadline{Clock::now() + replyTime, replyTime};
-  if (broken_ || !writeAll(command + "\n")) return std::nullopt;
-  return readReply(deadline);
+  const std::string id = std::to_string(++commandsSent_);
+  if (broken_ || !writeAll(id + ' ' + command + "\n")) return std::nullopt;
+  return readReply(deadline, id, command);
 }
 
 bool GtpProcess::writeAll(const std::string& text) {
@@ -195,25 +195,12 @@ std::optional<std::string> GtpProcess::readLine(const Deadline& deadline) {
   }
 }
 
-std::optional<GtpReply> GtpProcess::readReply(const Deadline& deadline) {
-  std::optional<std::string> line;
-  do {
-    line = readLine(deadline);
-    if (!line) return std::nullopt;
-  } while (line->empty());
-  if (line->front() != '=' && line->front() != '?') {
-    fail("answered '" + printable(*line) + "', which is not a GTP reply");
-    return std::nullopt;
-  }
-  GtpReply reply{line->front() == '=', replyText(*line)};
-  while ((line = readLine(deadline)) && !line->empty()) {
-    reply.text += '\n' + *line;
-    if (reply.text.size() > kMaxReplyLength) {
-      fail("gave a reply longer than " + std::to_string(kMaxReplyLength) + " bytes");
-      return std::nullopt;
-    }
-  }
-  if (!line) return std::nullopt;
+std::optional<GtpReply> GtpProcess::readReply(const Deadline& deadline, const std::string& id,
+                                              const std::string& command) {
+  std::string problem;
+  std::optional<GtpReply> reply =
+      readGtpReply([&] { return readLine(deadline); }, id, command, problem);
+  if (!problem.empty()) fail(problem);
   return reply;
 }
 

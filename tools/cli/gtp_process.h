@@ -14,9 +14,11 @@ namespace morvo::cli {
 // A GTP engine in a child process, started directly (no shell) in a process
 // group of its own, with the default signal dispositions and no signal
 // blocked, its standard input and output on pipes; its standard error stays
-// ours. Every reply must be complete within the reply time of its command,
-// whatever the engine writes meanwhile; after the first missing reply the
-// engine is given no more commands.
+// ours. Commands are numbered (GTP's ids) and a reply that gives another
+// number than its command's is a failure. Every reply must be complete
+// within the reply time of its command, whatever the engine writes
+// meanwhile; after the first missing reply the engine is given no more
+// commands.
 class GtpProcess : public GtpPlayer {
  public:
   // Starts words[0] with the arguments words[1..]; nullptr, with the reason
@@ -25,7 +27,10 @@ class GtpProcess : public GtpPlayer {
                                            std::chrono::seconds replyTime, std::string& problem);
   // Asks the engine to quit (unless it has failed), closes its pipes and
   // waits a few seconds for it to end; then ends its process group, with
-  // whatever the engine left running in it.
+  // whatever the engine left running in it: SIGTERM, a few seconds for an
+  // engine still running, then SIGKILL. (A process that leaves the group,
+  // with setsid, is beyond reach.) An interrupted match ends the group too
+  // (see endEngineGroupOnInterrupt).
   ~GtpProcess() override;
   GtpProcess(const GtpProcess&) = delete;
   GtpProcess& operator=(const GtpProcess&) = delete;
@@ -48,7 +53,9 @@ class GtpProcess : public GtpPlayer {
   bool writeAll(const std::string& text);
   // The next line of the engine's output, without its newline.
   std::optional<std::string> readLine(const Deadline& deadline);
-  std::optional<GtpReply> readReply(const Deadline& deadline);
+  // The reply to command `id`, `command`; one with another id is a failure.
+  std::optional<GtpReply> readReply(const Deadline& deadline, const std::string& id,
+                                    const std::string& command);
   void fail(const std::string& what);
   // Whether the engine has ended within `wait`; it is left to be reaped.
   bool endsWithin(std::chrono::milliseconds wait) const;
@@ -58,6 +65,8 @@ class GtpProcess : public GtpPlayer {
   int fromChild_;
   std::string program_;
   std::chrono::seconds replyTime_;
+  // Each command is sent with its number, which its reply must give, if any.
+  unsigned long commandsSent_ = 0;
   std::string pending_;
   std::string problem_;
   bool broken_ = false;

@@ -12,16 +12,14 @@
 #include "gtp_command.h"
 #include "match_command.h"
 #include "session_command.h"
+#include "standard_streams.h"
 #include "usage.h"
 
 namespace {
 
 bool isHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
+int runCommandLine(const std::vector<std::string_view>& args) {
   if (args.empty()) {
     std::cerr << "morvo-cli: missing command\n\n" << morvo::cli::programUsage();
     return morvo::cli::kBadInput;
@@ -53,4 +51,11 @@ int main(int argc, char** argv) {
   }
   std::cerr << "morvo-cli: unknown command '" << command << "'\n\n" << morvo::cli::programUsage();
   return morvo::cli::kBadInput;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  morvo::cli::StandardStreams streams;
+  return streams.finish(runCommandLine({argv + 1, argv + argc}));
 }

@@ -99,8 +99,16 @@ std::string formatted(const char* format, double value) {
 
 // Above 0 when Morvo won the game, below when it lost, 0 for a draw.
 int morvoResult(const GameOutcome& game, bool morvoBlack) {
-  if (game.timeLoss) return (game.timeLoss->colour == Colour::Black) == morvoBlack ? -1 : 1;
   return morvoBlack ? game.blackMinusWhite : -game.blackMinusWhite;
+}
+
+std::string colourWord(Colour colour) { return colour == Colour::Black ? "black" : "white"; }
+
+// "B+12", "black lost on time" or "white resigned".
+std::string scoreOf(const GameOutcome& game) {
+  if (game.timeLoss) return colourWord(game.timeLoss->colour) + " lost on time";
+  if (game.resigned) return colourWord(*game.resigned) + " resigned";
+  return scoreText(game.blackMinusWhite);
 }
 
 struct Tally {
@@ -137,11 +145,7 @@ void printGame(std::ostream& out, int number, const GameOutcome& game, bool morv
       << (game.transcript.empty() ? "-" : game.transcript) << '\n';
   if (game.fault) return;
   const int result = morvoResult(game, morvoBlack);
-  const std::string score = game.timeLoss
-                                ? (game.timeLoss->colour == Colour::Black ? "black" : "white") +
-                                      std::string(" lost on time")
-                                : scoreText(game.blackMinusWhite);
-  out << "result: " << score << ", "
+  out << "result: " << scoreOf(game) << ", "
       << (result > 0   ? "Morvo wins"
           : result < 0 ? "Morvo loses"
                        : "draw")
@@ -211,7 +215,8 @@ int runMatch(std::span<const std::string_view> args, std::ostream& out, std::ost
       return kMatchFault;
     }
     tally.add(game, morvoBlack);
-    out << std::flush;
+    // No more games for an output that takes no more, a closed pipe say.
+    if (!out.flush()) return kMatchFault;
   }
   printTable(out, *options, tally);
   return 0;

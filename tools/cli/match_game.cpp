@@ -1,5 +1,6 @@
 #include "match_game.h"
 
+#include <cctype>
 #include <chrono>
 #include <sstream>
 
@@ -25,7 +26,9 @@ class Referee {
     }
     if ((outcome_.fault = checkTurnLines())) return outcome_;
     while (const std::optional<Colour> colour = board_.sideToMove()) {
-      if ((outcome_.fault = playOneMove(*colour)) || outcome_.timeLoss) return outcome_;
+      if ((outcome_.fault = playOneMove(*colour)) || outcome_.timeLoss || outcome_.resigned) {
+        return outcome_;
+      }
       if ((outcome_.fault = checkTurnLines())) return outcome_;
     }
     outcome_.blackMinusWhite = finalDiscDifference(board_);
@@ -62,12 +65,19 @@ class Referee {
     time.moves += 1;
     if (!reply && mover.player.timedOut()) {
       outcome_.timeLoss = TimeLoss{colour, mover.player.problem() + " to '" + command + "'"};
+      forfeit(colour);
       return std::nullopt;
     }
     if (!reply) return fault;
     if (!reply->success)
       return mover.name + " refused '" + command + "': " + printable(reply->text);
-    const std::optional<int> square = parseVertex(reply->text);
+    const std::string answer = withoutBlankAround(reply->text);
+    if (isResignation(answer)) {
+      outcome_.resigned = colour;
+      forfeit(colour);
+      return std::nullopt;
+    }
+    const std::optional<int> square = parseVertex(answer);
     if (!square)
       return mover.name + " answered '" + command + "' with '" + printable(reply->text) + "'";
     const std::string move = vertexName(*square);
@@ -102,6 +112,23 @@ class Referee {
       }
     }
     return std::nullopt;
+  }
+
+  void forfeit(Colour loser) {
+    outcome_.blackMinusWhite = loser == Colour::Black ? -kForfeitDiscs : kForfeitDiscs;
+  }
+
+  static std::string withoutBlankAround(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+  }
+
+  static bool isResignation(const std::string& answer) {
+    std::string lower;
+    for (const char c : answer)
+      lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower == "resign";
   }
 
   static std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }

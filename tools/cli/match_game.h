@@ -25,10 +25,14 @@ struct TimeLoss {
   std::string reason;
 };
 
+// The discs of a game lost on time or by resigning: all 64 to the winner.
+inline constexpr int kForfeitDiscs = 64;
+
 struct GameOutcome {
   std::string transcript;   // "f5d6c3...", passes not written
-  int blackMinusWhite = 0;  // final discs, the empty squares to the winner; 0 after a time loss
+  int blackMinusWhite = 0;  // final discs, the empty squares to the winner
   std::optional<TimeLoss> timeLoss;
+  std::optional<Colour> resigned;  // the side that answered genmove with "resign"
   MoveTime black;
   MoveTime white;
   std::optional<std::string> fault;  // why the game could not be finished

@@ -23,6 +23,7 @@ int runSession(std::istream& in, std::ostream& out, std::ostream& err) {
   game.start();
   printState(view, out);
   return readSessionCommands(in, err, [&](const SessionCommand& command) {
+    if (!out) return;
     if (const auto* level = std::get_if<Level>(&command)) {
       game.applyLevel(*level);
     } else {

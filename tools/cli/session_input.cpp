@@ -9,13 +9,19 @@ namespace morvo::cli {
 
 namespace {
 
-constexpr std::string_view kLevelCommand = "level ";
+constexpr std::string_view kLevelCommand = "level";
+// What may part "level" from its name: as many spaces and tabs as one likes.
+constexpr std::string_view kParting = " \t";
 
 }  // namespace
 
 std::optional<SessionCommand> sessionCommandFromLine(std::string_view line) {
-  if (!line.starts_with(kLevelCommand)) return playerCommandFromWord(line);
-  line.remove_prefix(std::min(line.find_first_not_of(' ', kLevelCommand.size()), line.size()));
+  const std::size_t name = line.find_first_not_of(kParting, kLevelCommand.size());
+  if (!line.starts_with(kLevelCommand) || line.size() == kLevelCommand.size() ||
+      kParting.find(line[kLevelCommand.size()]) == std::string_view::npos) {
+    return playerCommandFromWord(line);
+  }
+  line.remove_prefix(std::min(name, line.size()));
   return levelFromKeyword(line);
 }
 

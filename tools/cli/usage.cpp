@@ -77,7 +77,8 @@ const char* const kInputAndFaults =
     "Blank lines and lines starting with # are skipped, and a UTF-8 byte order\n"
     "mark at the start of the input. Bad input is reported on standard error\n"
     "with its line number, and the exit status is 2; a match that cannot be\n"
-    "played to the end exits with status 1.\n";
+    "played to the end exits with status 1, and so does a command whose\n"
+    "standard input cannot be read or whose standard output cannot be written.\n";
 
 std::string synopsisLine(const CommandHelp& command) {
   return std::string(command.name) + (command.synopsis.empty() ? "" : " ") + command.synopsis +

@@ -190,6 +190,8 @@ void CDialog::informationBox(const QString& text) {
   const QString title = window_ ? window_->windowTitle() : QString();
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, window_.data());
   box.setFont(zoomedFont(messageBoxFont(), windowZoom()));
+  // A translation is shown as written, never read as markup.
+  box.setTextFormat(Qt::PlainText);
   box.button(QMessageBox::Ok)->setText(translatedText(QStringLiteral("OK")));
   box.exec();
 }

@@ -86,6 +86,12 @@ EMSCRIPTEN_KEEPALIVE int morvo_install_catalogue(const std::uint8_t* bytes, int 
   return catalogue ? 1 : 0;
 }
 
+// The largest catalogue morvo_install_catalogue reads; the page passes a
+// larger file over without copying it into the module's memory.
+EMSCRIPTEN_KEEPALIVE int morvo_max_catalogue_bytes() {
+  return static_cast<int>(morvo::catalogue::kMaxCatalogueBytes);
+}
+
 EMSCRIPTEN_KEEPALIVE void morvo_start() {
   morvo::web::game.start();
   morvo::web::keptWords.clear();

@@ -14,14 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/catalogue_file.h"
 #include "catalogue/mo_catalogue.h"
 #include "engine/text_catalogue.h"
-#include "file_bytes.h"
 
 namespace {
 
 std::optional<morvo::TextCatalogue> readCatalogue(const char* path) {
-  const auto bytes = morvo::web::readFileBytes(path);
+  const auto bytes = morvo::catalogue::readCatalogueFile(path);
   if (!bytes) return std::nullopt;
   return morvo::catalogue::parseMoCatalogue(*bytes);
 }

@@ -83,6 +83,13 @@ function onWorkerMessage({ data }) {
       document.body.dataset.threads = String(data.count);
       break;
     case 'done':
+      // A stored game that could not be replayed is dropped, and the page
+      // starts anew.
+      if (data.replayFailed) {
+        storedRun.keep([]);
+        location.reload();
+        return;
+      }
       storedRun.keep(data.kept);
       if (data.restored) gameStarted();
       runNext();

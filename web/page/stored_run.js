@@ -9,11 +9,18 @@
 
 const KEY = 'morvo.commands';
 
+// Storage full or not allowed: the game goes on, and what was kept is
+// removed, so that a reload starts anew rather than at an older move.
 function write(commands) {
   try {
     sessionStorage.setItem(KEY, JSON.stringify(commands));
-  } catch {
-    // Storage full or not allowed: the game goes on, only unkept.
+  } catch (error) {
+    console.error(`the game is no longer kept for a reload: ${error}`);
+    try {
+      sessionStorage.removeItem(KEY);
+    } catch {
+      // Storage not allowed at all: nothing was kept.
+    }
   }
 }
 

@@ -42,15 +42,44 @@ function keptWords(module) {
   return lines === '' ? [] : lines.split('\n');
 }
 
+// Calls `call` with a copy of `bytes` in the module's heap, NUL-ended, and
+// its length: the heap, not the module's stack, which a long text overflows.
+function withHeapCopy(module, bytes, call) {
+  const pointer = module._malloc(bytes.length + 1);
+  try {
+    module.HEAPU8.set(bytes, pointer);
+    module.HEAPU8[pointer + bytes.length] = 0;
+    return call(pointer, bytes.length);
+  } finally {
+    module._free(pointer);
+  }
+}
+
+const encoder = new TextEncoder();
+
+// Runs the module's function `named` on `word`; 0 for a word with a NUL in
+// it, which the module would read only up to the NUL.
+function callWithWord(module, named, word) {
+  if (word.includes('\0')) return 0;
+  return withHeapCopy(module, encoder.encode(word), (pointer) => module[named](pointer));
+}
+
 // Starts the game and replays `words` when the game takes every one of
-// them.
+// them; answers with the words kept for it. A replay that fails midway says
+// so, and the page starts anew.
 function startWith(module, words) {
-  const isCommand = (word) => module.ccall('morvo_is_command', 'number', ['string'], [word]) === 1;
+  const isCommand = (word) => callWithWord(module, '_morvo_is_command', word) === 1;
   const replayed = words.every(isCommand) ? words : [];
   replaying = new Map();
   postMessage({ kind: 'threads', count: module._morvo_search_threads() });
-  module._morvo_start();
-  for (const word of replayed) module.ccall('morvo_command', 'number', ['string'], [word]);
+  try {
+    module._morvo_start();
+    for (const word of replayed) callWithWord(module, '_morvo_command', word);
+  } catch (error) {
+    postMessage({ kind: 'error', text: `the stored game could not be replayed: ${error}` });
+    postMessage({ kind: 'done', ok: false, replayFailed: true });
+    return;
+  }
   const shown = [...replaying.values()];
   replaying = null;
   shown.forEach((message) => postMessage(message));
@@ -63,9 +92,10 @@ async function installCatalogue(module, path) {
   const bytes = await fetch(path)
     .then((response) => (response.ok ? response.arrayBuffer() : null))
     .catch(() => null);
-  if (bytes === null) return;
-  const array = new Uint8Array(bytes);
-  module.ccall('morvo_install_catalogue', 'number', ['array', 'number'], [array, array.length]);
+  if (bytes === null || bytes.byteLength > module._morvo_max_catalogue_bytes()) return;
+  withHeapCopy(module, new Uint8Array(bytes), (pointer, length) =>
+    module._morvo_install_catalogue(pointer, length),
+  );
 }
 
 onmessage = async ({ data }) => {
@@ -75,6 +105,6 @@ onmessage = async ({ data }) => {
     startWith(module, data.restore);
     return;
   }
-  const ok = module.ccall('morvo_command', 'number', ['string'], [String(data.command)]);
+  const ok = callWithWord(module, '_morvo_command', String(data.command));
   postMessage({ kind: 'done', ok: ok === 1, kept: keptWords(module) });
 };
