@@ -44,6 +44,10 @@ inline constexpr int kEndgameCacheLog2Entries = 13;
 
 // ---- Threads
 
+// The most threads a search runs on, and its default on a processor with
+// more cores. The page's threaded module is built with this many workers.
+inline constexpr int kMaxSearchThreads = 8;
+
 // How many flip computations a computer turn makes on its first thread alone
 // (its ply-1 order, previews and searches together) before the other threads
 // join it: about a millisecond of work, which waking threads and sharing out
