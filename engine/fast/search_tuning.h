@@ -8,12 +8,25 @@ namespace morvo {
 // value: below ply 1 a ply's best value is a function of the position and the
 // ply alone (the essay at the head of searcher.h), whatever the order, the
 // tables and the threads. Each trades work in one place for work in
-// another, or memory for work, and was chosen by measuring with the bench
-// tools: morvo-bench-search and morvo-bench-compare for the work and time per
-// level and stage, morvo-bench-first for fresh processes, whose first searches
-// pay for every page of memory they touch. What a constant trades is written
-// with it; the figures of those runs are not kept. Any change shows in the
-// flip and evaluation counts the bench tools print.
+// another, or memory for work; what it trades is written with it, and
+// below that the figures it was last measured by, for the value kept first
+// and then for its neighbours. Any change shows in the flip and evaluation
+// counts the bench tools print.
+//
+// The figures, unless a constant says otherwise, are of 2027-01-03, on a
+// 15-core x86-64 machine shared with other builds, each value built alone
+// (Release) with every other constant as below:
+//   scans  build/release/bench/morvo-bench-search --level master
+//            --level grandmaster --form fast --games 6 --threads 1
+//          its two total rows: the flip computations at Master / Grand
+//          Master, which repeat exactly on one thread; their times only
+//          roughly (about 5% from run to run on that machine).
+//   first  build/release/bench/morvo-bench-first run --runs 3 --threads 1
+//            bench/positions/slowest-grandmaster.txt
+//          the popcount build's median ms to the end of the first searches
+//          of fresh processes, and its peak MB where memory is traded.
+//   4 threads  the same two with --threads 4 (Grand Master's total ms, and
+//          the first searches' ms), for the constants of the threads.
 
 // ---- Memory
 
@@ -23,18 +36,23 @@ namespace morvo {
 // touch the whole table.
 inline constexpr int kSharedTableLog2Entries = 17;
 
-// A node's slot in the shared table is bits 20 and up of its hash, as many
-// as the table has entries (bits 20 to 36). Each term of positionHash is a
-// product, whose bit k depends on the factors' bits 0 to k alone: the low
-// bits of the hash are the worst mixed, and bit k never sees the squares
-// above bit k. So the slot mixes the squares of bits 0 to 36 and the ply;
-// nodes that differ only on the squares above share a slot, and the position
-// kept in the entry tells them apart, so this costs collisions, never
-// exactness. The endgame cache takes the top bits instead, which mix every
-// square. The shift dates from the table's first version, and no measurement
-// of it is kept; a different one files the nodes in different slots, so the
-// work of every search (and every count) changes with it.
-inline constexpr int kSharedTableIndexShift = 20;
+// A node's slot in the shared table is the top bits of its hash, as many as
+// the table has entries (bits 47 to 63), as in the endgame cache. Each term
+// of positionHash is a product, whose bit k depends on the factors' bits 0
+// to k alone: the low bits of the hash are the worst mixed, and bit k never
+// sees the squares above bit k, so only the top bits mix every square and
+// the ply. Lower bits file nodes that differ only on the squares above them
+// in one slot; the position kept in the entry tells them apart, so a lower
+// shift costs collisions, never exactness. A different shift files the nodes
+// in different slots, so the work of every search (and every count) changes
+// with it.
+// Its first searches with --runs 7, and on ordinary-grandmaster.txt too:
+//   shift 47 (kept): scans 9.89M / 16.57M; first 253 ms, ordinary 357 ms
+//   36: 10.03M / 16.96M; 258 ms, ordinary 372 ms
+//   28: 10.46M / 17.82M; 284 ms (--runs 3)
+//   24: 10.69M / 18.65M; 297 ms, ordinary 396 ms
+//   20 (the shift until then): 11.22M / 19.48M; 313 ms, ordinary 413 ms
+inline constexpr int kSharedTableIndexShift = 64 - kSharedTableLog2Entries;
 
 // Each thread's endgame cache: 2^13 entries of 24 bytes, 192 KB a thread.
 // Smaller, the cache forgets more of the nodes it would find again, which are
