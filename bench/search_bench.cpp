@@ -1,6 +1,7 @@
 // Times the computer's search, per level and stage of the game, on the
 // positions of seeded games played at that level, and prints one table per
-// level: time per move, scans and evaluations per second.
+// level: time per move, scans and evaluations per second, and the level's
+// total time, scans and evaluations.
 //
 //   morvo-bench-search [--games N] [--seed S] [--level LEVEL]... [--form reference|fast]
 //                      [--stage-limit SECONDS] [--threads N]
@@ -120,9 +121,14 @@ void measureLevel(Level level, const Options& options) {
               positions.size(), options.games, morvo::searchThreadCount());
   std::printf("%-8s %9s %12s %12s %14s %14s\n", "moves", "positions", "median ms", "worst ms",
               "scans/s", "evals/s");
+  StageResult total;
+  double totalSeconds = 0;
   for (int stage = 0; stage < 6; ++stage) {
     const StageResult& r = stages[stage];
     if (r.seconds.empty()) continue;
+    total.scans += r.scans;
+    total.evals += r.evals;
+    totalSeconds += stageTotal[stage];
     const double worst = *std::max_element(r.seconds.begin(), r.seconds.end());
     const double busy = stageTotal[stage] > 0 ? stageTotal[stage] : 1e-9;
     const std::string moves =
@@ -133,6 +139,10 @@ void measureLevel(Level level, const Options& options) {
                 static_cast<double>(r.evals) / busy);
     std::fflush(stdout);
   }
+  // On one thread the counts repeat exactly from run to run, the time only
+  // roughly: the figures to compare two builds of the search by.
+  std::printf("total %14.1f ms %14lld scans %14lld evals\n", totalSeconds * 1e3, total.scans,
+              total.evals);
 }
 
 }  // namespace

@@ -70,6 +70,24 @@ inline constexpr int kNoScore = -200;      // no score or no best value yet; cou
 inline constexpr int kNoRootMove = -2000;  // starting best value of the computer's own moves
 inline constexpr int kPly3PassScore = -150;
 
+// The plies where the deep search's own scores change, for every level.
+// Without the evaluation, a move's score pays the discs it gains in the early
+// game up to kLastEarlyGainCostPly, and is the discs it gains alone from
+// kFirstDiscGainPly; with it, the score pays the discs it turns in the early
+// game up to kLastEarlyTurnedCostPly. A deepest ply from kFirstDiscCountPly on
+// only counts the discs each legal move gains. A computer pass costs at
+// kCostlyPassPly alone.
+inline constexpr int kCostlyPassPly = 3;
+inline constexpr int kLastEarlyGainCostPly = 4;
+inline constexpr int kLastEarlyTurnedCostPly = 9;
+inline constexpr int kFirstDiscGainPly = 10;
+inline constexpr int kFirstDiscCountPly = 12;
+
+// The own score of a pass at `ply` of a search at `moveNumber`.
+constexpr int passScoreOf(int moveNumber, int ply) {
+  return ply == kCostlyPassPly && moveNumber < kPly3PassCostBefore ? kPly3PassScore : 0;
+}
+
 // Sizes of the fixed lists.
 inline constexpr int kMaxPly = 16;
 inline constexpr int kOrderedPlies = 6;

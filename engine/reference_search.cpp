@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "constants.h"
 #include "evaluation.h"
 #include "move_ordering.h"
 #include "move_play.h"
@@ -26,20 +27,16 @@ bool usesEvaluation(const GameRecord& rec, int ply) {
 
 // Own score of a move that turns n discs, before any evaluation.
 int plainScore(const GameRecord& rec, int ply, int square, int n) {
-  if (ply >= 10) return n + 1;
+  if (ply >= kFirstDiscGainPly) return n + 1;
   const int base = isEndgame(rec) ? n + 1 : rec.weight[square];
-  if (ply <= 4) return base - (isEarlyGame(rec.moveNumber) ? n + 1 : 0);
+  if (ply <= kLastEarlyGainCostPly) return base - (isEarlyGame(rec.moveNumber) ? n + 1 : 0);
   return base;
 }
 
 // Own score where the ply's gate allows the evaluation E of the opponent.
 int evaluatedScore(const GameRecord& rec, int ply, int square, int n, int evaluation) {
   const int score = rec.weight[square] - evaluation;
-  return ply <= 9 && isEarlyGame(rec.moveNumber) ? score - n : score;
-}
-
-int passScore(const GameRecord& rec, int ply) {
-  return ply == 3 && rec.moveNumber < kPly3PassCostBefore ? kPly3PassScore : 0;
+  return ply <= kLastEarlyTurnedCostPly && isEarlyGame(rec.moveNumber) ? score - n : score;
 }
 
 int boundAbove(const GameRecord& rec, int ply) {
@@ -80,13 +77,14 @@ void searchPly(GameRecord& rec, int ply);
 
 // The value of a pass at `ply`: the next ply is searched from the same position.
 void passPly(GameRecord& rec, int ply) {
-  rec.plyScore[ply] = passScore(rec, ply);
+  rec.plyScore[ply] = passScoreOf(rec.moveNumber, ply);
   searchPly(rec, ply + 1);
   const int value = rec.plyScore[ply] - collapsed(rec.plyBest[ply + 1]);
   rec.plyBest[ply] = std::max(rec.plyBest[ply], value);
 }
 
-// Deepest plies from 12 on only count the discs each legal move gains.
+// Deepest plies from kFirstDiscCountPly on only count the discs each legal
+// move gains.
 void countDiscsPly(GameRecord& rec, int ply) {
   const int mover = moverOfPly(ply);
   rec.plyScore[ply] = kNoScore;
@@ -103,7 +101,7 @@ void countDiscsPly(GameRecord& rec, int ply) {
 }
 
 void searchPly(GameRecord& rec, int ply) {
-  if (ply >= 12 && isDeepest(rec, ply)) {
+  if (ply >= kFirstDiscCountPly && isDeepest(rec, ply)) {
     countDiscsPly(rec, ply);
     return;
   }

@@ -51,7 +51,6 @@ constexpr Sides afterMove(Bitboard mover, Bitboard opponent, int bit, Bitboard f
 }
 
 constexpr int lowestBit(Bitboard x) { return __builtin_ctzll(x); }
-constexpr int highestBit(Bitboard x) { return 63 - __builtin_clzll(x); }
 
 // A hash of a node of the search, mixing all the bits of both sides and
 // the ply into the high bits.

@@ -6,7 +6,6 @@
 
 #include "bitboard.h"
 #include "search_build.h"
-#include "search_threads.h"
 #include "search_tuning.h"
 #include "table_generation.h"
 #include "table_memory.h"

@@ -9,16 +9,16 @@ PlyRule ruleOfPly(const GameRecord& rec, int ply) {
   const bool endgame = rec.moveNumber > rec.gates.midgameLastMove;
   PlyRule rule{};
   rule.deepest = isDeepestPly(rec.gates, rec.moveNumber, ply);
-  rule.countsDiscs = ply >= 12 && rule.deepest;
+  rule.countsDiscs = ply >= kFirstDiscCountPly && rule.deepest;
   rule.evaluates = plyUsesEvaluation(rec.gates, rec.moveNumber, ply);
-  if (ply >= 10 || endgame) {
+  if (ply >= kFirstDiscGainPly || endgame) {
     rule.gainFactor = 1;
   } else {
     rule.weightFactor = 1;
-    rule.gainFactor = ply <= 4 && early ? -1 : 0;
+    rule.gainFactor = ply <= kLastEarlyGainCostPly && early ? -1 : 0;
   }
-  rule.evaluatedTurnedFactor = ply <= 9 && early ? 1 : 0;
-  rule.passScore = ply == 3 && rec.moveNumber < kPly3PassCostBefore ? kPly3PassScore : 0;
+  rule.evaluatedTurnedFactor = ply <= kLastEarlyTurnedCostPly && early ? 1 : 0;
+  rule.passScore = passScoreOf(rec.moveNumber, ply);
   return rule;
 }
 

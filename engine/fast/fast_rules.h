@@ -15,7 +15,7 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 // and what kind of node its nodes are.
 struct PlyRule {
   bool deepest;      // the moves of this ply are not answered
-  bool countsDiscs;  // deepest from ply 12 on: every legal move is worth n + 1
+  bool countsDiscs;  // deepest from kFirstDiscCountPly on: every legal move is worth n + 1
   bool evaluates;    // own score is weight - evaluation of the opponent
   // Own score without the evaluation: weightFactor * weight + gainFactor * (n + 1).
   int weightFactor;

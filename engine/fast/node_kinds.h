@@ -17,7 +17,7 @@ enum class NodeKind : std::uint8_t {
   AdjacencyDeepest,       // deepest, scored by adjacency: moves by their score bounds
   MobilityDeepest,        // deepest, scored by mobility
   Deepest,                // deepest, scored without the evaluation
-  DiscCount,              // deepest from ply 12 on: the largest disc gain
+  DiscCount,              // deepest from kFirstDiscCountPly on: the largest disc gain
 };
 
 // How a node of a ply orders its moves (Searcher::orderedMoves).

@@ -57,8 +57,8 @@ PlayedRootMove played(const RootSearch& root, int index) {
 
 // Searches ply-1 moves, taking the next one before `end` not yet taken from
 // `next`, each with the bound the verdicts give when it starts.
-void searchRootMoves(Searcher& searcher, HelpBoard& board, const RootSearch& root,
-                     std::atomic<int>& next, int end, RootVerdicts& verdicts) {
+void searchRootMovesTakenFrom(std::atomic<int>& next, int end, Searcher& searcher, HelpBoard& board,
+                              const RootSearch& root, RootVerdicts& verdicts) {
   const auto replyBest = [&](const PlayedRootMove& move, int lower, int upper) {
     return board.collapsedBest(searcher, 2, move.human, move.computer, lower, upper, kSharedPlies);
   };
@@ -81,22 +81,23 @@ void searchRootMoves(Searcher& searcher, HelpBoard& board, const RootSearch& roo
 // Ply-1 moves first to end - 1 spread over the team, the threads without a
 // move of their own helping the others once the first searcher's flip
 // computations reach `joinAt`.
-void searchRootMoves(SearchTeam& team, const RootSearch& root, int first, int end,
+void spreadRootMoves(SearchTeam& team, const RootSearch& root, int first, int end,
                      std::int64_t joinAt, RootVerdicts& verdicts) {
   HelpBoard board(team, joinAt);
   std::atomic<int> next = first;
-  board.run(
-      [&](Searcher& searcher) { searchRootMoves(searcher, board, root, next, end, verdicts); });
+  board.run([&](Searcher& searcher) {
+    searchRootMovesTakenFrom(next, end, searcher, board, root, verdicts);
+  });
 }
 
 // The value of the first ply-1 move bounds every other move: with threads it
 // is searched first, the others helping, and then the rest side by side.
-void searchRootMoves(SearchTeam& team, const RootSearch& root, std::int64_t joinAt,
-                     RootVerdicts& verdicts) {
+void searchFirstRootMoveThenRest(SearchTeam& team, const RootSearch& root, std::int64_t joinAt,
+                                 RootVerdicts& verdicts) {
   const int count = static_cast<int>(root.order.size());
   const int firstAlone = !root.exactValues && count > 0 && team.size() > 1 ? 1 : 0;
-  if (firstAlone) searchRootMoves(team, root, 0, 1, joinAt, verdicts);
-  searchRootMoves(team, root, firstAlone, count, joinAt, verdicts);
+  if (firstAlone) spreadRootMoves(team, root, 0, 1, joinAt, verdicts);
+  spreadRootMoves(team, root, firstAlone, count, joinAt, verdicts);
 }
 
 // The table all the threads of a search share, kept from search to search
@@ -140,7 +141,7 @@ void searchRoot(const RootSearch& root, SharedTable& table, SearchCounters& coun
   team.reserve(static_cast<std::size_t>(threads));
   TranspositionTable& entries = table.table();
   for (int t = 0; t < threads; ++t) team.emplace_back(root.rules, entries, table.endgameCache(t));
-  searchRootMoves(team, root, joinAfterFlips() - counters.flipComputations, verdicts);
+  searchFirstRootMoveThenRest(team, root, joinAfterFlips() - counters.flipComputations, verdicts);
   for (const Searcher& searcher : team) counters += searcher.counters;
 }
 

@@ -3,12 +3,13 @@
 #include <optional>
 #include <string_view>
 
+#include "search_tuning.h"
+
 namespace morvo {
 
-// How many threads the fast search spreads its ply-1 moves over. The chosen
-// move and every value are the same whatever the count.
-inline constexpr int kMaxSearchThreads = 8;
-
+// How many threads the fast search spreads its ply-1 moves over, at most
+// kMaxSearchThreads. The chosen move and every value are the same whatever
+// the count.
 int searchThreadCount();
 
 // 0 restores the default: the hardware's concurrency, at most
