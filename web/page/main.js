@@ -5,6 +5,7 @@
 import { Board } from './board.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
 import { buildMenuBar } from './menus.js';
+import { hold, takeHeld } from './held_commands.js';
 import { reloadOnceServed } from './isolation.js';
 import { languageTag, loadTranslator, pageLanguage } from './language.js';
 import { placeAt } from './place.js';
@@ -26,14 +27,27 @@ let aboutBox;
 let layout;
 let storedRun;
 let gameStarted;
-const reloadIfServed = reloadOnceServed(() => running === null && queue.length === 0);
+// Set once the page has begun to load itself again: what it is asked from
+// then on is held for the page it loads.
+let reloading = false;
+const reloadIfServed = reloadOnceServed(
+  () => running === null && queue.length === 0,
+  () => {
+    reloading = true;
+    setBusy();
+  },
+);
 
 function setBusy() {
-  document.body.dataset.busy = running !== null || queue.length ? '1' : '0';
+  document.body.dataset.busy = reloading || running !== null || queue.length ? '1' : '0';
 }
 
 function dispatch(command) {
   if (modalIsOpen()) return;
+  if (reloading) {
+    hold(String(command));
+    return;
+  }
   queue.push(String(command));
   setBusy();
   if (running === null) runNext();
@@ -82,6 +96,7 @@ function onWorkerMessage({ data }) {
     case 'done':
       if (data.replayed) {
         storedRun.restored(data.replayed);
+        queue.unshift(...takeHeld()); // taken before anything this page was asked
         gameStarted();
       } else if (data.ok) {
         storedRun.played(running);
