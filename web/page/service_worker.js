@@ -4,8 +4,9 @@
 // background once a page has loaded (it says so): every file fetched anew,
 // and put in the cache only when all have arrived, so that one load never
 // mixes the files of two builds. A changed file is therefore used from the
-// second load after the change on. The threaded module, which only an
-// isolated page loads, joins the cache when such a page first asks for it.
+// second load after the change on. Both forms of the game's module are
+// cached, the one that searches on threads and the one that searches alone,
+// as the page may run either.
 //
 // Every response goes out with the headers that make the page cross-origin
 // isolated, which a static host does not send: an isolated page may share
@@ -23,19 +24,11 @@ const ISOLATION_HEADERS = [
   ['Cross-Origin-Embedder-Policy', 'require-corp'],
 ];
 
-// The files the page always needs, and those of the threaded module once
-// they are in the cache.
-async function filesToRefresh(cache) {
-  const kept = await Promise.all(self.morvoThreadedFiles.map((file) => cache.match(file)));
-  return [...self.morvoCachedFiles, ...self.morvoThreadedFiles.filter((file, i) => kept[i])];
-}
-
 async function refreshCache() {
   const signal = AbortSignal.timeout(REFRESH_DEADLINE_MS);
   const cache = await caches.open(CACHE);
-  const files = await filesToRefresh(cache);
   const responses = await Promise.all(
-    files.map(async (file) => {
+    self.morvoCachedFiles.map(async (file) => {
       const response = await fetch(file, { cache: 'no-cache', signal });
       if (!response.ok) throw new Error(`${file}: ${response.status}`);
       return [file, response];
@@ -52,19 +45,6 @@ function queueRefresh() {
   return lastRefresh;
 }
 
-function isThreadedFile(url) {
-  const { pathname } = new URL(url);
-  return self.morvoThreadedFiles.some((file) => new URL(file, self.location).pathname === pathname);
-}
-
-async function fetchedAndKept(request) {
-  const response = await fetch(request);
-  if (response.ok && isThreadedFile(request.url)) {
-    await (await caches.open(CACHE)).put(request, response.clone());
-  }
-  return response;
-}
-
 function isolated(response) {
   const headers = new Headers(response.headers);
   for (const [name, value] of ISOLATION_HEADERS) headers.set(name, value);
@@ -74,7 +54,7 @@ function isolated(response) {
 
 async function cachedOrFetched(request) {
   const cached = await caches.match(request, { ignoreSearch: true });
-  return isolated(cached ?? (await fetchedAndKept(request)));
+  return isolated(cached ?? (await fetch(request)));
 }
 
 // The cache this worker filled when it installed is as new as a refresh
