@@ -250,5 +250,9 @@ window.morvo = { command: dispatch };
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('service_worker.js', { updateViaCache: 'none' });
+  // What the cache's refresh after this load found, for the body to show.
+  navigator.serviceWorker.addEventListener('message', ({ data }) => {
+    if (data.cache) document.body.dataset.cache = data.cache;
+  });
 }
 start();

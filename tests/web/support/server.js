@@ -48,7 +48,9 @@ export async function serveFolder(
 ) {
   let hanging = false;
   let bytesServed = 0;
+  let requested = [];
   const server = createServer(async (request, response) => {
+    requested.push(request.url);
     if (hanging) return;
     if (latency) await sleep(latency);
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
@@ -73,7 +75,17 @@ export async function serveFolder(
     hang: () => {
       hanging = true;
     },
+    // New connections are answered again; those taken while hanging never are.
+    answer: () => {
+      hanging = false;
+    },
     bytesServed: () => bytesServed,
+    // The paths asked for since the last call, in order.
+    takeRequests: () => {
+      const paths = requested;
+      requested = [];
+      return paths;
+    },
     close: () => {
       server.closeAllConnections();
       server.close();
