@@ -12,6 +12,8 @@ inline constexpr const char* kSpokenDarkDisc = "dark disc";
 inline constexpr const char* kSpokenLightDisc = "light disc";
 inline constexpr const char* kSpokenPlayableSquare = "empty, you can play here";
 inline constexpr const char* kSpokenEmptySquare = "empty";
+// The board as a whole, the group of its 64 cells.
+inline constexpr const char* kSpokenBoard = "Board";
 
 // What a command did, in the order spoken, each part ending its own sentence.
 inline constexpr const char* kSpokenNewGame = "New game.";

@@ -1,7 +1,7 @@
 // The page in the player's language: the browser's languages pick the
 // catalogue, ?lang= overrides them, and the menus, the button, the labels,
-// the spoken sentence and the boxes are in that language; every translated
-// text fits its control at the smallest zoom.
+// the board's name, the spoken sentence and the boxes are in that language;
+// every translated text fits its control at the smallest zoom.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -25,6 +25,7 @@ const japanese = {
   lang: 'ja',
   menus: ['ゲーム', 'レベル', '情報'],
   pass: 'パス',
+  board: '盤面',
   expert: '中級',
   played: 'あなたは d3 に打ちました。',
   message: '先に「新しいゲーム」をクリックしてください...',
@@ -37,6 +38,7 @@ const cases = [
     lang: 'de',
     menus: ['Spiel', 'Level', 'Info'],
     pass: 'Passen',
+    board: 'Spielbrett',
     expert: 'Experte',
     played: 'Du hast auf d3 gesetzt.',
     message: 'Klicke zuerst auf Neues Spiel...',
@@ -61,6 +63,7 @@ describe('translations', { concurrency: cases.length }, () => {
         assert.equal(await page.evaluate(() => document.documentElement.lang), expected.lang);
         assert.deepEqual(await page.locator('#menubar button').allTextContents(), expected.menus);
         assert.equal(await page.locator('#pass').textContent(), expected.pass);
+        assert.equal(await page.getAttribute('#board', 'aria-label'), expected.board);
         await chooseMenuCommand(page, 'expert');
         assert.equal(await page.locator('#level').textContent(), expected.expert);
         await tap(page, 'd3');

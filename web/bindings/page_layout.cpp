@@ -7,6 +7,7 @@
 #include "engine/constants.h"
 #include "engine/levels.h"
 #include "engine/position_text.h"
+#include "engine/spoken_texts.h"
 #include "layout/dialog_units.h"
 #include "layout/main_dialog_extent.h"
 #include "layout/menu_commands.h"
@@ -139,6 +140,7 @@ std::string layoutJson(const PageResources& resources) {
       member("menuBar", menuBarJson(resources)),
       member("menuWords", menuWordsJson()),
       member("words", wordsJson()),
+      member("boardName", quoted(kSpokenBoard)),
   });
 }
 

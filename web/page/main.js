@@ -206,6 +206,7 @@ async function start() {
     mainDialog.controls.find((control) => control.class === 'BUTTON').text,
   );
   passButton.addEventListener('click', () => dispatch(layout.words.pass));
+  document.getElementById('board').setAttribute('aria-label', translate(layout.boardName));
   board = new Board(
     document.getElementById('board'),
     document.getElementById('board-pixels'),
