@@ -125,6 +125,7 @@ test('after a refresh that hangs, the refresh of the next load brings a new buil
   const server = await serveFolder(copy.folder);
   const { context, page } = await loadOnce(server);
   try {
+    server.takeRequests();
     server.hang();
     await page.reload();
     await waitIdle(page);

@@ -4,6 +4,7 @@
 
 import { Board } from './board.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
+import { arrangement, fillScale } from './fill_viewport.js';
 import { buildMenuBar } from './menus.js';
 import { hold, takeHeld } from './held_commands.js';
 import { reloadOnceServed } from './isolation.js';
@@ -122,22 +123,23 @@ function zoomToFit([width, height], room) {
 
 // The main dialog at the largest zoom at which it fits the viewport between
 // the menu bar and the status line; every layout pixel is then `zoom` device
-// pixels, so the cell bitmaps are drawn with no smoothing and no seams.
+// pixels, so the cell bitmaps are drawn with no smoothing and no seams. On a
+// touch screen it is then scaled up to fill the viewport.
 function fitToViewport() {
   const ratio = window.devicePixelRatio || 1;
   const status = document.getElementById('status');
-  const height =
-    window.innerHeight - document.getElementById('menubar').offsetHeight - status.offsetHeight;
-  const zoom = zoomToFit(layout.extent, {
-    width: window.innerWidth * ratio,
-    height: height * ratio,
-  });
-  const unit = zoom / ratio;
+  const parts = arrangement(layout, { width: window.innerWidth, height: window.innerHeight });
+  const below = parts.status ? 0 : status.offsetHeight;
+  const height = window.innerHeight - document.getElementById('menubar').offsetHeight - below;
+  const room = { width: window.innerWidth * ratio, height: height * ratio };
+  const zoom = zoomToFit(parts.extent, room);
+  const scale = zoom * fillScale(parts.extent, room, zoom);
+  const unit = scale / ratio;
   document.body.dataset.zoom = String(zoom);
-  placeClient(ratio, unit);
-  status.style.width = document.getElementById('client').style.width;
-  board.place(zoom, unit);
-  for (const [id, rect] of Object.entries(layout.controls)) {
+  placeClient(parts.extent, ratio, unit);
+  placeStatus(status, parts.status, unit);
+  board.place(scale, unit);
+  for (const [id, rect] of Object.entries(parts.controls)) {
     const control = document.getElementById(id);
     placeAt(control, rect, unit);
     control.style.fontSize = `${layout.fontPixels.main * unit}px`;
@@ -148,8 +150,7 @@ function fitToViewport() {
 // Centred, with the top left corner on a whole device pixel: the left edge
 // on a whole CSS pixel (the browser may round a half one either way), the
 // top moved down below the menu bar to the next device pixel.
-function placeClient(ratio, unit) {
-  const [width, height] = layout.extent;
+function placeClient([width, height], ratio, unit) {
   const client = document.getElementById('client');
   client.style.width = `${width * unit}px`;
   client.style.height = `${height * unit}px`;
@@ -158,6 +159,24 @@ function placeClient(ratio, unit) {
   client.style.marginTop = '0px';
   const top = client.getBoundingClientRect().top;
   client.style.marginTop = `${Math.ceil(top * ratio) / ratio - top}px`;
+}
+
+// The status line under the dialog, as wide as it; or at its rectangle.
+function placeStatus(status, rect, unit) {
+  const client = document.getElementById('client');
+  if (rect === null) {
+    status.removeAttribute('style');
+    status.style.width = client.style.width;
+    return;
+  }
+  placeAt(status, rect, unit);
+  Object.assign(status.style, {
+    position: 'absolute',
+    boxSizing: 'border-box',
+    top: `${client.offsetTop + rect[1] * unit}px`,
+    height: 'auto',
+    minHeight: `${rect[3] * unit}px`,
+  });
 }
 
 // The four cell bitmaps, decoded before the first board is shown.
