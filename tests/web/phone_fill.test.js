@@ -150,3 +150,27 @@ describe('on a phone', { concurrency: 3 }, () => {
     });
   }
 });
+
+test('a phone turned upright and back lays the window out anew each time', async () => {
+  const [landscape, upright] = [PHONES[5], PHONES[1]];
+  const { page, context } = await openGame(suite, {
+    viewport: { width: landscape.width, height: landscape.height },
+    deviceScaleFactor: landscape.ratio,
+    isMobile: true,
+    hasTouch: true,
+  });
+  try {
+    for (const phone of [upright, landscape, upright]) {
+      await page.setViewportSize({ width: phone.width, height: phone.height });
+      // The resize is handled before the frame after next is drawn.
+      await page.evaluate(
+        () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+      );
+      await checkBoardShare(page, phone);
+      await checkEverythingInside(page, phone);
+      assert.equal(await page.evaluate(() => visualViewport.scale), 1, 'not zoomed out');
+    }
+  } finally {
+    await context.close();
+  }
+});

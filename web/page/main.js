@@ -125,13 +125,22 @@ function zoomToFit([width, height], room) {
 // the menu bar and the status line; every layout pixel is then `zoom` device
 // pixels, so the cell bitmaps are drawn with no smoothing and no seams. On a
 // touch screen it is then scaled up to fill the viewport.
+// The layout viewport in CSS pixels: on a phone, unlike innerWidth, not
+// widened by a window that overflowed it before a turn of the phone.
+function viewportSize() {
+  const { clientWidth: width, clientHeight: height } = document.documentElement;
+  return { width, height };
+}
+
 function fitToViewport() {
   const ratio = window.devicePixelRatio || 1;
   const status = document.getElementById('status');
-  const parts = arrangement(layout, { width: window.innerWidth, height: window.innerHeight });
+  const viewport = viewportSize();
+  const parts = arrangement(layout, viewport);
+  if (parts.status === null) status.removeAttribute('style'); // measured back in the flow
   const below = parts.status ? 0 : status.offsetHeight;
-  const height = window.innerHeight - document.getElementById('menubar').offsetHeight - below;
-  const room = { width: window.innerWidth * ratio, height: height * ratio };
+  const height = viewport.height - document.getElementById('menubar').offsetHeight - below;
+  const room = { width: viewport.width * ratio, height: height * ratio };
   const zoom = zoomToFit(parts.extent, room);
   const scale = zoom * fillScale(parts.extent, room, zoom);
   const unit = scale / ratio;
@@ -154,7 +163,7 @@ function placeClient([width, height], ratio, unit) {
   const client = document.getElementById('client');
   client.style.width = `${width * unit}px`;
   client.style.height = `${height * unit}px`;
-  const left = Math.max(0, Math.floor((window.innerWidth - width * unit) / 2));
+  const left = Math.max(0, Math.floor((viewportSize().width - width * unit) / 2));
   document.getElementById('window').style.marginLeft = `${Math.round(left * ratio) / ratio}px`;
   client.style.marginTop = '0px';
   const top = client.getBoundingClientRect().top;
@@ -165,7 +174,6 @@ function placeClient([width, height], ratio, unit) {
 function placeStatus(status, rect, unit) {
   const client = document.getElementById('client');
   if (rect === null) {
-    status.removeAttribute('style');
     status.style.width = client.style.width;
     return;
   }
