@@ -14,6 +14,8 @@ inline constexpr const char* kSpokenPlayableSquare = "empty, you can play here";
 inline constexpr const char* kSpokenEmptySquare = "empty";
 // The board as a whole, the group of its 64 cells.
 inline constexpr const char* kSpokenBoard = "Board";
+// A command taken while the page loads itself again, which runs it once loaded.
+inline constexpr const char* kSpokenHeld = "One moment: the game reloads, then does that.";
 
 // What a command did, in the order spoken, each part ending its own sentence.
 inline constexpr const char* kSpokenNewGame = "New game.";

@@ -1,6 +1,7 @@
 // The first visit loads itself again once its service worker can isolate
-// it. Taps made as that reload begins are not lost: the page it loads runs
-// them, in order, once the game stands where it was.
+// it. Taps made as that reload begins are not lost: the player is told they
+// are kept, and the page it loads runs them, in order, once the game stands
+// where it was.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -22,6 +23,8 @@ test('taps made as the first visit reloads itself are played by the page it relo
       addEventListener('beforeunload', () => {
         for (const square of ['d3', 'c3'])
           document.querySelector(`[data-square="${square}"]`).click();
+        const told = document.getElementById('status').textContent;
+        sessionStorage.setItem('toldWhileReloading', told);
       });
     });
     await page.goto(suite.url);
@@ -36,6 +39,10 @@ test('taps made as the first visit reloads itself are played by the page it relo
       'the last of the taps',
     );
     assert.equal(await page.evaluate(() => sessionStorage.getItem('morvo.held')), null);
+    assert.equal(
+      await page.evaluate(() => sessionStorage.getItem('toldWhileReloading')),
+      'One moment: the game reloads, then does that.',
+    );
   } finally {
     await context.close();
   }

@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { createServer } from 'node:net';
 import { once } from 'node:events';
+import { createInterface } from 'node:readline';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { launchBrowser, shownState, waitIdle } from './support/game_page.js';
@@ -32,11 +33,8 @@ test('the server serves on the port it is given, isolated from the first load', 
   free();
   const server = spawn(`${scripts}serve-page`, [webFolder, String(port)], { stdio: 'pipe' });
   try {
-    const [greeting] = await once(server.stdout, 'data');
-    assert.equal(
-      String(greeting),
-      `Serving ${webFolder} on http://127.0.0.1:${port}/ (Ctrl-C stops)\n`,
-    );
+    const [greeting] = await once(createInterface({ input: server.stdout }), 'line');
+    assert.equal(greeting, `Serving ${webFolder} on http://127.0.0.1:${port}/ (Ctrl-C stops)`);
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.goto(`http://127.0.0.1:${port}/`);

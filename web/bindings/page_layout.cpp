@@ -141,6 +141,7 @@ std::string layoutJson(const PageResources& resources) {
       member("menuWords", menuWordsJson()),
       member("words", wordsJson()),
       member("boardName", quoted(kSpokenBoard)),
+      member("heldSentence", quoted(kSpokenHeld)),
   });
 }
 

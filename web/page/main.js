@@ -29,8 +29,9 @@ let layout;
 let storedRun;
 let gameStarted;
 // Set once the page has begun to load itself again: what it is asked from
-// then on is held for the page it loads.
+// then on is held for the page it loads, and the player told so.
 let reloading = false;
+let heldSentence;
 const reloadIfServed = reloadOnceServed(
   () => running === null && queue.length === 0,
   () => {
@@ -47,6 +48,7 @@ function dispatch(command) {
   if (modalIsOpen()) return;
   if (reloading) {
     hold(String(command));
+    tellTurn(heldSentence);
     return;
   }
   queue.push(String(command));
@@ -234,6 +236,7 @@ async function start() {
   );
   passButton.addEventListener('click', () => dispatch(layout.words.pass));
   document.getElementById('board').setAttribute('aria-label', translate(layout.boardName));
+  heldSentence = translate(layout.heldSentence);
   board = new Board(
     document.getElementById('board'),
     document.getElementById('board-pixels'),
