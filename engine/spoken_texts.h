@@ -12,6 +12,8 @@ inline constexpr const char* kSpokenDarkDisc = "dark disc";
 inline constexpr const char* kSpokenLightDisc = "light disc";
 inline constexpr const char* kSpokenPlayableSquare = "empty, you can play here";
 inline constexpr const char* kSpokenEmptySquare = "empty";
+// A command taken while the page loads itself again, which runs it once loaded.
+inline constexpr const char* kSpokenHeld = "One moment: the game reloads, then does that.";
 
 // What a command did, in the order spoken, each part ending its own sentence.
 inline constexpr const char* kSpokenNewGame = "New game.";

@@ -1,13 +1,16 @@
 // The page as a weak network meets it: a reload while connections hang
-// is playable at once from the cache; a file changed on the server is used
-// from the second load after the change on; and a slow first load shows the
-// window only where it stays, with no layout shift.
+// is playable at once from the cache; a reload asks the server for nothing
+// but the build's file list unless the build changed, and a new build is
+// used from the load after the one that fetched it, a hung refresh before it
+// or not; and a slow first load shows the window only where it stays, with
+// no layout shift.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { launchBrowser, shownState, tap, waitIdle, waitServed } from './support/game_page.js';
 import { webFolder } from './support/paths.js';
 import { serveFolder } from './support/server.js';
@@ -52,38 +55,90 @@ test('a reload while the server takes connections and never answers is playable 
   }
 });
 
-test('a file changed on the server is used from the second load after the change', async () => {
+// A copy of the built page that a test may change as a new build would.
+function copiedPage() {
   const folder = mkdtempSync(join(tmpdir(), 'morvo-page-'));
   cpSync(webFolder, folder, { recursive: true });
-  const server = await serveFolder(folder);
+  return {
+    folder,
+    // A build whose main dialog has another caption.
+    newBuild(caption) {
+      const dialogFile = join(folder, 'res/dialogs/main_dialog.json');
+      const dialog = JSON.parse(readFileSync(dialogFile, 'utf8'));
+      writeFileSync(dialogFile, JSON.stringify({ ...dialog, caption }));
+      const listFile = join(folder, 'build.json');
+      const list = JSON.parse(readFileSync(listFile, 'utf8'));
+      list['res/dialogs/main_dialog.json'] = caption;
+      writeFileSync(listFile, JSON.stringify(list));
+    },
+    remove: () => rmSync(folder, { recursive: true, force: true }),
+  };
+}
+
+// Reloads and waits until the refresh after the load has told what it found.
+async function reloadAndRefresh(page) {
+  await page.evaluate(() => delete document.body.dataset.cache);
+  await page.reload();
+  await waitIdle(page);
+  await page.waitForFunction(() => document.body.dataset.cache !== undefined);
+  return page.evaluate(() => document.body.dataset.cache);
+}
+
+test('a new build on the server is used from the load after the one that fetched it', async () => {
+  const copy = copiedPage();
+  const server = await serveFolder(copy.folder);
   const { context, page } = await loadOnce(server);
   try {
     assert.equal(await page.title(), 'morvo');
-    const dialogFile = join(folder, 'res/dialogs/main_dialog.json');
-    const dialog = JSON.parse(readFileSync(dialogFile, 'utf8'));
-    writeFileSync(dialogFile, JSON.stringify({ ...dialog, caption: 'morvo, changed' }));
-
-    await page.reload();
-    await waitIdle(page);
+    copy.newBuild('morvo, changed');
+    assert.equal(await reloadAndRefresh(page), 'updated');
     assert.equal(
       await page.title(),
       'morvo',
       'the first load after the change comes from the cache',
     );
-    // The refresh that this load started in the background has arrived.
-    await page.evaluate(async () => {
-      const cachedCaption = async () =>
-        (await (await caches.match('res/dialogs/main_dialog.json')).json()).caption;
-      while ((await cachedCaption()) !== 'morvo, changed')
-        await new Promise((resolve) => setTimeout(resolve, 20));
-    });
-    await page.reload();
-    await waitIdle(page);
+    assert.equal(await reloadAndRefresh(page), 'current');
     assert.equal(await page.title(), 'morvo, changed');
   } finally {
     await context.close();
     server.close();
-    rmSync(folder, { recursive: true, force: true });
+    copy.remove();
+  }
+});
+
+test('a reload of an unchanged build asks the server for its file list only', async () => {
+  const server = await serveFolder(webFolder);
+  const { context, page } = await loadOnce(server);
+  try {
+    await page.waitForFunction(() => document.body.dataset.cache !== undefined);
+    server.takeRequests();
+    assert.equal(await reloadAndRefresh(page), 'current');
+    assert.deepEqual(server.takeRequests(), ['/build.json']);
+  } finally {
+    await context.close();
+    server.close();
+  }
+});
+
+test('after a refresh that hangs, the refresh of the next load brings a new build at once', async () => {
+  const copy = copiedPage();
+  const server = await serveFolder(copy.folder);
+  const { context, page } = await loadOnce(server);
+  try {
+    server.takeRequests();
+    server.hang();
+    await page.reload();
+    await waitIdle(page);
+    while (!server.takeRequests().includes('/build.json')) await sleep(20);
+    server.answer();
+    copy.newBuild('morvo, after the hang');
+    assert.equal(await reloadAndRefresh(page), 'updated');
+    assert.equal(await reloadAndRefresh(page), 'current');
+    assert.equal(await page.title(), 'morvo, after the hang');
+  } finally {
+    await context.close();
+    server.close();
+    copy.remove();
   }
 });
 

@@ -1,9 +1,21 @@
 // Installable and offline: the manifest names the app and its icons, and
-// after a first load the page starts and plays with no network at all.
+// after a first load the page starts and plays with no network at all and
+// nothing in the browser's HTTP cache, on a host that sends the headers of
+// an isolated page (whose first load already runs on threads) as on one
+// that does not.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { openGame, shownState, startSuite, tap, waitIdle } from './support/game_page.js';
+import {
+  openGame,
+  shownState,
+  startSuite,
+  tap,
+  waitIdle,
+  waitServed,
+} from './support/game_page.js';
+import { webFolder } from './support/paths.js';
+import { serveFolder } from './support/server.js';
 
 let suite;
 before(async () => {
@@ -37,6 +49,43 @@ test('the manifest names the app "morvo", standalone, with icons that load', asy
   }
 });
 
+const HOSTS = [
+  { name: 'a plain host', isolating: false },
+  { name: 'a host that isolates the page', isolating: true },
+];
+
+for (const host of HOSTS) {
+  test(`after one load from ${host.name}, a reload offline with the HTTP cache dropped starts and plays`, async () => {
+    const server = await serveFolder(webFolder, { isolating: host.isolating });
+    const context = await suite.browser.newContext();
+    try {
+      const page = await context.newPage();
+      const errors = [];
+      page.on('console', (message) => {
+        if (message.type() === 'error') errors.push(message.text());
+      });
+      await page.goto(server.url);
+      await waitServed(page);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      const started = await shownState(page);
+      const session = await context.newCDPSession(page);
+      await session.send('Network.clearBrowserCache');
+      await context.setOffline(true);
+      server.close();
+      await page.reload();
+      await waitIdle(page);
+      assert.equal(await shownState(page), started);
+      assert.equal(await page.evaluate(() => self.crossOriginIsolated), true);
+      await tap(page, 'd3');
+      assert.equal((await shownState(page)).split('|')[1], 'Morvo: 3');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+      server.close();
+    }
+  });
+}
 test('after a first load, a reload without a network still starts the game and plays a move', async () => {
   const { page, context, errors } = await openGame(suite);
   try {

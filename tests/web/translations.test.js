@@ -1,7 +1,7 @@
 // The page in the player's language: the browser's languages pick the
 // catalogue, ?lang= overrides them, and the menus, the button, the labels,
-// the spoken sentence and the boxes are in that language; every translated
-// text fits its control at the smallest zoom.
+// the board's name, the spoken sentence and the boxes are in that language;
+// every translated text fits its control at the smallest zoom.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';

@@ -8,6 +8,7 @@
 #include "engine/levels.h"
 #include "engine/player_command_words.h"
 #include "engine/position_text.h"
+#include "engine/spoken_texts.h"
 #include "layout/board_keys.h"
 #include "layout/dialog_units.h"
 #include "layout/main_dialog_extent.h"
@@ -201,6 +202,7 @@ std::string layoutJson(const PageResources& resources) {
       member("menuKeys", menuKeysJson()),
       member("words", wordsJson()),
       member("languageStandIns", languageStandInsJson()),
+      member("heldSentence", quoted(kSpokenHeld)),
   });
 }
 

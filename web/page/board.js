@@ -1,6 +1,8 @@
 // The 64 cells of the board. The bitmaps are drawn on one canvas in device
 // pixels, each bitmap pixel a square of `zoom` device pixels, so that nothing
-// is smoothed or misplaced by a fraction of a pixel. Over each cell lies a
+// is smoothed or misplaced by a fraction of a pixel. At a zoom that is not
+// whole, each bitmap pixel takes the device pixels whose centres it covers:
+// the edges stay sharp, and the pixels differ in size by one at most. Over each cell lies a
 // focusable control with the spoken name the game gives it; the arrow keys
 // move between them, Enter or Space taps the one in focus, as a click or a
 // touch does. The cells' rectangles, the squares' names, the bitmap of each
@@ -16,6 +18,8 @@ export class Board {
   constructor(element, canvas, layout, onTap) {
     this.canvas = canvas;
     this.layout = layout;
+    // The board at one device pixel to a layout pixel, enlarged onto the canvas.
+    this.picture = new OffscreenCanvas(layout.boardSide, layout.boardSide);
     this.bitmaps = null;
     this.cells = [];
     for (let row = 1; row <= 8; ++row) {
@@ -62,8 +66,9 @@ export class Board {
   place(zoom, unit) {
     this.zoom = zoom;
     const side = this.layout.boardSide;
-    this.canvas.width = this.canvas.height = side * zoom;
-    this.canvas.style.width = this.canvas.style.height = `${side * unit}px`;
+    this.canvas.width = this.canvas.height = Math.round(side * zoom);
+    // As wide as its whole device pixels, so that the browser resamples nothing.
+    this.canvas.style.width = this.canvas.style.height = `${(this.canvas.width * unit) / zoom}px`;
     this.cells.forEach((cell, i) => placeAt(cell, this.layout.cells[i], unit));
     this.paint();
   }
@@ -77,19 +82,14 @@ export class Board {
   // Cells in row order, each over the frame its neighbours share with it.
   paint() {
     if (!this.zoom || !this.bitmaps) return;
+    const picture = this.picture.getContext('2d');
+    this.cells.forEach((cell, i) => {
+      const [x, y] = this.layout.cells[i];
+      picture.drawImage(this.bitmaps[cell.dataset.state], x, y);
+    });
     const context = this.canvas.getContext('2d');
     context.imageSmoothingEnabled = false;
-    const zoom = this.zoom;
-    this.cells.forEach((cell, i) => {
-      const [x, y, width, height] = this.layout.cells[i];
-      context.drawImage(
-        this.bitmaps[cell.dataset.state],
-        x * zoom,
-        y * zoom,
-        width * zoom,
-        height * zoom,
-      );
-    });
+    context.drawImage(this.picture, 0, 0, this.canvas.width, this.canvas.height);
   }
 
   makeTabStop(cell) {

@@ -5,7 +5,9 @@
 import { Board } from './board.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
 import { dialogFontFamily } from './dialog_font.js';
+import { arrangement, fillScale } from './fill_viewport.js';
 import { buildMenuBar } from './menus.js';
+import { hold, takeHeld } from './held_commands.js';
 import { reloadOnceServed } from './isolation.js';
 import { languageTag, loadTranslator, pageLanguage } from './language.js';
 import { placeAt } from './place.js';
@@ -27,14 +29,29 @@ let aboutBox;
 let layout;
 let storedRun;
 let gameStarted;
-const reloadIfServed = reloadOnceServed(() => running === null && queue.length === 0);
+// Set once the page has begun to load itself again: what it is asked from
+// then on is held for the page it loads, and the player told so.
+let reloading = false;
+let heldSentence;
+const reloadIfServed = reloadOnceServed(
+  () => running === null && queue.length === 0,
+  () => {
+    reloading = true;
+    setBusy();
+  },
+);
 
 function setBusy() {
-  document.body.dataset.busy = running !== null || queue.length ? '1' : '0';
+  document.body.dataset.busy = reloading || running !== null || queue.length ? '1' : '0';
 }
 
 function dispatch(command) {
   if (modalIsOpen()) return;
+  if (reloading) {
+    hold(String(command));
+    tellTurn(heldSentence);
+    return;
+  }
   queue.push(String(command));
   setBusy();
   if (running === null) runNext();
@@ -91,7 +108,10 @@ function onWorkerMessage({ data }) {
         return;
       }
       storedRun.keep(data.kept);
-      if (data.restored) gameStarted();
+      if (data.restored) {
+        queue.unshift(...takeHeld()); // taken before anything this page was asked
+        gameStarted();
+      }
       runNext();
       break;
   }
@@ -115,22 +135,37 @@ function zoomToFit(zoomRooms, room) {
 
 // The main dialog at the largest zoom at which it fits the viewport between
 // the menu bar and the status line; every layout pixel is then `zoom` device
-// pixels, so the cell bitmaps are drawn with no smoothing and no seams.
+// pixels, so the cell bitmaps are drawn with no smoothing and no seams. On a
+// touch screen it is then scaled up to fill the viewport.
+// The layout viewport in CSS pixels: on a phone, unlike innerWidth, not
+// widened by a window that overflowed it before a turn of the phone.
+function viewportSize() {
+  const { clientWidth: width, clientHeight: height } = document.documentElement;
+  return { width, height };
+}
+
 function fitToViewport() {
   const ratio = window.devicePixelRatio || 1;
   const status = document.getElementById('status');
-  const height =
-    window.innerHeight - document.getElementById('menubar').offsetHeight - status.offsetHeight;
+  const viewport = viewportSize();
+  const parts = arrangement(layout, viewport);
+  if (parts.status === null) status.removeAttribute('style'); // measured back in the flow
+  const below = parts.status ? 0 : status.offsetHeight;
+  const height = viewport.height - document.getElementById('menubar').offsetHeight - below;
+  const room = { width: viewport.width * ratio, height: height * ratio };
+  // The room at each zoom grows with the extent, so the arrangement's extent
+  // fits where the layout's own fits the room scaled by their ratio.
   const zoom = zoomToFit(layout.zoomRooms, {
-    width: window.innerWidth * ratio,
-    height: height * ratio,
+    width: (room.width * layout.extent[0]) / parts.extent[0],
+    height: (room.height * layout.extent[1]) / parts.extent[1],
   });
-  const unit = zoom / ratio;
+  const scale = zoom * fillScale(parts.extent, room, zoom);
+  const unit = scale / ratio;
   document.body.dataset.zoom = String(zoom);
-  placeClient(ratio, unit);
-  status.style.width = document.getElementById('client').style.width;
-  board.place(zoom, unit);
-  for (const [id, rect] of Object.entries(layout.controls)) {
+  placeClient(parts.extent, ratio, unit);
+  placeStatus(status, parts.status, unit);
+  board.place(scale, unit);
+  for (const [id, rect] of Object.entries(parts.controls)) {
     const control = document.getElementById(id);
     placeAt(control, rect, unit);
     control.style.fontSize = `${layout.fontPixels.main * unit}px`;
@@ -141,16 +176,32 @@ function fitToViewport() {
 // Centred, with the top left corner on a whole device pixel: the left edge
 // on a whole CSS pixel (the browser may round a half one either way), the
 // top moved down below the menu bar to the next device pixel.
-function placeClient(ratio, unit) {
-  const [width, height] = layout.extent;
+function placeClient([width, height], ratio, unit) {
   const client = document.getElementById('client');
   client.style.width = `${width * unit}px`;
   client.style.height = `${height * unit}px`;
-  const left = Math.max(0, Math.floor((window.innerWidth - width * unit) / 2));
+  const left = Math.max(0, Math.floor((viewportSize().width - width * unit) / 2));
   document.getElementById('window').style.marginLeft = `${Math.round(left * ratio) / ratio}px`;
   client.style.marginTop = '0px';
   const top = client.getBoundingClientRect().top;
   client.style.marginTop = `${Math.ceil(top * ratio) / ratio - top}px`;
+}
+
+// The status line under the dialog, as wide as it; or at its rectangle.
+function placeStatus(status, rect, unit) {
+  const client = document.getElementById('client');
+  if (rect === null) {
+    status.style.width = client.style.width;
+    return;
+  }
+  placeAt(status, rect, unit);
+  Object.assign(status.style, {
+    position: 'absolute',
+    boxSizing: 'border-box',
+    top: `${client.offsetTop + rect[1] * unit}px`,
+    height: 'auto',
+    minHeight: `${rect[3] * unit}px`,
+  });
 }
 
 // The four cell bitmaps, decoded before the first board is shown.
@@ -205,6 +256,7 @@ async function start() {
     mainDialog.controls.find((control) => control.class === 'BUTTON').text,
   );
   passButton.addEventListener('click', () => dispatch(layout.words.pass));
+  heldSentence = translate(layout.heldSentence);
   board = new Board(
     document.getElementById('board'),
     document.getElementById('board-pixels'),
@@ -250,5 +302,9 @@ window.morvo = { command: dispatch };
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('service_worker.js', { updateViaCache: 'none' });
+  // What the cache's refresh after this load found, for the body to show.
+  navigator.serviceWorker.addEventListener('message', ({ data }) => {
+    if (data.cache) document.body.dataset.cache = data.cache;
+  });
 }
 start();

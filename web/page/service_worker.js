@@ -1,21 +1,22 @@
 // Keeps the page playable whatever the network does: every file the page
-// needs is served from the cache, never waiting for the network. The cache
-// is filled when the worker installs, and brought up to date in the
-// background once a page has loaded (it says so): every file fetched anew,
-// and put in the cache only when all have arrived, so that one load never
-// mixes the files of two builds. A changed file is therefore used from the
-// second load after the change on. The threaded module, which only an
-// isolated page loads, joins the cache when such a page first asks for it.
+// needs is served from the cache, never waiting for the network. The files
+// are those of build.json, which names each with a digest of its content.
+// The cache is filled when the worker installs, and brought up to date in
+// the background once a page has loaded (it says so): build.json is asked
+// for, and only the files whose digest changed are fetched, then put in the
+// cache together once all have arrived, so that one load never mixes the
+// files of two builds. A new build is therefore used from the load after it
+// arrived on. Both forms of the game's module are cached, the one that
+// searches on threads and the one that searches alone, as the page may run
+// either.
 //
 // Every response goes out with the headers that make the page cross-origin
 // isolated, which a static host does not send: an isolated page may share
 // memory with workers, and so search on threads.
 
-importScripts('cached_files.js');
-
 const CACHE = 'morvo';
-// A refresh that has not arrived by then is given up, so that a hung
-// connection does not hold the ones after it.
+const BUILD_LIST = 'build.json';
+// A refresh that has not arrived by then is given up.
 const REFRESH_DEADLINE_MS = 60000;
 
 const ISOLATION_HEADERS = [
@@ -23,46 +24,41 @@ const ISOLATION_HEADERS = [
   ['Cross-Origin-Embedder-Policy', 'require-corp'],
 ];
 
-// The files the page always needs, and those of the threaded module once
-// they are in the cache.
-async function filesToRefresh(cache) {
-  const kept = await Promise.all(self.morvoThreadedFiles.map((file) => cache.match(file)));
-  return [...self.morvoCachedFiles, ...self.morvoThreadedFiles.filter((file, i) => kept[i])];
+async function fetchWhole(file, signal) {
+  const response = await fetch(file, { cache: 'no-cache', signal });
+  if (!response.ok) throw new Error(`${file}: ${response.status}`);
+  const body = await response.blob();
+  return [file, new Response(body, { headers: response.headers })];
 }
 
-async function refreshCache() {
-  const signal = AbortSignal.timeout(REFRESH_DEADLINE_MS);
+async function keptDigests(cache) {
+  const kept = await cache.match(BUILD_LIST);
+  return kept ? kept.json() : {};
+}
+
+// Brings the cache to the server's build; says whether it was already there.
+async function refreshCache(signal) {
   const cache = await caches.open(CACHE);
-  const files = await filesToRefresh(cache);
-  const responses = await Promise.all(
-    files.map(async (file) => {
-      const response = await fetch(file, { cache: 'no-cache', signal });
-      if (!response.ok) throw new Error(`${file}: ${response.status}`);
-      return [file, response];
-    }),
-  );
+  const [, list] = await fetchWhole(BUILD_LIST, signal);
+  const digests = await list.clone().json();
+  const kept = await keptDigests(cache);
+  const changed = Object.keys(digests).filter((file) => digests[file] !== kept[file]);
+  if (changed.length === 0) return 'current';
+  const responses = await Promise.all(changed.map((file) => fetchWhole(file, signal)));
+  signal.throwIfAborted();
   await Promise.all(responses.map(([file, response]) => cache.put(file, response)));
+  await cache.put(BUILD_LIST, list);
+  return 'updated';
 }
 
-// Refreshes run one after the other, so that a later one, which fetched
-// later, is also the one put last.
-let lastRefresh = Promise.resolve();
-function queueRefresh() {
-  lastRefresh = lastRefresh.catch(() => {}).then(refreshCache);
-  return lastRefresh;
-}
-
-function isThreadedFile(url) {
-  const { pathname } = new URL(url);
-  return self.morvoThreadedFiles.some((file) => new URL(file, self.location).pathname === pathname);
-}
-
-async function fetchedAndKept(request) {
-  const response = await fetch(request);
-  if (response.ok && isThreadedFile(request.url)) {
-    await (await caches.open(CACHE)).put(request, response.clone());
-  }
-  return response;
+// A later refresh gives up the one before it, which a hung connection may
+// hold, so that a build that has arrived is the one kept.
+let lastRefresh = null;
+function startRefresh() {
+  lastRefresh?.abort();
+  lastRefresh = new AbortController();
+  const signal = AbortSignal.any([lastRefresh.signal, AbortSignal.timeout(REFRESH_DEADLINE_MS)]);
+  return refreshCache(signal);
 }
 
 function isolated(response) {
@@ -74,7 +70,7 @@ function isolated(response) {
 
 async function cachedOrFetched(request) {
   const cached = await caches.match(request, { ignoreSearch: true });
-  return isolated(cached ?? (await fetchedAndKept(request)));
+  return isolated(cached ?? (await fetch(request)));
 }
 
 // The cache this worker filled when it installed is as new as a refresh
@@ -84,7 +80,7 @@ let filledAtInstall = false;
 
 self.addEventListener('install', (event) => {
   filledAtInstall = true;
-  event.waitUntil(queueRefresh().then(() => self.skipWaiting()));
+  event.waitUntil(startRefresh().then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => event.waitUntil(self.clients.claim()));
@@ -93,13 +89,16 @@ self.addEventListener('fetch', (event) => {
   if (event.request.method === 'GET') event.respondWith(cachedOrFetched(event.request));
 });
 
-// A page has loaded: no file of its load is asked for any more. Without a
-// network the refresh fails, and the cache stays as it was.
+// A page has loaded: no file of its load is asked for any more. It is told
+// what the refresh found: "current", "updated", or "unreached" when the
+// network failed, and the cache stayed as it was.
 self.addEventListener('message', (event) => {
   if (event.data !== 'loaded') return;
+  const tell = (cache) => event.source?.postMessage({ cache });
   if (filledAtInstall) {
     filledAtInstall = false;
+    tell('current');
     return;
   }
-  event.waitUntil(queueRefresh().catch(() => {}));
+  event.waitUntil(startRefresh().then(tell, () => tell('unreached')));
 });

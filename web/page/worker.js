@@ -10,9 +10,10 @@
 const moduleScript = self.crossOriginIsolated ? 'morvo-threads.js' : 'morvo.js';
 importScripts(moduleScript);
 
-// While a stored game is replayed, only the last of what each label and the
-// board showed is kept, and sent once the game stands where it was; the
-// replay's messages were answered when they were first shown.
+// While a stored game is replayed, only the last of what each label, the
+// board and the sentence of a command showed is kept, and sent once the game
+// stands where it was; the replay's messages were answered when they were
+// first shown.
 let replaying = null;
 
 function show(key, message) {
@@ -26,9 +27,7 @@ const ready = createMorvoModule({
   onMessage: (text) => {
     if (!replaying) postMessage({ kind: 'message', text });
   },
-  onAnnounce: (text) => {
-    if (!replaying) postMessage({ kind: 'announce', text });
-  },
+  onAnnounce: (text) => show('announce', { kind: 'announce', text }),
   onLevel: (word) => show('level', { kind: 'level', word }),
   print: (text) => postMessage({ kind: 'log', text }),
   printErr: (text) => postMessage({ kind: 'error', text }),

@@ -2,7 +2,8 @@
 // (a secure origin, so the service worker runs). It can answer as a slow
 // network does (`latency` ms before each answer, then `bytesPerSecond`), and
 // be told to stop answering altogether while still taking connections, as
-// a weak signal does.
+// a weak signal does. An `isolating` server sends the headers of a
+// cross-origin isolated page itself, as scripts/web's does.
 
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
@@ -21,6 +22,11 @@ const TYPES = {
   '.bin': 'application/octet-stream',
 };
 
+const ISOLATION_HEADERS = {
+  'Cross-Origin-Opener-Policy': 'same-origin',
+  'Cross-Origin-Embedder-Policy': 'require-corp',
+};
+
 const CHUNK_BYTES = 4096;
 
 async function send(response, body, bytesPerSecond) {
@@ -36,10 +42,15 @@ async function send(response, body, bytesPerSecond) {
   response.end();
 }
 
-export async function serveFolder(folder, { latency = 0, bytesPerSecond = 0 } = {}) {
+export async function serveFolder(
+  folder,
+  { latency = 0, bytesPerSecond = 0, isolating = false } = {},
+) {
   let hanging = false;
   let bytesServed = 0;
+  let requested = [];
   const server = createServer(async (request, response) => {
+    requested.push(request.url);
     if (hanging) return;
     if (latency) await sleep(latency);
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
@@ -48,6 +59,7 @@ export async function serveFolder(folder, { latency = 0, bytesPerSecond = 0 } = 
       const body = await readFile(file);
       response.writeHead(200, {
         'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
+        ...(isolating ? ISOLATION_HEADERS : {}),
       });
       bytesServed += body.length;
       await send(response, body, bytesPerSecond);
@@ -63,7 +75,17 @@ export async function serveFolder(folder, { latency = 0, bytesPerSecond = 0 } = 
     hang: () => {
       hanging = true;
     },
+    // New connections are answered again; those taken while hanging never are.
+    answer: () => {
+      hanging = false;
+    },
     bytesServed: () => bytesServed,
+    // The paths asked for since the last call, in order.
+    takeRequests: () => {
+      const paths = requested;
+      requested = [];
+      return paths;
+    },
     close: () => {
       server.closeAllConnections();
       server.close();
