@@ -59,6 +59,7 @@ OthelloGame::OthelloGame(GameView& view) : view_(view) {}
 void OthelloGame::start() {
   rec_.gates = levelGates(Level::Amateur);
   resetGame(rec_);
+  played_ = standardStartGame();
   showScores();
   view_.setLabelText(Label::Level, shownLevelName(Level::Amateur));
   redrawBoard();
@@ -89,6 +90,7 @@ void OthelloGame::onPass() {
     beginTurn(TurnAccount::Opening::PassRefused);
   } else {
     beginTurn(TurnAccount::Opening::HumanPass);
+    played_.moves.push_back({CELL_HUMAN, 0});
     applyLateGameWeights(rec_);
     computerTurn();
   }
@@ -98,6 +100,7 @@ void OthelloGame::onPass() {
 void OthelloGame::onNewGame() {
   beginTurn(TurnAccount::Opening::NewGame);
   resetGame(rec_);
+  played_ = standardStartGame();
   redrawBoard();
   showScores();
   view_.setLabelText(Label::Result, kBlankResult);
@@ -118,8 +121,35 @@ void OthelloGame::onSwapSides() {
   rec_.board[squareIndex(5, 5)] = diagonal;
   rec_.board[squareIndex(4, 5)] = opponentOf(diagonal);
   rec_.board[squareIndex(5, 4)] = opponentOf(diagonal);
+  played_ = PlayedGame{std::to_array(rec_.board), CELL_COMPUTER, {}};
   redrawBoard();
   computerTurn();
+  announceTurn();
+}
+
+void OthelloGame::loadGame(const PlayedGame& game) {
+  beginTurn(TurnAccount::Opening::GameLoaded);
+  played_ = game;
+  const int sideToMove = replayGame(played_, rec_);
+  countDiscs(rec_);
+  setStartingWeights(rec_);
+  applyLateGameWeights(rec_);
+  rec_.computerPassed = lastTurnWasPass(played_, CELL_COMPUTER);
+  rec_.humanMustPass = lastTurnWasPass(played_, CELL_HUMAN);
+  account_.subject = std::to_string(rec_.moveNumber);
+  account_.computerToMove = sideToMove == CELL_COMPUTER;
+  view_.setLabelText(Label::Result, kBlankResult);
+  redrawBoard();
+  if (sideToMove == CELL_COMPUTER) {
+    computerTurn();
+  } else {
+    showScores();
+    if (boardIsSettled(rec_)) {
+      showResult();
+    } else {
+      updateHumanMustPass(rec_);
+    }
+  }
   announceTurn();
 }
 
@@ -142,6 +172,7 @@ void OthelloGame::playHumanMove() {
   rec_.hintsOff = 0;
   rec_.moveNumber += 1;
   rec_.humanMustPass = 0;
+  played_.moves.push_back({CELL_HUMAN, square});
   assert(discCountersMatchBoard(rec_));
 }
 
@@ -167,11 +198,13 @@ void OthelloGame::computerTurn() {
       return;
     }
     rec_.computerPassed = 1;
+    played_.moves.push_back({CELL_COMPUTER, 0});
     account_.computerPassed = true;
     updateHumanMustPass(rec_);
     return;
   }
   playChosenMove(rec_);
+  played_.moves.push_back({CELL_COMPUTER, rec_.chosenSquare});
   account_.computerMove = rec_.chosenSquare;
   assert(discCountersMatchBoard(rec_));
   redrawBoard();

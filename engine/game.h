@@ -7,6 +7,7 @@
 #include "game_record.h"
 #include "game_view.h"
 #include "levels.h"
+#include "played_game.h"
 #include "spoken_words.h"
 
 namespace morvo {
@@ -31,7 +32,14 @@ class OthelloGame {
   void onLevelGrandMaster() { applyLevel(Level::GrandMaster); }
   void applyLevel(Level level);
 
+  // Replaces the game by `game` (read whole and checked by readGameText)
+  // as if its turns had been played here, at the level in force; the
+  // computer moves at once when it is its turn.
+  void loadGame(const PlayedGame& game);
+
   const GameRecord& record() const { return rec_; }
+  // Every turn taken since the game began.
+  const PlayedGame& playedGame() const { return played_; }
 
  private:
   void playHumanMove();
@@ -46,6 +54,7 @@ class OthelloGame {
   void announceTurn();
 
   GameRecord rec_{};
+  PlayedGame played_ = standardStartGame();
   TurnAccount account_;
   GameView& view_;
 };

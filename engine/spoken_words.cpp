@@ -12,13 +12,15 @@ namespace morvo {
 
 namespace {
 
-// The translation of `english` with each "%s" replaced by the next of `values`.
+// The translation of `english` with each "%s" and "%d" replaced by the next
+// of `values`.
 std::string filledIn(std::string_view english, std::initializer_list<std::string_view> values) {
   const std::string_view format = translated(english);
   std::string text;
   const std::string_view* value = values.begin();
   for (std::size_t at = 0; at < format.size(); ++at) {
-    if (format.substr(at, 2) == "%s" && value != values.end()) {
+    const std::string_view directive = format.substr(at, 2);
+    if ((directive == "%s" || directive == "%d") && value != values.end()) {
       text += *value++;
       ++at;
     } else {
@@ -38,6 +40,12 @@ std::string_view cellWords(CellShown cell) {
   return translated(kSpokenEmptySquare);
 }
 
+const char* gameLoadedFormat(const TurnAccount& account) {
+  if (!account.result.empty()) return kSpokenGameLoadedOverFormat;
+  return account.computerToMove ? kSpokenGameLoadedComputerToMoveFormat
+                                : kSpokenGameLoadedHumanToMoveFormat;
+}
+
 // The first part of the account, and whether the command stopped there.
 std::pair<std::string, bool> opening(const TurnAccount& account) {
   using Opening = TurnAccount::Opening;
@@ -49,6 +57,8 @@ std::pair<std::string, bool> opening(const TurnAccount& account) {
     case Opening::HumanMove: return {filledIn(kSpokenHumanMoveFormat, {account.subject}), false};
     case Opening::HumanPass: return {std::string(translated(kSpokenHumanPass)), false};
     case Opening::ComputerOpens: return {std::string(translated(kSpokenComputerOpens)), false};
+    case Opening::GameLoaded:
+      return {filledIn(gameLoadedFormat(account), {account.subject}), false};
     case Opening::NewGame: break;
   }
   return {std::string(translated(kSpokenNewGame)), false};

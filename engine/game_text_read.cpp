@@ -1,0 +1,203 @@
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "board_reachability.h"
+#include "game_text.h"
+#include "move_play.h"
+#include "position_line.h"
+#include "position_text.h"
+
+namespace morvo {
+
+namespace {
+
+constexpr std::string_view kSeparators = " \t\r\n\v\f,.;:()[]-";
+constexpr std::string_view kBoardChars = "XO-";
+constexpr std::string_view kPassWords[] = {"pass", "pa", "ps", "--"};
+// A run of board characters this long starts a board; a shorter one is a
+// separator or a pass.
+constexpr std::size_t kShortestBoardRun = 3;
+
+// One turn as the text writes it: a square, or 0 for a written pass.
+struct WrittenTurn {
+  int square;
+};
+
+// The parts of a game text: its turns and the position line, if any.
+struct TextParts {
+  std::vector<WrittenTurn> turns;
+  std::optional<std::string_view> positionLine;
+  std::string error;
+};
+
+std::string sideName(int side) { return side == CELL_HUMAN ? "dark" : "light"; }
+
+std::string characterAt(std::string_view text, std::size_t at) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  const std::string shown = byte >= 0x20 && byte < 0x7f ? std::string(1, text[at]) : "?";
+  return "character " + std::to_string(at + 1) + ", '" + shown + "'";
+}
+
+std::size_t passWordAt(std::string_view text, std::size_t at) {
+  for (std::string_view word : kPassWords) {
+    const std::string_view found = text.substr(at, word.size());
+    const bool same = std::ranges::equal(found, word, [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+    if (same) return word.size();
+  }
+  return 0;
+}
+
+std::optional<int> squareAt(std::string_view text, std::size_t at) {
+  if (at + 1 >= text.size()) return std::nullopt;
+  const char column = static_cast<char>(std::tolower(static_cast<unsigned char>(text[at])));
+  return squareFromName(std::string{column, text[at + 1]});
+}
+
+// Takes the position line that starts at `at` to the end of its line; the
+// text must end there but for blank space.
+void takePositionLine(std::string_view text, std::size_t at, TextParts& parts) {
+  const std::size_t run = std::min(text.find_first_not_of(kBoardChars, at), text.size()) - at;
+  if (run != static_cast<std::size_t>(kBoardSquares)) {
+    parts.error = characterAt(text, at) + ": a board of " + std::to_string(run) +
+                  " squares, not 64 (X, O and -)";
+    return;
+  }
+  const std::size_t end = std::min(text.find('\n', at), text.size());
+  std::string_view line = text.substr(at, end - at);
+  line.remove_suffix(line.size() - (line.find_last_not_of(" \t\r") + 1));
+  if (text.find_first_not_of(" \t\r\n", end) != std::string_view::npos) {
+    parts.error = "nothing may follow the position line";
+    return;
+  }
+  parts.positionLine = line;
+}
+
+TextParts splitText(std::string_view text) {
+  TextParts parts;
+  std::size_t at = 0;
+  while (at < text.size() && parts.error.empty() && !parts.positionLine) {
+    const char c = text[at];
+    const std::size_t boardRun =
+        std::min(text.find_first_not_of(kBoardChars, at), text.size()) - at;
+    if (boardRun >= kShortestBoardRun) {
+      takePositionLine(text, at, parts);
+    } else if (const std::size_t pass = passWordAt(text, at)) {
+      parts.turns.push_back({0});
+      at += pass;
+    } else if (const std::optional<int> square = squareAt(text, at)) {
+      parts.turns.push_back({*square});
+      at += 2;
+    } else if (kSeparators.find(c) != std::string_view::npos ||
+               std::isdigit(static_cast<unsigned char>(c))) {
+      ++at;
+    } else {
+      parts.error = characterAt(text, at) + ": not a square (a1 to h8), a pass or a move number";
+    }
+  }
+  return parts;
+}
+
+bool hasLegalMove(GameRecord& rec, int side) {
+  for (int row = 1; row <= 8; ++row) {
+    for (int col = 1; col <= 8; ++col) {
+      if (tryMove(rec, squareIndex(row, col), side) > 0) return true;
+    }
+  }
+  return false;
+}
+
+// Plays the turns from the standard start into `game`, the board after them
+// in `rec`; the reason when a turn cannot be played, else "".
+std::string playTurns(const std::vector<WrittenTurn>& turns, PlayedGame& game, GameRecord& rec) {
+  game = standardStartGame();
+  std::ranges::copy(game.startBoard, rec.board);
+  int side = game.firstToMove;
+  int moves = 0;
+  for (const WrittenTurn& turn : turns) {
+    if (turn.square == 0) {
+      const std::string where = "pass after move " + std::to_string(moves) + ": ";
+      if (hasLegalMove(rec, side)) return where + sideName(side) + " has a legal move";
+      if (!hasLegalMove(rec, opponentOf(side))) return where + "the game is over";
+      game.moves.push_back({side, 0});
+      side = opponentOf(side);
+      continue;
+    }
+    const std::string where = "move " + std::to_string(++moves) + ", " + squareName(turn.square);
+    int turned = tryMove(rec, turn.square, side);
+    if (turned == 0 && !hasLegalMove(rec, side)) {
+      if (!hasLegalMove(rec, opponentOf(side))) return where + ": the game is over";
+      game.moves.push_back({side, 0});
+      side = opponentOf(side);
+      turned = tryMove(rec, turn.square, side);
+    }
+    if (turned == 0) return where + ": not a legal move for " + sideName(side);
+    playMove(rec, turn.square, side, rec.flips, turned);
+    game.moves.push_back({side, turn.square});
+    side = opponentOf(side);
+  }
+  return "";
+}
+
+// The game of the moves in `game`, whose board is in `played`, made to end
+// in the position of `given`, with `side` to move; the reason when it cannot.
+std::string joinPosition(PlayedGame& game, GameRecord& played, const GameRecord& given, int side) {
+  const auto sameBoard = [&given](const GameRecord& rec) {
+    return std::ranges::equal(rec.board, given.board);
+  };
+  if (!sameBoard(played)) {
+    exchangeColours(played);
+    if (!sameBoard(played)) return "the moves do not lead to the position given after them";
+    game.startBoard = computerOpenedGame().startBoard;
+    game.firstToMove = CELL_COMPUTER;
+    for (PlayedMove& move : game.moves) move.side = opponentOf(move.side);
+  }
+  const int next = game.moves.empty() ? game.firstToMove : opponentOf(game.moves.back().side);
+  if (next == side) return "";
+  if (hasLegalMove(played, next)) {
+    return "the position gives " + sideName(side) + " to move, but after the moves " +
+           sideName(next) + " has a legal move";
+  }
+  game.moves.push_back({next, 0});
+  return "";
+}
+
+GameTextRead readParts(const TextParts& parts) {
+  PlayedGame game{};
+  GameRecord played{};
+  if (std::string error = playTurns(parts.turns, game, played); !error.empty()) return {{}, error};
+  if (!parts.positionLine) return {game, ""};
+  GameRecord given{};
+  const std::optional<PositionLine> line = readPositionLine(*parts.positionLine, given);
+  if (!line) {
+    return {{}, "after the board only the side to move (X or O) and a ';' or '#' comment"};
+  }
+  const int side = line->darkToMove ? CELL_HUMAN : CELL_COMPUTER;
+  if (parts.turns.empty()) {
+    if (std::optional<std::string> reason = unreachableBoardReason(given)) return {{}, *reason};
+    PlayedGame fromPosition{{}, side, {}};
+    std::ranges::copy(given.board, fromPosition.startBoard.begin());
+    return {fromPosition, ""};
+  }
+  if (std::string error = joinPosition(game, played, given, side); !error.empty())
+    return {{}, error};
+  return {game, ""};
+}
+
+}  // namespace
+
+GameTextRead readGameText(std::string_view text) {
+  if (text.size() > kMaxGameTextLength) {
+    return {{},
+            "a text of " + std::to_string(text.size()) + " characters, more than the " +
+                std::to_string(kMaxGameTextLength) + " a game is read from"};
+  }
+  const TextParts parts = splitText(text);
+  if (!parts.error.empty()) return {{}, parts.error};
+  if (parts.turns.empty() && !parts.positionLine) return {{}, "no moves and no position"};
+  return readParts(parts);
+}
+
+}  // namespace morvo
