@@ -1,4 +1,4 @@
-#include <ranges>
+#include <vector>
 
 #include "game_text.h"
 #include "position_text.h"
@@ -20,8 +20,9 @@ std::string positionLineText(const GameRecord& rec, int sideToMove) {
 GameTextParts gameTextParts(const PlayedGame& game) {
   GameRecord rec{};
   const int sideToMove = replayGame(game, rec);
-  const auto squares = game.moves | std::views::transform(&PlayedMove::square);
-  const std::string transcript = transcriptText(std::vector<int>(squares.begin(), squares.end()));
+  std::vector<int> squares;
+  for (const PlayedMove& move : game.moves) squares.push_back(move.square);
+  const std::string transcript = transcriptText(squares);
   const GameOpening opening = openingOf(game);
   if (opening == GameOpening::Standard && !transcript.empty()) return {transcript, std::nullopt};
   if (opening == GameOpening::ComputerOpened && !transcript.empty()) {

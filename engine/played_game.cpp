@@ -1,7 +1,6 @@
 #include "played_game.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "game_setup.h"
 #include "move_play.h"
@@ -46,9 +45,9 @@ int replayGame(const PlayedGame& game, GameRecord& rec) {
 }
 
 bool lastTurnWasPass(const PlayedGame& game, int side) {
-  const auto turns = game.moves | std::views::reverse;
-  const auto last = std::ranges::find(turns, side, &PlayedMove::side);
-  return last != turns.end() && last->square == 0;
+  const auto last = std::find_if(game.moves.rbegin(), game.moves.rend(),
+                                 [side](const PlayedMove& move) { return move.side == side; });
+  return last != game.moves.rend() && last->square == 0;
 }
 
 }  // namespace morvo
