@@ -7,6 +7,7 @@
 #include "engine/game.h"
 #include "engine/game_text.h"
 #include "engine/texts.h"
+#include "tests/support/random_games.h"
 #include "tests/support/recording_view.h"
 
 namespace morvo {
@@ -55,22 +56,6 @@ bool resultShown(const test::RecordingView& view) {
   return result == kComputerWins || result == kHumanWins || result == kTie;
 }
 
-// A uniformly chosen legal square of the human, or Pass when it has none.
-PlayerCommand randomCommand(const OthelloGame& game, std::mt19937& random) {
-  GameRecord rec = game.record();
-  rec.hintsOff = 0;
-  computeHints(rec);
-  std::vector<int> moves;
-  for (int row = 1; row <= 8; ++row) {
-    for (int col = 1; col <= 8; ++col) {
-      if (rec.hint[hintIndex(row, col)] == 1) moves.push_back(squareIndex(row, col));
-    }
-  }
-  if (moves.empty()) return {PlayerCommand::Kind::Pass};
-  return {PlayerCommand::Kind::Cell,
-          moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)]};
-}
-
 struct SeededGame {
   std::vector<PlayerCommand> commands;
   std::vector<GameState> states;  // after start-up, then after each command
@@ -86,7 +71,7 @@ SeededGame playSeededGame(unsigned seed, Level level, bool computerOpens) {
   SeededGame played;
   played.states.push_back(stateOf(game, view));
   while (!resultShown(view)) {
-    played.commands.push_back(randomCommand(game, random));
+    played.commands.push_back(test::randomHumanCommand(game, random));
     runPlayerCommand(game, played.commands.back());
     played.states.push_back(stateOf(game, view));
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/game_text.h"
 #include "session_input.h"
 #include "text_view.h"
 
@@ -15,6 +16,31 @@ void printState(TextView& view, std::ostream& out) {
   out << view.stateLine() << std::endl;
 }
 
+// The game so far: "transcript: MOVES" and "position: LINE", the board now,
+// as gameTextParts has them.
+void printGame(const OthelloGame& game, std::ostream& out) {
+  const GameTextParts parts = gameTextParts(game.playedGame());
+  if (parts.transcript) out << "transcript: " << *parts.transcript << '\n';
+  if (parts.positionLine) out << "position: " << *parts.positionLine << '\n';
+  out.flush();
+}
+
+void runCommand(OthelloGame& game, TextView& view, const SessionCommand& command,
+                std::ostream& out) {
+  if (std::holds_alternative<TranscriptRequest>(command)) {
+    printGame(game, out);
+    return;
+  }
+  if (const auto* level = std::get_if<Level>(&command)) {
+    game.applyLevel(*level);
+  } else if (const auto* loaded = std::get_if<PlayedGame>(&command)) {
+    game.loadGame(*loaded);
+  } else {
+    runPlayerCommand(game, std::get<PlayerCommand>(command));
+  }
+  printState(view, out);
+}
+
 }  // namespace
 
 int runSession(std::istream& in, std::ostream& out, std::ostream& err) {
@@ -22,14 +48,8 @@ int runSession(std::istream& in, std::ostream& out, std::ostream& err) {
   OthelloGame game(view);
   game.start();
   printState(view, out);
-  return readSessionCommands(in, err, [&](const SessionCommand& command) {
-    if (const auto* level = std::get_if<Level>(&command)) {
-      game.applyLevel(*level);
-    } else {
-      runPlayerCommand(game, std::get<PlayerCommand>(command));
-    }
-    printState(view, out);
-  });
+  return readSessionCommands(
+      in, err, [&](const SessionCommand& command) { runCommand(game, view, command, out); });
 }
 
 }  // namespace morvo::cli
