@@ -19,14 +19,10 @@ constexpr std::string_view kPassWords[] = {"pass", "pa", "ps", "--"};
 // separator or a pass.
 constexpr std::size_t kShortestBoardRun = 3;
 
-// One turn as the text writes it: a square, or 0 for a written pass.
-struct WrittenTurn {
-  int square;
-};
-
-// The parts of a game text: its turns and the position line, if any.
+// The parts of a game text: its turns as written (a square, or 0 for a
+// written pass) and the position line, if any.
 struct TextParts {
-  std::vector<WrittenTurn> turns;
+  std::vector<int> turns;
   std::optional<std::string_view> positionLine;
   std::string error;
 };
@@ -85,10 +81,10 @@ TextParts splitText(std::string_view text) {
     if (boardRun >= kShortestBoardRun) {
       takePositionLine(text, at, parts);
     } else if (const std::size_t pass = passWordAt(text, at)) {
-      parts.turns.push_back({0});
+      parts.turns.push_back(0);
       at += pass;
     } else if (const std::optional<int> square = squareAt(text, at)) {
-      parts.turns.push_back({*square});
+      parts.turns.push_back(*square);
       at += 2;
     } else if (kSeparators.find(c) != std::string_view::npos ||
                std::isdigit(static_cast<unsigned char>(c))) {
@@ -111,13 +107,13 @@ bool hasLegalMove(GameRecord& rec, int side) {
 
 // Plays the turns from the standard start into `game`, the board after them
 // in `rec`; the reason when a turn cannot be played, else "".
-std::string playTurns(const std::vector<WrittenTurn>& turns, PlayedGame& game, GameRecord& rec) {
+std::string playTurns(const std::vector<int>& turns, PlayedGame& game, GameRecord& rec) {
   game = standardStartGame();
   std::ranges::copy(game.startBoard, rec.board);
   int side = game.firstToMove;
   int moves = 0;
-  for (const WrittenTurn& turn : turns) {
-    if (turn.square == 0) {
+  for (const int square : turns) {
+    if (square == 0) {
       const std::string where = "pass after move " + std::to_string(moves) + ": ";
       if (hasLegalMove(rec, side)) return where + sideName(side) + " has a legal move";
       if (!hasLegalMove(rec, opponentOf(side))) return where + "the game is over";
@@ -125,17 +121,17 @@ std::string playTurns(const std::vector<WrittenTurn>& turns, PlayedGame& game, G
       side = opponentOf(side);
       continue;
     }
-    const std::string where = "move " + std::to_string(++moves) + ", " + squareName(turn.square);
-    int turned = tryMove(rec, turn.square, side);
+    const std::string where = "move " + std::to_string(++moves) + ", " + squareName(square);
+    int turned = tryMove(rec, square, side);
     if (turned == 0 && !hasLegalMove(rec, side)) {
       if (!hasLegalMove(rec, opponentOf(side))) return where + ": the game is over";
       game.moves.push_back({side, 0});
       side = opponentOf(side);
-      turned = tryMove(rec, turn.square, side);
+      turned = tryMove(rec, square, side);
     }
     if (turned == 0) return where + ": not a legal move for " + sideName(side);
-    playMove(rec, turn.square, side, rec.flips, turned);
-    game.moves.push_back({side, turn.square});
+    playMove(rec, square, side, rec.flips, turned);
+    game.moves.push_back({side, square});
     side = opponentOf(side);
   }
   return "";
