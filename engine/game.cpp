@@ -139,7 +139,10 @@ void OthelloGame::loadGame(const PlayedGame& game) {
   account_.subject = std::to_string(rec_.moveNumber);
   account_.computerToMove = sideToMove == CELL_COMPUTER;
   view_.setLabelText(Label::Result, kBlankResult);
+  // Shown as after a move of the human's when the computer is to reply.
+  rec_.hintsOff = sideToMove == CELL_COMPUTER;
   redrawBoard();
+  rec_.hintsOff = 0;
   if (sideToMove == CELL_COMPUTER) {
     computerTurn();
   } else {

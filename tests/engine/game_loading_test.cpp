@@ -119,6 +119,21 @@ INSTANTIATE_TEST_SUITE_P(Levels, SeededGameCopyTest,
                                            Level::GrandMaster),
                          [](const auto& param) { return std::string(levelKeyword(param.param)); });
 
+// Loaded where the computer is to reply, the board is shown as after the
+// human's move: without the dots, then with the reply.
+TEST(GameLoading, ShowsTheBoardAsTheMoveItselfWould) {
+  test::RecordingView playedView;
+  OthelloGame played(playedView);
+  played.start();
+  played.onCellClicked(5, 6);
+  test::RecordingView loadedView;
+  OthelloGame loaded(loadedView);
+  loaded.start();
+  loaded.loadGame(*readGameText("f5").game);
+  EXPECT_EQ(loadedView.humanMovesShown, playedView.humanMovesShown);
+  EXPECT_EQ(loadedView.cells, playedView.cells);
+}
+
 struct SentenceCase {
   const char* name;
   const char* text;
