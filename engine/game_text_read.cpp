@@ -4,9 +4,9 @@
 
 #include "board_reachability.h"
 #include "game_text.h"
-#include "move_play.h"
 #include "position_line.h"
 #include "position_text.h"
+#include "written_turns.h"
 
 namespace morvo {
 
@@ -19,15 +19,13 @@ constexpr std::string_view kPassWords[] = {"pass", "pa", "ps", "--"};
 // separator or a pass.
 constexpr std::size_t kShortestBoardRun = 3;
 
-// The parts of a game text: its turns as written (a square, or 0 for a
-// written pass) and the position line, if any.
+// The parts of a game text: its turns as written and the position line, if
+// any.
 struct TextParts {
-  std::vector<int> turns;
+  std::vector<WrittenTurn> turns;
   std::optional<std::string_view> positionLine;
   std::string error;
 };
-
-std::string sideName(int side) { return side == CELL_HUMAN ? "dark" : "light"; }
 
 std::string characterAt(std::string_view text, std::size_t at) {
   const auto byte = static_cast<unsigned char>(text[at]);
@@ -81,10 +79,10 @@ TextParts splitText(std::string_view text) {
     if (boardRun >= kShortestBoardRun) {
       takePositionLine(text, at, parts);
     } else if (const std::size_t pass = passWordAt(text, at)) {
-      parts.turns.push_back(0);
+      parts.turns.push_back({0});
       at += pass;
     } else if (const std::optional<int> square = squareAt(text, at)) {
-      parts.turns.push_back(*square);
+      parts.turns.push_back({*square});
       at += 2;
     } else if (kSeparators.find(c) != std::string_view::npos ||
                std::isdigit(static_cast<unsigned char>(c))) {
@@ -94,47 +92,6 @@ TextParts splitText(std::string_view text) {
     }
   }
   return parts;
-}
-
-bool hasLegalMove(GameRecord& rec, int side) {
-  for (int row = 1; row <= 8; ++row) {
-    for (int col = 1; col <= 8; ++col) {
-      if (tryMove(rec, squareIndex(row, col), side) > 0) return true;
-    }
-  }
-  return false;
-}
-
-// Plays the turns from the standard start into `game`, the board after them
-// in `rec`; the reason when a turn cannot be played, else "".
-std::string playTurns(const std::vector<int>& turns, PlayedGame& game, GameRecord& rec) {
-  game = standardStartGame();
-  std::ranges::copy(game.startBoard, rec.board);
-  int side = game.firstToMove;
-  int moves = 0;
-  for (const int square : turns) {
-    if (square == 0) {
-      const std::string where = "pass after move " + std::to_string(moves) + ": ";
-      if (hasLegalMove(rec, side)) return where + sideName(side) + " has a legal move";
-      if (!hasLegalMove(rec, opponentOf(side))) return where + "the game is over";
-      game.moves.push_back({side, 0});
-      side = opponentOf(side);
-      continue;
-    }
-    const std::string where = "move " + std::to_string(++moves) + ", " + squareName(square);
-    int turned = tryMove(rec, square, side);
-    if (turned == 0 && !hasLegalMove(rec, side)) {
-      if (!hasLegalMove(rec, opponentOf(side))) return where + ": the game is over";
-      game.moves.push_back({side, 0});
-      side = opponentOf(side);
-      turned = tryMove(rec, square, side);
-    }
-    if (turned == 0) return where + ": not a legal move for " + sideName(side);
-    playMove(rec, square, side, rec.flips, turned);
-    game.moves.push_back({side, square});
-    side = opponentOf(side);
-  }
-  return "";
 }
 
 // The game of the moves in `game`, whose board is in `played`, made to end
@@ -161,9 +118,11 @@ std::string joinPosition(PlayedGame& game, GameRecord& played, const GameRecord&
 }
 
 GameTextRead readParts(const TextParts& parts) {
-  PlayedGame game{};
+  PlayedGame game = standardStartGame();
   GameRecord played{};
-  if (std::string error = playTurns(parts.turns, game, played); !error.empty()) return {{}, error};
+  if (std::string error = playWrittenTurns(parts.turns, game, played); !error.empty()) {
+    return {{}, error};
+  }
   if (!parts.positionLine) return {game, ""};
   GameRecord given{};
   const std::optional<PositionLine> line = readPositionLine(*parts.positionLine, given);
