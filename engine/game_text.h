@@ -27,26 +27,31 @@ std::string positionLineText(const GameRecord& rec, int sideToMove);
 
 // The game as it is copied out: its transcript; for a game the computer
 // opened, the transcript and the position line of the board now; for a game
-// begun from some other position, or not begun, that position line alone.
+// begun from some other position, or not begun, the position line of its
+// start and the transcript of the moves since, if any.
 struct GameTextParts {
   std::optional<std::string> transcript;
   std::optional<std::string> positionLine;
+  bool positionIsStart = false;  // the position comes before the moves
 };
 GameTextParts gameTextParts(const PlayedGame& game);
-// The parts, one a line.
+// The parts, one a line, in the order they are read.
 std::string gameText(const PlayedGame& game);
 
 // The longest text readGameText reads.
 inline constexpr std::size_t kMaxGameTextLength = 16384;
 
-// Reads a transcript, a position line, or both (as gameText writes them).
+// Reads a transcript, a position line, or both (as gameText writes them:
+// the moves and then the position they lead to, or a position and then the
+// moves from it).
 // Lenient in the form: squares in either case, blanks, commas, full stops
 // and move numbers between them are skipped, and a pass may be written
 // ("pass", "pa", "ps" or "--"). Strict in what counts: every move must be
 // legal where it stands, and a pass is taken, written or not, only where the
 // side to move has no legal move. With both, the moves must lead to the
 // position, as it stands or with the colours exchanged (a game the computer
-// opened). A position line alone must not be a board that no game reaches.
+// opened). A position that starts a game must not be a board that no game
+// reaches.
 struct GameTextRead {
   std::optional<PlayedGame> game;
   std::string error;  // why there is no game: "move 12, c7: not a legal move for light"

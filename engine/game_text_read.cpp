@@ -4,6 +4,7 @@
 
 #include "board_reachability.h"
 #include "game_text.h"
+#include "ggf_text.h"
 #include "position_line.h"
 #include "position_text.h"
 #include "written_turns.h"
@@ -14,16 +15,19 @@ namespace {
 
 constexpr std::string_view kSeparators = " \t\r\n\v\f,.;:()[]-";
 constexpr std::string_view kBoardChars = "XO-";
+constexpr std::string_view kBlankOrComment = " \t\r\n;#";
+constexpr std::size_t npos = std::string_view::npos;
 constexpr std::string_view kPassWords[] = {"pass", "pa", "ps", "--"};
 // A run of board characters this long starts a board; a shorter one is a
 // separator or a pass.
 constexpr std::size_t kShortestBoardRun = 3;
 
 // The parts of a game text: its turns as written and the position line, if
-// any.
+// any, with how many of the turns come before it.
 struct TextParts {
   std::vector<WrittenTurn> turns;
   std::optional<std::string_view> positionLine;
+  std::size_t turnsBeforePosition = 0;
   std::string error;
 };
 
@@ -50,34 +54,41 @@ std::optional<int> squareAt(std::string_view text, std::size_t at) {
   return squareFromName(std::string{column, text[at + 1]});
 }
 
-// Takes the position line that starts at `at` to the end of its line; the
-// text must end there but for blank space.
-void takePositionLine(std::string_view text, std::size_t at, TextParts& parts) {
+// The end of the position line that starts at `at`: the board, then on the
+// same line the side to move and a comment, each optional. Sets the line in
+// `parts`, or the error.
+std::size_t takePositionLine(std::string_view text, std::size_t at, TextParts& parts) {
   const std::size_t run = std::min(text.find_first_not_of(kBoardChars, at), text.size()) - at;
   if (run != static_cast<std::size_t>(kBoardSquares)) {
     parts.error = characterAt(text, at) + ": a board of " + std::to_string(run) +
                   " squares, not 64 (X, O and -)";
-    return;
+    return at;
   }
-  const std::size_t end = std::min(text.find('\n', at), text.size());
-  std::string_view line = text.substr(at, end - at);
-  line.remove_suffix(line.size() - (line.find_last_not_of(" \t\r") + 1));
-  if (text.find_first_not_of(" \t\r\n", end) != std::string_view::npos) {
-    parts.error = "nothing may follow the position line";
-    return;
+  if (parts.positionLine) {
+    parts.error = characterAt(text, at) + ": a second position";
+    return at;
   }
-  parts.positionLine = line;
+  std::size_t end = std::min(text.find_first_not_of(" \t", at + run), text.size());
+  const bool side = end < text.size() && (text[end] == kDarkChar || text[end] == kLightChar) &&
+                    (end + 1 == text.size() || kBlankOrComment.find(text[end + 1]) != npos);
+  if (side) end = std::min(text.find_first_not_of(" \t", end + 1), text.size());
+  if (end < text.size() && (text[end] == ';' || text[end] == '#')) {
+    end = std::min(text.find('\n', end), text.size());
+  }
+  parts.positionLine = text.substr(at, end - at);
+  parts.turnsBeforePosition = parts.turns.size();
+  return end;
 }
 
 TextParts splitText(std::string_view text) {
   TextParts parts;
   std::size_t at = 0;
-  while (at < text.size() && parts.error.empty() && !parts.positionLine) {
+  while (at < text.size() && parts.error.empty()) {
     const char c = text[at];
     const std::size_t boardRun =
         std::min(text.find_first_not_of(kBoardChars, at), text.size()) - at;
     if (boardRun >= kShortestBoardRun) {
-      takePositionLine(text, at, parts);
+      at = takePositionLine(text, at, parts);
     } else if (const std::size_t pass = passWordAt(text, at)) {
       parts.turns.push_back({0});
       at += pass;
@@ -117,27 +128,43 @@ std::string joinPosition(PlayedGame& game, GameRecord& played, const GameRecord&
   return "";
 }
 
+// The game that starts at the position `given`, with `side` to move, and
+// goes on with `turns`.
+GameTextRead readFromPosition(const GameRecord& given, int side,
+                              const std::vector<WrittenTurn>& turns) {
+  if (std::optional<std::string> reason = unreachableBoardReason(given)) return {{}, *reason};
+  PlayedGame game{{}, side, {}};
+  std::ranges::copy(given.board, game.startBoard.begin());
+  GameRecord played{};
+  if (std::string error = playWrittenTurns(turns, game, played); !error.empty()) {
+    return {{}, error};
+  }
+  return {game, ""};
+}
+
 GameTextRead readParts(const TextParts& parts) {
   PlayedGame game = standardStartGame();
   GameRecord played{};
-  if (std::string error = playWrittenTurns(parts.turns, game, played); !error.empty()) {
-    return {{}, error};
+  if (!parts.positionLine) {
+    std::string error = playWrittenTurns(parts.turns, game, played);
+    return {error.empty() ? std::optional(game) : std::nullopt, error};
   }
-  if (!parts.positionLine) return {game, ""};
   GameRecord given{};
   const std::optional<PositionLine> line = readPositionLine(*parts.positionLine, given);
   if (!line) {
     return {{}, "after the board only the side to move (X or O) and a ';' or '#' comment"};
   }
   const int side = line->darkToMove ? CELL_HUMAN : CELL_COMPUTER;
-  if (parts.turns.empty()) {
-    if (std::optional<std::string> reason = unreachableBoardReason(given)) return {{}, *reason};
-    PlayedGame fromPosition{{}, side, {}};
-    std::ranges::copy(given.board, fromPosition.startBoard.begin());
-    return {fromPosition, ""};
+  if (parts.turnsBeforePosition == 0) return readFromPosition(given, side, parts.turns);
+  if (parts.turnsBeforePosition < parts.turns.size()) {
+    return {{}, "moves both before and after the position"};
   }
-  if (std::string error = joinPosition(game, played, given, side); !error.empty())
+  if (std::string error = playWrittenTurns(parts.turns, game, played); !error.empty()) {
     return {{}, error};
+  }
+  if (std::string error = joinPosition(game, played, given, side); !error.empty()) {
+    return {{}, error};
+  }
   return {game, ""};
 }
 
@@ -149,6 +176,7 @@ GameTextRead readGameText(std::string_view text) {
             "a text of " + std::to_string(text.size()) + " characters, more than the " +
                 std::to_string(kMaxGameTextLength) + " a game is read from"};
   }
+  if (isGgfText(text)) return readGgfText(text);
   const TextParts parts = splitText(text);
   if (!parts.error.empty()) return {{}, parts.error};
   if (parts.turns.empty() && !parts.positionLine) return {{}, "no moves and no position"};

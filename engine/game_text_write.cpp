@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "game_text.h"
@@ -19,22 +20,34 @@ std::string positionLineText(const GameRecord& rec, int sideToMove) {
 
 GameTextParts gameTextParts(const PlayedGame& game) {
   GameRecord rec{};
+  std::ranges::copy(game.startBoard, rec.board);
+  const std::string start = positionLineText(rec, game.firstToMove);
   const int sideToMove = replayGame(game, rec);
   std::vector<int> squares;
   for (const PlayedMove& move : game.moves) squares.push_back(move.square);
-  const std::string transcript = transcriptText(squares);
-  const GameOpening opening = openingOf(game);
-  if (opening == GameOpening::Standard && !transcript.empty()) return {transcript, std::nullopt};
-  if (opening == GameOpening::ComputerOpened && !transcript.empty()) {
-    return {transcript, positionLineText(rec, sideToMove)};
+  std::optional<std::string> transcript = transcriptText(squares);
+  if (transcript->empty()) transcript.reset();
+  switch (openingOf(game)) {
+    case GameOpening::Standard:
+      if (transcript) return {transcript, std::nullopt, false};
+      break;
+    case GameOpening::ComputerOpened:
+      if (transcript) return {transcript, positionLineText(rec, sideToMove), false};
+      break;
+    case GameOpening::FromPosition: break;
   }
-  return {std::nullopt, positionLineText(rec, sideToMove)};
+  return {transcript, start, true};
 }
 
 std::string gameText(const PlayedGame& game) {
   const GameTextParts parts = gameTextParts(game);
-  if (!parts.transcript) return *parts.positionLine;
-  return parts.positionLine ? *parts.transcript + '\n' + *parts.positionLine : *parts.transcript;
+  std::vector<std::string> lines;
+  if (parts.positionIsStart) lines.push_back(*parts.positionLine);
+  if (parts.transcript) lines.push_back(*parts.transcript);
+  if (parts.positionLine && !parts.positionIsStart) lines.push_back(*parts.positionLine);
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
 }
 
 }  // namespace morvo

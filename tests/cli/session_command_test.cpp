@@ -119,10 +119,24 @@ std::vector<std::string> statesFrom(const CommandRun& run, std::size_t first) {
 std::string loadLineOf(const CommandRun& run) {
   std::string text;
   for (const std::string& line : run.lines) {
-    if (line.starts_with("transcript: ")) text += line.substr(12);
-    if (line.starts_with("position: ")) text += ' ' + line.substr(10);
+    if (line.starts_with("transcript: ")) text += line.substr(12) + ' ';
+    if (line.starts_with("position: ")) text += line.substr(10) + ' ';
   }
   return std::string("load ").append(text) + "\n";
+}
+
+// A game begun from a position prints that position, then the moves since.
+TEST(SessionTranscript, PrintsAGameFromAPositionAsItsStartAndTheMovesSince) {
+  const std::string start = std::string(24, '-') + "---XXO-----XX---" + std::string(24, '-');
+  const CommandRun played = runWith("load " + start + " X\ng4\ntranscript\n");
+  ASSERT_EQ(played.lines.size(), 6u);
+  EXPECT_TRUE(played.lines[2].ends_with("|Morvo: 0|You: 6|You win|Amateur"));
+  EXPECT_EQ(played.lines[3], "position: " + start + " X");
+  EXPECT_EQ(played.lines[4], "transcript: g4");
+  const CommandRun loaded = runWith(loadLineOf(played) + "transcript\n");
+  EXPECT_EQ(loaded.lines[1], played.lines[2]);
+  EXPECT_EQ(std::vector(loaded.lines.begin() + 2, loaded.lines.end()),
+            std::vector(played.lines.begin() + 3, played.lines.end()));
 }
 
 // A seeded game, as session commands: the level, swap when Morvo opens, and
@@ -175,21 +189,29 @@ TEST(SessionLoad, ReproducesEveryStateOfASeededGame) {
 }
 
 TEST(SessionTranscript, PrintsTheGameSoFar) {
+  const std::string start = "---------------------------OX------XO---------------------------";
   const CommandRun standard = runWith("transcript\nd3\ntranscript\n");
-  ASSERT_EQ(standard.lines.size(), 4u);
-  EXPECT_EQ(standard.lines[1],
-            "position: ---------------------------OX------XO--------------------------- X");
-  EXPECT_EQ(standard.lines[3], "transcript: d3c5");
+  ASSERT_EQ(standard.lines.size(), 6u);
+  EXPECT_EQ(standard.lines[1], "position: " + start + " X");
+  EXPECT_EQ(standard.lines[2], "ggf: (;GM[Othello]PC[Morvo]TY[8]BO[8 " + std::string(27, '-') +
+                                   "O*------*O" + std::string(27, '-') + " *];)");
+  EXPECT_EQ(standard.lines[4], "transcript: d3c5");
+  EXPECT_EQ(standard.lines[5], "ggf: (;GM[Othello]PC[Morvo]TY[8]BO[8 " + std::string(27, '-') +
+                                   "O*------*O" + std::string(27, '-') + " *]B[d3]W[c5];)");
   const CommandRun opened = runWith("swap\ntranscript\n");
-  ASSERT_EQ(opened.lines.size(), 4u);
+  ASSERT_EQ(opened.lines.size(), 5u);
   EXPECT_EQ(opened.lines[2], "transcript: d3");
   std::string board = opened.lines[1].substr(0, 64);
   std::ranges::replace(board, '+', '-');
   EXPECT_EQ(opened.lines[3], std::string("position: ").append(board) + " X");
-  const CommandRun loaded = runWith(loadLineOf(opened) + "transcript\n");
-  EXPECT_EQ(withResultCleared(loaded.lines[1]), opened.lines[1]) << "read back as Morvo opened it";
-  EXPECT_EQ(std::vector(loaded.lines.begin() + 2, loaded.lines.end()),
-            std::vector(opened.lines.begin() + 2, opened.lines.end()));
+  EXPECT_TRUE(opened.lines[4].ends_with(" O]W[d3];)")) << opened.lines[4];
+  for (const std::string& load : {loadLineOf(opened), "load " + opened.lines[4].substr(5) + "\n"}) {
+    const CommandRun loaded = runWith(load + "transcript\n");
+    EXPECT_EQ(withResultCleared(loaded.lines[1]), opened.lines[1]) << "read as Morvo opened it";
+    EXPECT_EQ(std::vector(loaded.lines.begin() + 2, loaded.lines.end()),
+              std::vector(opened.lines.begin() + 2, opened.lines.end()))
+        << load;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/game.h"
 #include "engine/game_text.h"
+#include "engine/ggf_text.h"
 #include "engine/texts.h"
 #include "tests/support/random_games.h"
 #include "tests/support/recording_view.h"
@@ -20,6 +21,7 @@ struct GameState {
   std::string labels;
   std::string said;
   std::string text;
+  std::string ggf;
   int moveNumber, humanMustPass, computerPassed;
 
   bool operator==(const GameState&) const = default;
@@ -46,6 +48,7 @@ GameState stateOf(const OthelloGame& game, const test::RecordingView& view) {
           labels,
           view.announcements.empty() ? "" : view.announcements.back(),
           gameText(game.playedGame()),
+          ggfText(game.playedGame()),
           rec.moveNumber,
           rec.humanMustPass,
           rec.computerPassed};
@@ -78,11 +81,13 @@ SeededGame playSeededGame(unsigned seed, Level level, bool computerOpens) {
   return played;
 }
 
-// The game copied out after `point` commands and loaded into a fresh game at
-// the same level, then given the same commands: every state is the original's.
-void expectSameGameFrom(const SeededGame& original, std::size_t point, Level level) {
-  const GameTextRead read = readGameText(original.states[point].text);
-  ASSERT_TRUE(read.game) << original.states[point].text << ": " << read.error;
+// The game copied out after `point` commands, as `text` has it, and loaded
+// into a fresh game at the same level, then given the same commands: every
+// state is the original's.
+void expectSameGameFrom(const SeededGame& original, std::size_t point, Level level,
+                        const std::string& text) {
+  const GameTextRead read = readGameText(text);
+  ASSERT_TRUE(read.game) << text << ": " << read.error;
   test::RecordingView view;
   OthelloGame copy(view);
   copy.start();
@@ -106,11 +111,13 @@ TEST_P(SeededGameCopyTest, ALoadedGamePlaysOnAsTheOriginal) {
     const SeededGame original = playSeededGame(seed, level, seed % 2 == 0);
     std::mt19937 random(seed * 7919);
     std::uniform_int_distribution<std::size_t> points(0, original.commands.size() - 1);
+    SCOPED_TRACE("seed " + std::to_string(seed));
     for (int copies = 0; copies < 3; ++copies) {
-      SCOPED_TRACE("seed " + std::to_string(seed));
-      expectSameGameFrom(original, points(random), level);
+      const std::size_t point = points(random);
+      expectSameGameFrom(original, point, level, original.states[point].text);
+      expectSameGameFrom(original, point, level, original.states[point].ggf);
     }
-    expectSameGameFrom(original, original.commands.size(), level);
+    expectSameGameFrom(original, original.commands.size(), level, original.states.back().text);
   }
 }
 

@@ -112,9 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SixtyThreeSquares", std::string(kStartBoard.substr(1)) + " X",
                 "character 1, '-': a board of 63 squares, not 64 (X, O and -)"},
         BadCase{"BadSide", std::string(kStartBoard) + " Z",
-                "after the board only the side to move (X or O) and a ';' or '#' comment"},
-        BadCase{"TextAfterBoard", std::string(kStartBoard) + " X\nf5",
-                "nothing may follow the position line"},
+                "character 66, 'Z': not a square (a1 to h8), a pass or a move number"},
+        BadCase{"MovesAroundBoard", std::string("f5 ") + std::string(kStartBoard) + " X d6",
+                "moves both before and after the position"},
+        BadCase{"TwoBoards", std::string(kStartBoard) + " X\n" + std::string(kStartBoard),
+                "character 68, '-': a second position"},
+        BadCase{"IllegalAfterBoard", std::string(kStartBoard) + " X; start\nf5 f5",
+                "move 2, f5: not a legal move for light"},
         BadCase{"EmptyCentre", std::string(27, '-') + "-X------XO" + std::string(27, '-') + " X",
                 "the centre square d4 is empty, but it holds a disc in every game"},
         BadCase{"CutOffDisc", std::string("X") + std::string(kStartBoard.substr(1)) + " O",
@@ -210,6 +214,20 @@ TEST(GameText, APositionLineAloneStartsAGameThere) {
   EXPECT_EQ(gameText(game), board + " X");
   EXPECT_EQ(readGood(board).firstToMove, CELL_COMPUTER) << "without a side, Morvo is to move";
   EXPECT_EQ(openingOf(readGood(std::string(kStartBoard) + " X")), GameOpening::Standard);
+}
+
+// A game begun from a position is written as that position and the moves
+// since, which read back as the same game even where the board they lead to
+// is one no game reaches: here dark takes light's only disc at move 2.
+TEST(GameText, AGameFromAPositionIsWrittenAsItsStartAndTheMovesSince) {
+  const std::string start = std::string(24, '-') + "---XXO-----XX---" + std::string(24, '-');
+  const PlayedGame game = readGood(start + " X\ng4");
+  EXPECT_EQ(openingOf(game), GameOpening::FromPosition);
+  ASSERT_EQ(game.moves.size(), 1u);
+  EXPECT_EQ(gameText(game), start + " X\ng4");
+  EXPECT_EQ(readGood(gameText(game)), game);
+  EXPECT_EQ(readGood(start + " X g4"), game) << "on one line too";
+  EXPECT_FALSE(readGameText(boardAfter(game) + " O").game);
 }
 
 TEST(GameText, MovesAndAPositionMustAgreeOnTheSideToMove) {

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/game_text.h"
+#include "engine/ggf_text.h"
 #include "engine/position_text.h"
 #include "tools/cli/best_command.h"
 #include "tools/cli/gtp_command.h"
@@ -118,7 +119,10 @@ inline std::string checkGtpReader(std::string_view input) {
 }
 
 inline bool isStateLine(std::string_view line) {
-  if (line.starts_with("message: ") || line.starts_with("transcript: ")) return true;
+  if (line.starts_with("message: ") || line.starts_with("transcript: ") ||
+      line.starts_with("ggf: (;")) {
+    return true;
+  }
   if (line.starts_with("position: ")) return line.size() == 76;
   if (line.size() < 65 || line[64] != '|') return false;
   return line.substr(0, 64).find_first_not_of("XO+-") == std::string_view::npos;
@@ -214,7 +218,7 @@ inline std::string checkPositionReader(std::string_view input) {
 }
 
 // The game text reader: a game or a one-line reason, and a game read the
-// same once written out and read again.
+// same once written out, as a transcript and in GGF, and read again.
 inline std::string checkGameTextReader(std::string_view input) {
   const GameTextRead read = readGameText(input);
   if (!read.game) {
@@ -226,6 +230,8 @@ inline std::string checkGameTextReader(std::string_view input) {
   const GameTextRead again = readGameText(written);
   if (!again.game) return "written game not read back: " + written + ": " + again.error;
   if (gameText(*again.game) != written) return "game changed once written and read: " + written;
+  const std::string ggf = ggfText(*read.game);
+  if (readGameText(ggf).game != read.game) return "game changed once written in GGF: " + ggf;
   return "";
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/game_text.h"
+#include "engine/ggf_text.h"
 #include "session_input.h"
 #include "text_view.h"
 
@@ -16,13 +17,16 @@ void printState(TextView& view, std::ostream& out) {
   out << view.stateLine() << std::endl;
 }
 
-// The game so far: "transcript: MOVES" and "position: LINE", the board now,
-// as gameTextParts has them.
+// The game so far: "transcript: MOVES" and "position: LINE" in the order
+// gameTextParts has them, then "ggf: GAME".
 void printGame(const OthelloGame& game, std::ostream& out) {
   const GameTextParts parts = gameTextParts(game.playedGame());
+  if (parts.positionLine && parts.positionIsStart)
+    out << "position: " << *parts.positionLine << '\n';
   if (parts.transcript) out << "transcript: " << *parts.transcript << '\n';
-  if (parts.positionLine) out << "position: " << *parts.positionLine << '\n';
-  out.flush();
+  if (parts.positionLine && !parts.positionIsStart)
+    out << "position: " << *parts.positionLine << '\n';
+  out << "ggf: " << ggfText(game.playedGame()) << std::endl;
 }
 
 void runCommand(OthelloGame& game, TextView& view, const SessionCommand& command,
