@@ -20,9 +20,8 @@ struct TranscriptRequest {};
 // game read from TEXT) or "transcript".
 using SessionCommand = std::variant<PlayerCommand, Level, PlayedGame, TranscriptRequest>;
 
-// The command of `line`, or why it is none.
-using SessionLine = std::variant<SessionCommand, std::string>;
-SessionLine sessionCommandFromLine(std::string_view line);
+// Puts the command of `line` into `command`; returns why it is none, else "".
+std::string sessionCommandFromLine(std::string_view line, SessionCommand& command);
 
 // The reader of a session's input, without the game: every line that is
 // neither blank nor a comment must be a command, and a game to load must be
