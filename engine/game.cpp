@@ -57,6 +57,7 @@ void OthelloGame::start() {
   level_ = kStartLevel;
   rec_.gates = levelGates(level_);
   resetGame(rec_);
+  played_ = standardStartGame();
   showScores();
   view_.setLabelText(Label::Level, shownLevelName(level_));
   redrawBoard();
@@ -88,6 +89,7 @@ void OthelloGame::onPass() {
     beginTurn(TurnAccount::Opening::PassRefused);
   } else {
     beginTurn(TurnAccount::Opening::HumanPass);
+    played_.moves.push_back({CELL_HUMAN, 0});
     applyLateGameWeights(rec_);
     computerTurn();
   }
@@ -97,6 +99,7 @@ void OthelloGame::onPass() {
 void OthelloGame::onNewGame() {
   beginTurn(TurnAccount::Opening::NewGame);
   resetGame(rec_);
+  played_ = standardStartGame();
   redrawBoard();
   showScores();
   view_.setLabelText(Label::Result, kBlankResult);
@@ -117,8 +120,38 @@ void OthelloGame::onSwapSides() {
   rec_.board[squareIndex(5, 5)] = diagonal;
   rec_.board[squareIndex(4, 5)] = opponentOf(diagonal);
   rec_.board[squareIndex(5, 4)] = opponentOf(diagonal);
+  played_ = PlayedGame{std::to_array(rec_.board), CELL_COMPUTER, {}};
   redrawBoard();
   computerTurn();
+  announceTurn();
+}
+
+void OthelloGame::loadGame(const PlayedGame& game) {
+  beginTurn(TurnAccount::Opening::GameLoaded);
+  played_ = game;
+  const int sideToMove = replayGame(played_, rec_);
+  countDiscs(rec_);
+  setStartingWeights(rec_);
+  applyLateGameWeights(rec_);
+  rec_.computerPassed = lastTurnWasPass(played_, CELL_COMPUTER);
+  rec_.humanMustPass = lastTurnWasPass(played_, CELL_HUMAN);
+  account_.subject = std::to_string(rec_.moveNumber);
+  account_.computerToMove = sideToMove == CELL_COMPUTER;
+  view_.setLabelText(Label::Result, kBlankResult);
+  // Shown as after a move of the human's when the computer is to reply.
+  rec_.hintsOff = sideToMove == CELL_COMPUTER;
+  redrawBoard();
+  rec_.hintsOff = 0;
+  if (sideToMove == CELL_COMPUTER) {
+    computerTurn();
+  } else {
+    showScores();
+    if (boardIsSettled(rec_)) {
+      showResult();
+    } else {
+      updateHumanMustPass(rec_);
+    }
+  }
   announceTurn();
 }
 
@@ -137,6 +170,7 @@ void OthelloGame::playHumanMove() {
   redrawBoard();
   rec_.hintsOff = 0;
   rec_.humanMustPass = 0;
+  played_.moves.push_back({CELL_HUMAN, square});
   assert(discCountersMatchBoard(rec_));
 }
 
@@ -162,11 +196,13 @@ void OthelloGame::computerTurn() {
       return;
     }
     rec_.computerPassed = 1;
+    played_.moves.push_back({CELL_COMPUTER, 0});
     account_.computerPassed = true;
     updateHumanMustPass(rec_);
     return;
   }
   playChosenMove(rec_);
+  played_.moves.push_back({CELL_COMPUTER, rec_.chosenSquare});
   account_.computerMove = rec_.chosenSquare;
   assert(discCountersMatchBoard(rec_));
   redrawBoard();

@@ -7,6 +7,7 @@
 #include "game_record.h"
 #include "game_view.h"
 #include "levels.h"
+#include "played_game.h"
 #include "spoken_words.h"
 
 namespace morvo {
@@ -30,8 +31,14 @@ class OthelloGame {
 
   // The level in force.
   Level level() const { return level_; }
+  // Replaces the game by `game` (read whole and checked by readGameText)
+  // as if its turns had been played here, at the level in force; the
+  // computer moves at once when it is its turn.
+  void loadGame(const PlayedGame& game);
 
   const GameRecord& record() const { return rec_; }
+  // Every turn taken since the game began.
+  const PlayedGame& playedGame() const { return played_; }
 
  private:
   void playHumanMove();
@@ -47,6 +54,7 @@ class OthelloGame {
 
   GameRecord rec_{};
   Level level_ = kStartLevel;
+  PlayedGame played_ = standardStartGame();
   TurnAccount account_;
   GameView& view_;
 };

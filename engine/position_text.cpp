@@ -19,6 +19,17 @@ bool readBoard(std::string_view text, GameRecord& rec) {
   return true;
 }
 
+std::string boardText(const GameRecord& rec) {
+  std::string text;
+  for (int row = 1; row <= 8; ++row) {
+    for (int col = 1; col <= 8; ++col) {
+      const int value = rec.board[squareIndex(row, col)];
+      text += value == CELL_HUMAN ? kDarkChar : value == CELL_COMPUTER ? kLightChar : kEmptyChar;
+    }
+  }
+  return text;
+}
+
 std::string squareName(int square) {
   return {static_cast<char>('a' + squareCol(square) - 1),
           static_cast<char>('0' + squareRow(square))};

@@ -19,6 +19,9 @@ inline constexpr char kEmptyChar = '-';
 // when `text` is shorter or holds another character there.
 bool readBoard(std::string_view text, GameRecord& rec);
 
+// The board of `rec` in the same notation.
+std::string boardText(const GameRecord& rec);
+
 // Square names: column letter a-h, then row digit 1-8 (row 1 at the top).
 std::string squareName(int square);
 std::optional<int> squareFromName(std::string_view name);

@@ -23,6 +23,13 @@ inline constexpr const char* kSpokenHumanMoveFormat = "You played %s.";         
 inline constexpr const char* kSpokenPassRefused = "You cannot pass now: you have a move.";
 inline constexpr const char* kSpokenHumanPass = "You passed.";
 inline constexpr const char* kSpokenComputerOpens = "Morvo plays first.";
+// A game loaded: the moves played in it, then whose turn it was, or that it
+// was over.
+inline constexpr const char* kSpokenGameLoadedHumanToMoveFormat =
+    "Game loaded: %d moves, you to move.";
+inline constexpr const char* kSpokenGameLoadedComputerToMoveFormat =
+    "Game loaded: %d moves, Morvo to move.";
+inline constexpr const char* kSpokenGameLoadedOverFormat = "Game loaded: %d moves, game over.";
 inline constexpr const char* kSpokenComputerMoveFormat = "Morvo played %s.";  // square
 inline constexpr const char* kSpokenComputerPass = "Morvo passed.";
 // The two score labels' texts ("Morvo: 3", "You: 3").

@@ -28,6 +28,12 @@ std::string_view cellWords(CellShown cell) {
   return translated(kSpokenEmptySquare);
 }
 
+const char* gameLoadedFormat(const TurnAccount& account) {
+  if (!account.result.empty()) return kSpokenGameLoadedOverFormat;
+  return account.computerToMove ? kSpokenGameLoadedComputerToMoveFormat
+                                : kSpokenGameLoadedHumanToMoveFormat;
+}
+
 // The first part of the account, and whether the command stopped there.
 std::pair<std::string, bool> opening(const TurnAccount& account) {
   using Opening = TurnAccount::Opening;
@@ -39,6 +45,8 @@ std::pair<std::string, bool> opening(const TurnAccount& account) {
     case Opening::HumanMove: return {filledIn(kSpokenHumanMoveFormat, {account.subject}), false};
     case Opening::HumanPass: return {std::string(translated(kSpokenHumanPass)), false};
     case Opening::ComputerOpens: return {std::string(translated(kSpokenComputerOpens)), false};
+    case Opening::GameLoaded:
+      return {translatedFilledIn(gameLoadedFormat(account), "%d", {account.subject}), false};
     case Opening::NewGame: break;
   }
   return {std::string(translated(kSpokenNewGame)), false};

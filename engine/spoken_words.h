@@ -20,11 +20,13 @@ struct TurnAccount {
     PassRefused,
     HumanPass,
     ComputerOpens,
+    GameLoaded,
   };
   Opening opening = Opening::NewGame;
-  std::string subject;   // the square tapped ("d3") or the level's name
-  std::string message;   // the text of a message box shown instead
-  int computerMove = 0;  // the square the computer played; 0 for none
+  std::string subject;  // the square tapped ("d3"), the level's name or the moves loaded ("23")
+  bool computerToMove = false;  // for GameLoaded: whose turn the loaded game was
+  std::string message;          // the text of a message box shown instead
+  int computerMove = 0;         // the square the computer played; 0 for none
   bool computerPassed = false;
   std::string computerScore;  // the score labels' texts, once written
   std::string humanScore;

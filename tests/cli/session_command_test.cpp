@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "command_run.h"
+#include "engine/position_text.h"
+#include "tests/support/random_games.h"
 
 namespace morvo::cli {
 namespace {
@@ -54,7 +58,7 @@ TEST(Session, MenuCommands) {
 
 struct BadSessionCase {
   const char* name;
-  std::string_view input;
+  std::string input;
   const char* badLine;
 };
 
@@ -86,8 +90,141 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadSessionCase{"unknownCommand", "d3\n# note\nresign\n", "resign"},
                     BadSessionCase{"offTheBoard", "d3\n\ni9\n", "i9"},
                     BadSessionCase{"unknownLevel", "new\n\nlevel novice\nd3\n", "level novice"},
-                    BadSessionCase{"nulByte", std::string_view("d3\n\nd\0003\n", 8), "d?3"}),
+                    BadSessionCase{"nulByte", std::string("d3\n\nd\0003\n", 8), "d?3"},
+                    BadSessionCase{"illegalMoveLoaded", "d3\n\nload f5 d6 c3 h8\nd3\n",
+                                   "cannot load: move 4, h8: not a legal move for light: "
+                                   "'load f5 d6 c3 h8'"},
+                    BadSessionCase{"sixtyFiveSquares",
+                                   std::string("d3\n\nload ") + std::string(65, '-') + "\n",
+                                   "cannot load: character 1, '-': a board of 65 squares"},
+                    BadSessionCase{"unreachableBoard",
+                                   std::string("d3\n\nload ") + std::string(27, '-') +
+                                       "XX------XX" + std::string(27, '-') + " O\n",
+                                   "cannot load: a side has no discs after 0 moves"},
+                    BadSessionCase{"binaryLoaded", std::string("d3\n\nload f5\x01\xff\n", 15),
+                                   "cannot load: character 3, '?': not a square"},
+                    BadSessionCase{"megabyteLoaded",
+                                   std::string("d3\n\nload ") + std::string(1 << 20, 'f') + "\n",
+                                   "line longer than 8192 characters"},
+                    BadSessionCase{"nothingLoaded", "d3\n\nload\n",
+                                   "cannot load: no moves and no "
+                                   "position: 'load'"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+// The state line with a cleared result label shown as the label never
+// written: a loaded game clears it as New Game does.
+std::string withResultCleared(std::string line) {
+  const std::string blank = std::string("|").append(15, ' ') + "|";
+  if (const std::size_t at = line.find(blank); at != std::string::npos)
+    line.replace(at, blank.size(), "||");
+  return line;
+}
+
+std::vector<std::string> statesFrom(const CommandRun& run, std::size_t first) {
+  std::vector<std::string> states;
+  for (std::size_t i = first; i < run.lines.size(); ++i)
+    states.push_back(withResultCleared(run.lines[i]));
+  return states;
+}
+
+// The game so far as `transcript` prints it, made one line for load.
+std::string loadLineOf(const CommandRun& run) {
+  std::string text;
+  for (const std::string& line : run.lines) {
+    if (line.starts_with("transcript: ")) text += line.substr(12) + ' ';
+    if (line.starts_with("position: ")) text += line.substr(10) + ' ';
+  }
+  return std::string("load ").append(text) + "\n";
+}
+
+// A game begun from a position prints that position, then the moves since.
+TEST(SessionTranscript, PrintsAGameFromAPositionAsItsStartAndTheMovesSince) {
+  const std::string start = std::string(24, '-') + "---XXO-----XX---" + std::string(24, '-');
+  const CommandRun played = runWith("load " + start + " X\ng4\ntranscript\n");
+  ASSERT_EQ(played.lines.size(), 6u);
+  EXPECT_TRUE(played.lines[2].ends_with("|Morvo: 0|You: 6|You win|Amateur"));
+  EXPECT_EQ(played.lines[3], "position: " + start + " X");
+  EXPECT_EQ(played.lines[4], "transcript: g4");
+  const CommandRun loaded = runWith(loadLineOf(played) + "transcript\n");
+  EXPECT_EQ(loaded.lines[1], played.lines[2]);
+  EXPECT_EQ(std::vector(loaded.lines.begin() + 2, loaded.lines.end()),
+            std::vector(played.lines.begin() + 3, played.lines.end()));
+}
+
+// A seeded game, as session commands: the level, swap when Morvo opens, and
+// the human's commands until the result.
+std::vector<std::string> seededSessionCommands(unsigned seed, Level level, bool computerOpens) {
+  test::RecordingView view;
+  OthelloGame game(view);
+  game.start();
+  game.applyLevel(level);
+  std::vector<std::string> commands = {std::string("level ").append(levelKeyword(level))};
+  if (computerOpens) {
+    game.onSwapSides();
+    commands.push_back("swap");
+  }
+  std::mt19937 random(seed);
+  while (view.labels[Label::Result].find_first_not_of(' ') == std::string::npos) {
+    const PlayerCommand command = test::randomHumanCommand(game, random);
+    runPlayerCommand(game, command);
+    commands.push_back(command.kind == PlayerCommand::Kind::Pass ? "pass"
+                                                                 : squareName(command.square));
+  }
+  return commands;
+}
+
+std::string joined(const std::vector<std::string>& commands, std::size_t from, std::size_t to) {
+  std::string input;
+  for (std::size_t i = from; i < to; ++i) input += commands[i] + "\n";
+  return input;
+}
+
+// A seeded game's transcript at any point, loaded into a fresh session,
+// gives every later state of the game as it was played.
+TEST(SessionLoad, ReproducesEveryStateOfASeededGame) {
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    const Level level = seed <= 2 ? Level::Amateur : Level::Master;
+    const std::vector<std::string> commands = seededSessionCommands(seed, level, seed % 2 == 0);
+    const std::size_t setUp = seed % 2 == 0 ? 2 : 1;  // the level, and swap
+    const CommandRun played = runWith(joined(commands, 0, commands.size()));
+    ASSERT_EQ(played.status, 0) << played.err;
+    ASSERT_EQ(played.lines.size(), commands.size() + 1);
+    for (std::size_t point = setUp; point <= commands.size(); point += 7) {
+      const CommandRun upToPoint = runWith(joined(commands, 0, point) + "transcript\n");
+      const CommandRun loaded = runWith(commands[0] + "\n" + loadLineOf(upToPoint) +
+                                        joined(commands, point, commands.size()));
+      ASSERT_EQ(loaded.status, 0) << loaded.err;
+      EXPECT_EQ(statesFrom(loaded, 2), statesFrom(played, point))
+          << "seed " << seed << " from " << point;
+    }
+  }
+}
+
+TEST(SessionTranscript, PrintsTheGameSoFar) {
+  const std::string start = "---------------------------OX------XO---------------------------";
+  const CommandRun standard = runWith("transcript\nd3\ntranscript\n");
+  ASSERT_EQ(standard.lines.size(), 6u);
+  EXPECT_EQ(standard.lines[1], "position: " + start + " X");
+  EXPECT_EQ(standard.lines[2], "ggf: (;GM[Othello]PC[Morvo]TY[8]BO[8 " + std::string(27, '-') +
+                                   "O*------*O" + std::string(27, '-') + " *];)");
+  EXPECT_EQ(standard.lines[4], "transcript: d3c5");
+  EXPECT_EQ(standard.lines[5], "ggf: (;GM[Othello]PC[Morvo]TY[8]BO[8 " + std::string(27, '-') +
+                                   "O*------*O" + std::string(27, '-') + " *]B[d3]W[c5];)");
+  const CommandRun opened = runWith("swap\ntranscript\n");
+  ASSERT_EQ(opened.lines.size(), 5u);
+  EXPECT_EQ(opened.lines[2], "transcript: d3");
+  std::string board = opened.lines[1].substr(0, 64);
+  std::ranges::replace(board, '+', '-');
+  EXPECT_EQ(opened.lines[3], std::string("position: ").append(board) + " X");
+  EXPECT_TRUE(opened.lines[4].ends_with(" O]W[d3];)")) << opened.lines[4];
+  for (const std::string& load : {loadLineOf(opened), "load " + opened.lines[4].substr(5) + "\n"}) {
+    const CommandRun loaded = runWith(load + "transcript\n");
+    EXPECT_EQ(withResultCleared(loaded.lines[1]), opened.lines[1]) << "read as Morvo opened it";
+    EXPECT_EQ(std::vector(loaded.lines.begin() + 2, loaded.lines.end()),
+              std::vector(opened.lines.begin() + 2, opened.lines.end()))
+        << load;
+  }
+}
 
 }  // namespace
 }  // namespace morvo::cli

@@ -4,8 +4,11 @@
 #include <sstream>
 
 #include "engine/fast/fast_search.h"
+#include "engine/game.h"
+#include "engine/game_text.h"
 #include "tools/cli/match_command.h"
 #include "tools/cli/match_game.h"
+#include "tools/cli/text_view.h"
 
 namespace morvo::cli::testing {
 namespace {
@@ -49,6 +52,31 @@ TEST(Match, AgainstItselfRepeatsTheGameWithColoursExchanged) {
   EXPECT_EQ(wins, losses);
   EXPECT_EQ(wins + draws, 2 - losses);
   EXPECT_EQ(discs, 0);
+}
+
+// A game as match prints it loads as the same game: played to its end, with
+// its result (the first mover, black in the match, is the player's dark).
+TEST(Match, ATranscriptPrintedLoadsBackAsTheSameGame) {
+  const MatchRun run = runMatchWith({"--opponent", kStandIn, "--games", "1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string header, transcript, result;
+  std::getline(lines, header);
+  std::getline(lines, transcript);
+  std::getline(lines, result);
+  const GameTextRead read = readGameText(transcript);
+  ASSERT_TRUE(read.game) << transcript << ": " << read.error;
+  EXPECT_EQ(gameText(*read.game), transcript);
+  TextView view;
+  OthelloGame game(view);
+  game.start();
+  game.loadGame(*read.game);
+  const std::string blackWins = "Morvo wins", blackLoses = "Morvo loses";
+  const std::string shown = result.ends_with(blackWins)    ? "You win"
+                            : result.ends_with(blackLoses) ? "Morvo wins"
+                                                           : "Its a tie";
+  EXPECT_TRUE(view.stateLine().ends_with("|" + shown + "|Amateur")) << view.stateLine() << '\n'
+                                                                    << result;
 }
 
 // The games do not depend on how many threads either side searches on.

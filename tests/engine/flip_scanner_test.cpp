@@ -8,7 +8,6 @@
 #include "engine/move_play.h"
 #include "engine/position_text.h"
 #include "tests/support/board_fixtures.h"
-#include "tests/support/board_text.h"
 
 namespace morvo {
 namespace {
@@ -134,7 +133,7 @@ TEST(ScanMove, PerftFromTheStartPosition) {
   for (int depth = 1; depth <= 8; ++depth) {
     EXPECT_EQ(perft(rec, CELL_HUMAN, depth), expected[depth - 1]) << "depth " << depth;
   }
-  EXPECT_EQ(test::boardText(rec), test::kStartBoard);
+  EXPECT_EQ(boardText(rec), test::kStartBoard);
 }
 
 // A move of the game counts the mover's discs up by the disc placed and the

@@ -3,7 +3,6 @@
 #include "engine/position_text.h"
 #include "engine/texts.h"
 #include "tests/support/board_fixtures.h"
-#include "tests/support/board_text.h"
 #include "tests/support/random_games.h"
 
 namespace morvo {
@@ -53,13 +52,13 @@ TEST_F(GameCommands, IllegalAndOccupiedTapsAreIgnored) {
   for (const char* name : {"c3", "e4", "a1"}) tap(name);
   EXPECT_EQ(view.redraws, redraws);
   EXPECT_EQ(game.record().moveNumber, 0);
-  EXPECT_EQ(test::boardText(game.record()), test::kStartBoard);
+  EXPECT_EQ(boardText(game.record()), test::kStartBoard);
 }
 
 TEST_F(GameCommands, PassDoesNothingWhileTheHumanCanMove) {
   const GameRecord before = game.record();
   game.onPass();
-  EXPECT_EQ(test::boardText(game.record()), test::boardText(before));
+  EXPECT_EQ(boardText(game.record()), boardText(before));
   EXPECT_EQ(game.record().moveNumber, 0);
   EXPECT_EQ(view.redraws, 1);
 }
@@ -76,12 +75,12 @@ TEST_F(GameCommands, SwapSidesLetsTheComputerOpen) {
 TEST_F(GameCommands, SwapSidesAfterTheFirstMoveIsRefused) {
   tap("d3");
   const std::string cells = view.cells;
-  const std::string board = test::boardText(game.record());
+  const std::string board = boardText(game.record());
   game.onSwapSides();
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_EQ(view.messages[0], "Click on New Game first...");
   EXPECT_EQ(view.cells, cells);
-  EXPECT_EQ(test::boardText(game.record()), board);
+  EXPECT_EQ(boardText(game.record()), board);
 }
 
 TEST_F(GameCommands, NewGameRestartsAndKeepsTheLevel) {

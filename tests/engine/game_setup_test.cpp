@@ -5,7 +5,6 @@
 #include "engine/evaluation.h"
 #include "engine/position_text.h"
 #include "tests/support/board_fixtures.h"
-#include "tests/support/board_text.h"
 
 namespace morvo {
 namespace {
@@ -17,7 +16,7 @@ constexpr int kStartingWeights[8][8] = {
 };
 
 void expectStartingGame(const GameRecord& rec) {
-  EXPECT_EQ(test::boardText(rec), test::kStartBoard);
+  EXPECT_EQ(boardText(rec), test::kStartBoard);
   for (int row = 0; row <= 9; ++row) {
     for (int col = 0; col <= 9; ++col) {
       const int square = squareIndex(row, col);

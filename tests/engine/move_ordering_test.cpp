@@ -8,7 +8,6 @@
 
 #include "engine/position_text.h"
 #include "tests/support/board_fixtures.h"
-#include "tests/support/board_text.h"
 
 namespace morvo {
 namespace {
@@ -71,7 +70,7 @@ TEST(OrderByTwoPly, AMoveWithoutAReplyKeepsItsOwnScore) {
       "-------O"
       "------OO",
       Level::Amateur);
-  const std::string before = test::boardText(rec);
+  const std::string before = boardText(rec);
   OrderList list{};
   orderByTwoPly(rec, CELL_COMPUTER, list);
   ASSERT_EQ(list.count, 1);
@@ -79,7 +78,7 @@ TEST(OrderByTwoPly, AMoveWithoutAReplyKeepsItsOwnScore) {
   // weight 30; the human's evaluation: 16 light discs beside empty squares,
   // less 30 for each of b1, g8 and h7 beside an occupied corner; one disc turned.
   EXPECT_EQ(list.entries[1].score, 30 - (16 - 90) - 1);
-  EXPECT_EQ(test::boardText(rec), before);
+  EXPECT_EQ(boardText(rec), before);
 }
 
 TEST(OrderByOnePly, SubtractsTurnedDiscsOnlyBeforeMove20) {

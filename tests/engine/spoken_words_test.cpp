@@ -13,7 +13,6 @@
 #include "engine/game.h"
 #include "engine/position_text.h"
 #include "tests/support/board_fixtures.h"
-#include "tests/support/board_text.h"
 #include "tests/support/random_games.h"
 
 namespace morvo {
@@ -131,19 +130,17 @@ TEST_F(SpokenCommands, EachCommandSaysWhatItDid) {
   EXPECT_EQ(said([&] { tap("d4"); }), "d4: you cannot play there.");
   EXPECT_EQ(said([&] { game.onPass(); }), "You cannot pass now: you have a move.");
 
-  const std::string before = test::boardText(game.record());
+  const std::string before = boardText(game.record());
   const std::string sentence = said([&] { tap("d3"); });
   EXPECT_EQ(sentence, "You played d3. Morvo played " +
-                          newLightDisc(before, test::boardText(game.record())) +
-                          ". Morvo: 3, You: 3.");
+                          newLightDisc(before, boardText(game.record())) + ". Morvo: 3, You: 3.");
 
   EXPECT_EQ(said([&] { game.onSwapSides(); }), "Click on New Game first...");
   EXPECT_EQ(said([&] { game.onNewGame(); }), "New game. Morvo: 2, You: 2.");
-  const std::string start = test::boardText(game.record());
+  const std::string start = boardText(game.record());
   const std::string opening = said([&] { game.onSwapSides(); });
   EXPECT_EQ(opening, "Morvo plays first. Morvo played " +
-                         newLightDisc(start, test::boardText(game.record())) +
-                         ". Morvo: 4, You: 1.");
+                         newLightDisc(start, boardText(game.record())) + ". Morvo: 4, You: 1.");
 }
 
 // Whole games: the sentence after each command tells the player to pass

@@ -15,6 +15,8 @@
 #include <string_view>
 
 #include "engine/board_snapshot.h"
+#include "engine/game_text.h"
+#include "engine/ggf_text.h"
 #include "engine/position_text.h"
 #include "tools/cli/best_command.h"
 #include "tools/cli/gtp_command.h"
@@ -118,7 +120,11 @@ inline std::string checkGtpReader(std::string_view input) {
 }
 
 inline bool isStateLine(std::string_view line) {
-  if (line.starts_with("message: ")) return true;
+  if (line.starts_with("message: ") || line.starts_with("transcript: ") ||
+      line.starts_with("ggf: (;")) {
+    return true;
+  }
+  if (line.starts_with("position: ")) return line.size() == 76;
   if (line.size() < 65 || line[64] != '|') return false;
   return line.substr(0, 64).find_first_not_of("XO+-") == std::string_view::npos;
 }
@@ -137,6 +143,14 @@ inline ReaderRun readSession(std::string_view input) {
         out << "level " << levelKeyword(*level) << '\n';
         return;
       }
+      if (std::holds_alternative<PlayedGame>(command)) {
+        out << "load\n";
+        return;
+      }
+      if (std::holds_alternative<TranscriptRequest>(command)) {
+        out << "transcript\n";
+        return;
+      }
       const PlayerCommand& player = std::get<PlayerCommand>(command);
       out << (player.kind == PlayerCommand::Kind::Cell ? squareName(player.square) : "-") << '\n';
     });
@@ -146,7 +160,8 @@ inline ReaderRun readSession(std::string_view input) {
 inline bool isSessionCommandLine(std::string_view line) {
   const bool square =
       line.size() == 2 && line[0] >= 'a' && line[0] <= 'h' && line[1] >= '1' && line[1] <= '8';
-  return square || line == "-" || (line.starts_with("level ") && levelFromKeyword(line.substr(6)));
+  return square || line == "-" || line == "load" || line == "transcript" ||
+         (line.starts_with("level ") && levelFromKeyword(line.substr(6)));
 }
 
 inline std::string checkSessionReader(std::string_view input) {
@@ -203,6 +218,24 @@ inline std::string checkPositionReader(std::string_view input) {
       });
   if (std::string problem = checkStatusAndError(run); !problem.empty()) return problem;
   return everyLine(run.out, isReadBoard) ? "" : "bad board in: " + run.out;
+}
+
+// The game text reader: a game or a one-line reason, and a game read the
+// same once written out, as a transcript and in GGF, and read again.
+inline std::string checkGameTextReader(std::string_view input) {
+  const GameTextRead read = readGameText(input);
+  if (!read.game) {
+    const bool clear = !read.error.empty() && read.error.find('\n') == std::string::npos;
+    return clear ? "" : "unclear error: " + read.error;
+  }
+  if (!read.error.empty()) return "a game and an error: " + read.error;
+  const std::string written = gameText(*read.game);
+  const GameTextRead again = readGameText(written);
+  if (!again.game) return "written game not read back: " + written + ": " + again.error;
+  if (gameText(*again.game) != written) return "game changed once written and read: " + written;
+  const std::string ggf = ggfText(*read.game);
+  if (readGameText(ggf).game != read.game) return "game changed once written in GGF: " + ggf;
+  return "";
 }
 
 }  // namespace morvo::cli::fuzz

@@ -7,7 +7,6 @@
 #include "engine/fast/fast_search.h"
 #include "engine/position_text.h"
 #include "engine/reference_search.h"
-#include "tests/support/board_text.h"
 
 namespace morvo {
 
@@ -58,8 +57,7 @@ std::string differencesBetweenForms(const SeededPosition& position) {
     out << " values: expected" << valuesText(expectedValues) << ", got" << valuesText(values)
         << ';';
   }
-  if (test::boardText(fast) != position.board ||
-      test::boardText(fastWithValues) != position.board) {
+  if (boardText(fast) != position.board || boardText(fastWithValues) != position.board) {
     out << " board changed;";
   }
   if (out.str().empty()) return {};

@@ -30,16 +30,16 @@ bool resultShown(const RecordingView& view) {
 
 }  // namespace
 
+PlayerCommand randomHumanCommand(const OthelloGame& game, std::mt19937& random) {
+  const std::vector<int> moves = humanMoves(game);
+  if (moves.empty()) return {PlayerCommand::Kind::Pass};
+  return {PlayerCommand::Kind::Cell,
+          moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)]};
+}
+
 bool RandomHuman::playOne(OthelloGame& game, const RecordingView& view) {
   if (resultShown(view)) return false;
-  const std::vector<int> moves = humanMoves(game);
-  if (moves.empty()) {
-    game.onPass();
-    return true;
-  }
-  const int square =
-      moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random_)];
-  game.onCellClicked(squareRow(square), squareCol(square));
+  runPlayerCommand(game, randomHumanCommand(game, random_));
   return true;
 }
 

@@ -10,6 +10,9 @@
 
 namespace morvo::test {
 
+// A uniformly chosen legal square of the human, or Pass when it has none.
+PlayerCommand randomHumanCommand(const OthelloGame& game, std::mt19937& random);
+
 // A human who taps a uniformly chosen legal square, or Pass when it must.
 class RandomHuman {
  public:

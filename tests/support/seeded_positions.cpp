@@ -6,7 +6,6 @@
 #include "engine/fast/fast_search.h"
 #include "engine/move_play.h"
 #include "engine/position_text.h"
-#include "tests/support/board_text.h"
 
 namespace morvo {
 
@@ -72,7 +71,7 @@ std::vector<SeededPosition> seededGamePositions(Level level, std::uint32_t seed)
     if (side == CELL_COMPUTER) {
       GameRecord counted = rec;
       countDiscs(counted);
-      positions.push_back({test::boardText(rec), level, counted.moveNumber});
+      positions.push_back({boardText(rec), level, counted.moveNumber});
       square = searchedSquare(positions.back());
       if (square != 0 && random() % kRandomComputerMoveOneIn == 0)
         square = randomSquare(moves, random);

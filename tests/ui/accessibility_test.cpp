@@ -14,7 +14,6 @@
 
 #include "engine/position_text.h"
 #include "res/resource.h"
-#include "tests/support/board_text.h"
 #include "ui_test_support.h"
 
 namespace morvo::test {
@@ -103,9 +102,9 @@ TEST(Accessibility, TheFocusedCellTellsWhatTheMoveDid) {
   }
   PictureControl* d3 = shown.cell(3, 4);
   ASSERT_TRUE(d3->hasFocus());
-  const std::string before = test::boardText(shown.record());
+  const std::string before = boardText(shown.record());
   QTest::keyClick(d3, Qt::Key_Return);
-  const std::string after = test::boardText(shown.record());
+  const std::string after = boardText(shown.record());
   std::string reply;
   for (int i = 0; i < 64; ++i) {
     if (after[i] == kLightChar && before[i] == kEmptyChar) {

@@ -10,7 +10,6 @@
 
 #include "engine/position_text.h"
 #include "res/resource.h"
-#include "tests/support/board_text.h"
 #include "ui/board_focus.h"
 #include "ui_test_support.h"
 
@@ -111,7 +110,7 @@ TEST_F(BoardKeys, EnterOrSpacePlaysTheFocusedSquareAsATapDoes) {
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    EXPECT_EQ(test::boardText(keyed.record()), test::boardText(tapped.record())) << key;
+    EXPECT_EQ(boardText(keyed.record()), boardText(tapped.record())) << key;
     EXPECT_EQ(keyed.label(IDC_COMPUTER_SCORE)->text(), tapped.label(IDC_COMPUTER_SCORE)->text());
     EXPECT_EQ(keyed.cell(3, 4)->picture().toImage(), bitmapImage(IDB_DARK));
   }

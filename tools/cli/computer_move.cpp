@@ -4,7 +4,7 @@
 
 #include "engine/computer_search.h"
 #include "engine/computer_turn.h"
-#include "position_line.h"
+#include "engine/position_line.h"
 
 namespace morvo::cli {
 

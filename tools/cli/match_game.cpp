@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "command_input.h"
-#include "engine/position_text.h"
+#include "engine/game_text.h"
 #include "gtp_text.h"
 
 namespace morvo::cli {
@@ -85,7 +85,8 @@ class Referee {
     if (!board_.play(colour, *square)) {
       return mover.name + " played " + move + " as " + lowerColour(colour) + ", an illegal move";
     }
-    outcome_.transcript += squareName(*square);
+    squares_.push_back(*square);
+    outcome_.transcript = transcriptText(squares_);
     const MatchSide& other = sideOf(otherColour(colour));
     return expectSuccess(other, "play " + lowerColour(colour) + " " + move);
   }
@@ -152,6 +153,7 @@ class Referee {
   const MatchSide& white_;
   GtpBoard board_;
   GameOutcome outcome_;
+  std::vector<int> squares_;
   bool blackUnreadable_ = false;
   bool whiteUnreadable_ = false;
 };

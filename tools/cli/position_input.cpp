@@ -3,8 +3,8 @@
 #include <string>
 
 #include "command_input.h"
+#include "engine/position_line.h"
 #include "engine/position_text.h"
-#include "position_line.h"
 
 namespace morvo::cli {
 
@@ -13,13 +13,15 @@ int readPositions(std::istream& in, std::ostream& err, const PositionAnswer& ans
   std::string line;
   while (input.next(line)) {
     GameRecord rec{};
-    if (!readPositionLine(line, rec)) {
+    const std::optional<PositionLine> position = readPositionLine(line, rec);
+    if (!position) {
       reportBadLine(err, input.lineNumber(),
                     "not a board of 64 characters X, O and -, then optionally the side to move "
                     "(X or O) and a ';' or '#' comment",
                     line);
       return kBadInput;
     }
+    if (position->darkToMove) exchangeColours(rec);
     // Checked before any set-up: the candidate list has room for 60 empty squares only.
     countDiscs(rec);
     if (rec.moveNumber < 0) {

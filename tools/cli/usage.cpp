@@ -45,13 +45,25 @@ std::vector<CommandHelp> commands() {
            threadsOption()},
       {"session", "",
        "      Play through the game's commands read from standard input, one a line:\n"
-       "      a square (a1..h8, either case), pass, new, swap, level LEVEL. Prints\n"
-       "      the window's state after start-up and after every command, as\n"
-       "      BOARD|COMPUTER SCORE|YOUR SCORE|RESULT|LEVEL: BOARD is 64 characters\n"
-       "      as in a position, with + for an empty square marked as your legal\n"
-       "      move, then the texts of the four labels (such as 'Morvo: 2', 'You: 2',\n"
-       "      'You win', 'Amateur'). A message box shows as a line 'message: TEXT'\n"
-       "      before the state.\n"},
+       "      a square (a1..h8, either case), pass, new, swap, level LEVEL,\n"
+       "      load TEXT, transcript. Prints the window's state after start-up and\n"
+       "      after every command, as BOARD|COMPUTER SCORE|YOUR SCORE|RESULT|LEVEL:\n"
+       "      BOARD is 64 characters as in a position, with + for an empty square\n"
+       "      marked as your legal move, then the texts of the four labels (such as\n"
+       "      'Morvo: 2', 'You: 2', 'You win', 'Amateur'). A message box shows as a\n"
+       "      line 'message: TEXT' before the state.\n"
+       "      load TEXT  plays on from the game of TEXT, at the level in force:\n"
+       "                 a transcript (the squares played from the standard start,\n"
+       "                 dark first, passes left out, such as f5d6c3; case,\n"
+       "                 blanks, commas and move numbers do not matter), a\n"
+       "                 position, a transcript and then the position it leads to\n"
+       "                 (for a game Morvo opened), a position and then the moves\n"
+       "                 from it, or a game in GGF, the format of online play.\n"
+       "                 Every move must be legal.\n"
+       "      transcript  prints 'transcript: MOVES' instead of the state, with\n"
+       "                 'position: POSITION' after it, the board now, for a game\n"
+       "                 Morvo opened, or before it, the start, for a game loaded\n"
+       "                 from another position; then 'ggf: GAME', the game in GGF.\n"},
       {"gtp", "[--level LEVEL] [--threads N]",
        "      Speak the Go Text Protocol (version 2) for Othello on standard input\n"
        "      and output, so that GTP controllers can play against the computer.\n"

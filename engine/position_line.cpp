@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/position_text.h"
+#include "position_text.h"
 
-namespace morvo::cli {
+namespace morvo {
 
 namespace {
 
@@ -34,9 +34,7 @@ std::optional<PositionLine> readSuffix(std::string_view rest) {
 
 std::optional<PositionLine> readPositionLine(std::string_view line, GameRecord& rec) {
   if (!readBoard(line, rec)) return std::nullopt;
-  const std::optional<PositionLine> position = readSuffix(line.substr(kBoardSquares));
-  if (position && position->darkToMove) exchangeColours(rec);
-  return position;
+  return readSuffix(line.substr(kBoardSquares));
 }
 
 void exchangeColours(GameRecord& rec) {
@@ -45,4 +43,4 @@ void exchangeColours(GameRecord& rec) {
   }
 }
 
-}  // namespace morvo::cli
+}  // namespace morvo
