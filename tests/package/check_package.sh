@@ -42,8 +42,9 @@ while read -r language; do
 done <po/LINGUAS
 # The dialogs are laid out in one font family; the package must bring it, or
 # a fresh install lays the window out in whatever font stands in.
-family="$(sed -n 's/.*kDesktopFamily = "\(.*\)";/\1/p' ui/winlayer/dialog_font.cpp)"
-[ -n "$family" ] || fail "no dialog font family found in ui/winlayer/dialog_font.cpp"
+# The desktop asks for the first of the dialog font's families.
+family="$(grep -A2 'kDialogFontFamilies =' layout/dialog_units.h | grep -o '"[^"]*"' | head -1 | tr -d '"')"
+[ -n "$family" ] || fail "no dialog font family found in layout/dialog_units.h"
 grep -qaF "$family" "$root/usr/games/morvo" || fail "the installed morvo does not ask for '$family'"
 match="$(fc-match -f '%{family}|%{file}' "$family")"
 case ",${match%%|*}," in
