@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <vector>
 
 #include "board_reachability.h"
@@ -40,9 +41,9 @@ std::string characterAt(std::string_view text, std::size_t at) {
 std::size_t passWordAt(std::string_view text, std::size_t at) {
   for (std::string_view word : kPassWords) {
     const std::string_view found = text.substr(at, word.size());
-    const bool same = std::ranges::equal(found, word, [](char a, char b) {
-      return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
+    const bool same =
+        std::equal(std::begin(found), std::end(found), std::begin(word), std::end(word),
+                   [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
     if (same) return word.size();
   }
   return 0;
@@ -109,7 +110,8 @@ TextParts splitText(std::string_view text) {
 // in the position of `given`, with `side` to move; the reason when it cannot.
 std::string joinPosition(PlayedGame& game, GameRecord& played, const GameRecord& given, int side) {
   const auto sameBoard = [&given](const GameRecord& rec) {
-    return std::ranges::equal(rec.board, given.board);
+    return std::equal(std::begin(rec.board), std::end(rec.board), std::begin(given.board),
+                      std::end(given.board));
   };
   if (!sameBoard(played)) {
     exchangeColours(played);
@@ -134,7 +136,7 @@ GameTextRead readFromPosition(const GameRecord& given, int side,
                               const std::vector<WrittenTurn>& turns) {
   if (std::optional<std::string> reason = unreachableBoardReason(given)) return {{}, *reason};
   PlayedGame game{{}, side, {}};
-  std::ranges::copy(given.board, game.startBoard.begin());
+  std::copy(std::begin(given.board), std::end(given.board), game.startBoard.begin());
   GameRecord played{};
   if (std::string error = playWrittenTurns(turns, game, played); !error.empty()) {
     return {{}, error};

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "game_text.h"
@@ -20,7 +21,7 @@ std::string positionLineText(const GameRecord& rec, int sideToMove) {
 
 GameTextParts gameTextParts(const PlayedGame& game) {
   GameRecord rec{};
-  std::ranges::copy(game.startBoard, rec.board);
+  std::copy(std::begin(game.startBoard), std::end(game.startBoard), rec.board);
   const std::string start = positionLineText(rec, game.firstToMove);
   const int sideToMove = replayGame(game, rec);
   std::vector<int> squares;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -30,7 +31,7 @@ std::string quoted(std::string_view text) {
 }
 
 bool sameWord(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
+  return std::equal(std::begin(a), std::end(a), std::begin(b), std::end(b), [](char x, char y) {
     return std::tolower(static_cast<unsigned char>(x)) ==
            std::tolower(static_cast<unsigned char>(y));
   });
@@ -41,12 +42,12 @@ bool readStart(std::string_view value, PlayedGame& game) {
   std::istringstream words{std::string(value)};
   std::string size, board, side, more;
   if (!(words >> size >> board >> side) || (words >> more) || size != "8") return false;
-  std::ranges::replace(board, kBlackChar, kDarkChar);
+  std::replace(std::begin(board), std::end(board), kBlackChar, kDarkChar);
   GameRecord rec{};
   if (board.size() != static_cast<std::size_t>(kBoardSquares) || !readBoard(board, rec))
     return false;
   if (side != std::string(1, kBlackChar) && side != std::string(1, kWhiteChar)) return false;
-  std::ranges::copy(rec.board, game.startBoard.begin());
+  std::copy(std::begin(rec.board), std::end(rec.board), game.startBoard.begin());
   game.firstToMove = side[0] == kBlackChar ? CELL_HUMAN : CELL_COMPUTER;
   return true;
 }
@@ -74,7 +75,7 @@ std::string readProperty(std::string_view name, std::string_view value, PlayedGa
   }
   if (name == "BO") {
     GameRecord start{};
-    std::ranges::copy(game.startBoard, start.board);
+    std::copy(std::begin(game.startBoard), std::end(game.startBoard), start.board);
     if (std::optional<std::string> reason = unreachableBoardReason(start)) return *reason;
   }
   if (name == "B" || name == "W") {
@@ -103,8 +104,8 @@ GameTextRead readGgfText(std::string_view text) {
     const std::size_t open = body.find('[');
     const std::size_t close = body.find(']');
     const std::string_view name = body.substr(0, open);
-    const bool named =
-        !name.empty() && std::ranges::all_of(name, [](char c) { return c >= 'A' && c <= 'Z'; });
+    const bool named = !name.empty() && std::all_of(std::begin(name), std::end(name),
+                                                    [](char c) { return c >= 'A' && c <= 'Z'; });
     if (open == std::string_view::npos || close == std::string_view::npos || close < open ||
         !named) {
       return {{}, "GGF: not a property NAME[VALUE]: '" + quoted(body.substr(0, 20)) + "'"};
@@ -124,9 +125,9 @@ GameTextRead readGgfText(std::string_view text) {
 
 std::string ggfText(const PlayedGame& game) {
   GameRecord rec{};
-  std::ranges::copy(game.startBoard, rec.board);
+  std::copy(std::begin(game.startBoard), std::end(game.startBoard), rec.board);
   std::string board = boardText(rec);
-  std::ranges::replace(board, kDarkChar, kBlackChar);
+  std::replace(std::begin(board), std::end(board), kDarkChar, kBlackChar);
   const char firstToMove = game.firstToMove == CELL_HUMAN ? kBlackChar : kWhiteChar;
   std::string text =
       std::string(kGameStart) + "GM[Othello]PC[Morvo]TY[8]BO[8 " + board + ' ' + firstToMove + ']';

@@ -1,6 +1,7 @@
 #include "played_game.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game_setup.h"
 #include "move_play.h"
@@ -12,7 +13,7 @@ PlayedGame standardStartGame() {
   GameRecord rec{};
   resetGame(rec);
   PlayedGame game{{}, CELL_HUMAN, {}};
-  std::ranges::copy(rec.board, game.startBoard.begin());
+  std::copy(std::begin(rec.board), std::end(rec.board), game.startBoard.begin());
   return game;
 }
 
@@ -21,7 +22,7 @@ PlayedGame computerOpenedGame() {
   resetGame(rec);
   exchangeColours(rec);
   PlayedGame game{{}, CELL_COMPUTER, {}};
-  std::ranges::copy(rec.board, game.startBoard.begin());
+  std::copy(std::begin(rec.board), std::end(rec.board), game.startBoard.begin());
   return game;
 }
 
@@ -35,7 +36,7 @@ GameOpening openingOf(const PlayedGame& game) {
 }
 
 int replayGame(const PlayedGame& game, GameRecord& rec) {
-  std::ranges::copy(game.startBoard, rec.board);
+  std::copy(std::begin(game.startBoard), std::end(game.startBoard), rec.board);
   for (const PlayedMove& move : game.moves) {
     if (move.square == 0) continue;
     const int turned = tryMove(rec, move.square, move.side);
