@@ -3,8 +3,10 @@
 # reach the search through that door and include nothing of engine/fast/;
 # outside its folder and its tests nothing includes more of it than its
 # public header; inside, only the public header's own source includes it, the
-# others what it brings with it (ply_counts.h, search_threads.h); and the
-# window layer takes nothing from the game's resources.
+# others what it brings with it (ply_counts.h, search_threads.h); the
+# endgame solver, beside it, shares its bitboards and is reached only through
+# its own public header; and the window layer takes nothing from the game's
+# resources.
 
 # Fails for every include in `files` that matches `forbidden` but not `allowed`.
 function(forbid_includes files forbidden allowed why)
@@ -48,6 +50,14 @@ forbid_includes("${window_layer_files}" "res/resource\\.h" "${no_exception}"
 file(GLOB_RECURSE outside_files
   "${SOURCE_DIR}/engine/*.h" "${SOURCE_DIR}/engine/*.cpp" "${SOURCE_DIR}/tests/*.h"
   "${SOURCE_DIR}/tests/*.cpp" "${SOURCE_DIR}/bench/*.cpp")
-list(FILTER outside_files EXCLUDE REGEX "/engine/fast/|/tests/fast_search/")
+list(FILTER outside_files EXCLUDE REGEX "/engine/fast/|/engine/solver/|/tests/fast_search/")
 forbid_includes("${outside_files}" "(engine/)?fast/" "fast/fast_search\\.h\"$"
   "outside the fast search only its public header is included")
+
+file(GLOB_RECURSE outside_solver_files
+  "${SOURCE_DIR}/engine/*.h" "${SOURCE_DIR}/engine/*.cpp" "${SOURCE_DIR}/tests/*.h"
+  "${SOURCE_DIR}/tests/*.cpp" "${SOURCE_DIR}/bench/*.cpp" "${SOURCE_DIR}/tools/*.h"
+  "${SOURCE_DIR}/tools/*.cpp" "${SOURCE_DIR}/web/*.h" "${SOURCE_DIR}/web/*.cpp")
+list(FILTER outside_solver_files EXCLUDE REGEX "/engine/solver/|/tests/solver/")
+forbid_includes("${outside_solver_files}" "(engine/)?solver/" "solver/endgame_solver\\.h\"$"
+  "outside the solver only its public header is included")

@@ -1,0 +1,15 @@
+#pragma once
+
+// Where the solver's node kinds change over, by the empty squares left. Each
+// trades work between the kinds; none changes a value.
+namespace morvo::solver_tuning {
+
+// From here down, the empties are tried in place, with no move list.
+inline constexpr int kFewEmpties = 4;
+// From here up, nodes use the table, sort their moves and try the stability
+// cutoff; below, moves are tried in the order of the regions' parity.
+inline constexpr int kTableEmpties = 7;
+// How often (in nodes at the table's empties) the stop flag is read.
+inline constexpr unsigned kStopCheckInterval = 1024;
+
+}  // namespace morvo::solver_tuning
