@@ -56,6 +56,7 @@ struct SolveProgress {
 };
 
 inline constexpr std::size_t kDefaultSolverTableMegabytes = 64;
+inline constexpr std::size_t kMostSolverTableMegabytes = 65536;
 
 struct SolverSettings {
   int threads = 1;

@@ -1,5 +1,7 @@
 // morvo-cli: the computer player and the game's commands on the command line.
 
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -8,9 +10,11 @@
 #include "best_command.h"
 #include "command_input.h"
 #include "engine/computer_search.h"
+#include "engine/solver/endgame_solver.h"
 #include "gtp_command.h"
 #include "match_command.h"
 #include "session_command.h"
+#include "solve_command.h"
 
 namespace {
 
@@ -39,6 +43,24 @@ const std::string kUsage =
     "                 core, at most " +
     std::to_string(morvo::maxSearchThreads()) +
     "; the same moves and values whatever N).\n"
+    "  solve [--all] [--stats] [--threads N] [--hash MB]\n"
+    "      For each position on standard input (as for best, or an OBF line\n"
+    "      such as '...-- X; C7:+18;') print the best move of the side to move\n"
+    "      with perfect play and the exact final disc difference for that side,\n"
+    "      the empty squares of a finished game counted to its winner (such as\n"
+    "      c7 +18); 'pass +18' when the side must pass, 'over +4' when the game\n"
+    "      is over. A bad line is reported and the other lines are answered.\n"
+    "      --all      prints every legal move with its exact value, best first,\n"
+    "                 as the FFO files list them (such as C7:+18; G2:+14;).\n"
+    "      --stats    adds three numbers: nodes, microseconds and nodes per\n"
+    "                 second of the solve.\n"
+    "      --threads N  solves on N threads, as for best (the same values).\n"
+    "      --hash MB  the size of the solver's table in megabytes, 1 to " +
+    std::to_string(morvo::kMostSolverTableMegabytes) + "\n                 (" +
+    std::to_string(morvo::kDefaultSolverTableMegabytes) +
+    " when not given; its memory is taken as it is used).\n"
+    "      When standard error is a terminal the solve shows its progress there;\n"
+    "      Ctrl+C ends the solve under way and the input there (status 130).\n"
     "  session\n"
     "      Play through the game's commands read from standard input, one a line:\n"
     "      a square (a1..h8, either case), pass, new, swap, level LEVEL. Prints\n"
@@ -93,6 +115,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "best") return morvo::cli::runBest(rest, std::cin, std::cout, std::cerr);
+  if (command == "solve") {
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    return morvo::cli::runSolve(rest, std::cin, std::cout, std::cerr,
+                                terminal ? &std::cerr : nullptr);
+  }
   if (command == "gtp") return morvo::cli::runGtp(rest, std::cin, std::cout, std::cerr);
   if (command == "match") return morvo::cli::runMatch(rest, std::cout, std::cerr);
   if (command == "session" && rest.empty()) {

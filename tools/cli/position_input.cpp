@@ -14,10 +14,7 @@ int readPositions(std::istream& in, std::ostream& err, const PositionAnswer& ans
   while (input.next(line)) {
     GameRecord rec{};
     if (!readPositionLine(line, rec)) {
-      reportBadLine(err, input.lineNumber(),
-                    "not a board of 64 characters X, O and -, then optionally the side to move "
-                    "(X or O) and a ';' or '#' comment",
-                    line);
+      reportBadLine(err, input.lineNumber(), kNotAPositionLine, line);
       return kBadInput;
     }
     // Checked before any set-up: the candidate list has room for 60 empty squares only.
