@@ -4,6 +4,7 @@
 
 #include "engine/fast/flips.h"
 #include "final_score.h"
+#include "shallow_order.h"
 #include "solver_tuning.h"
 #include "stable_discs.h"
 
@@ -11,7 +12,6 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 
 namespace {
 
-inline constexpr Bitboard kCornerBits = 0x8100000000000081ULL;
 inline constexpr int kTableMoveKey = -100000;
 
 // The squares beside any of `discs`.
@@ -20,6 +20,8 @@ constexpr Bitboard adjacentSquares(Bitboard discs) {
   for (const BitDirection& d : kBitDirections) around |= shifted(discs, d);
   return around;
 }
+
+int shallowDepth(int empties) { return empties >= 22 ? 2 : 1; }
 
 }  // namespace
 
@@ -63,7 +65,7 @@ int EndgameSearcher::tabledValue(Bitboard mover, Bitboard opponent, int alpha, i
   const int low = std::max(alpha, known.lower);
   const int high = std::min(beta, known.upper);
   int bestBit = known.move;
-  const int best = orderedMovesValue(mover, opponent, low, high, bestBit);
+  const int best = orderedMovesValue(mover, opponent, low, high, empties, bestBit);
   if (stopped_) return 0;
   TableBounds found = known;
   if (best > low) found.lower = std::max(found.lower, best);
@@ -77,9 +79,21 @@ int EndgameSearcher::tabledValue(Bitboard mover, Bitboard opponent, int alpha, i
 // other one first with a null window above the best so far, searched again
 // with the rest of the window only when it beats that.
 int EndgameSearcher::orderedMovesValue(Bitboard mover, Bitboard opponent, int alpha, int beta,
-                                       int& bestBit) {
+                                       int empties, int& bestBit) {
   MoveList list;
-  const int count = orderMoves(mover, opponent, legalMoves(mover, opponent), bestBit, list);
+  const int count =
+      orderMoves(mover, opponent, legalMoves(mover, opponent), bestBit, empties, list);
+  if (empties >= solver_tuning::kTranspositionCutoffEmpties) {
+    for (int i = 0; i < count; ++i) {
+      TableBounds reply{};
+      const OrderedMove& move = list[i];
+      if (table_.find(opponent & ~move.flips, mover | move.flips | bitAt(move.bit), reply) &&
+          -reply.upper >= beta) {
+        bestBit = move.bit;
+        return -reply.upper;
+      }
+    }
+  }
   int best = -kOutsideScores;
   for (int i = 0; i < count; ++i) {
     const OrderedMove& move = list[i];
@@ -107,7 +121,7 @@ int EndgameSearcher::orderedMovesValue(Bitboard mover, Bitboard opponent, int al
 // corners among them counted twice, and the moves into a region of odd
 // parity a little before the others; the table's move before all.
 int EndgameSearcher::orderMoves(Bitboard mover, Bitboard opponent, Bitboard moves, int tableMove,
-                                MoveList& list) const {
+                                int empties, MoveList& list) const {
   const Bitboard odd = oddQuadrantSquares(~(mover | opponent));
   int count = 0;
   for (; moves != 0; moves &= moves - 1) {
@@ -118,6 +132,9 @@ int EndgameSearcher::orderMoves(Bitboard mover, Bitboard opponent, Bitboard move
     const Bitboard empty = ~(after | opponent);
     const int potential = bitCount(empty & adjacentSquares(after));
     int key = 16 * (bitCount(replies) + bitCount(replies & kCornerBits)) + potential;
+    if (empties >= solver_tuning::kShallowOrderEmpties) {
+      key += 64 * shallowValue(opponent & ~flips, after, shallowDepth(empties));
+    }
     if (odd & bitAt(bit)) key -= 8;
     if (bit == tableMove) key = kTableMoveKey;
     int at = count++;

@@ -36,8 +36,9 @@ class EndgameSearcher {
   using MoveList = std::array<OrderedMove, kMostMoves>;
 
   int tabledValue(Bitboard mover, Bitboard opponent, int alpha, int beta, int empties);
-  int orderedMovesValue(Bitboard mover, Bitboard opponent, int alpha, int beta, int& bestBit);
-  int orderMoves(Bitboard mover, Bitboard opponent, Bitboard moves, int tableMove,
+  int orderedMovesValue(Bitboard mover, Bitboard opponent, int alpha, int beta, int empties,
+                        int& bestBit);
+  int orderMoves(Bitboard mover, Bitboard opponent, Bitboard moves, int tableMove, int empties,
                  MoveList& list) const;
   int parityValue(Bitboard mover, Bitboard opponent, int alpha, int beta);
   int fewEmptiesEntry(Bitboard mover, Bitboard opponent, int alpha, int beta, int empties);

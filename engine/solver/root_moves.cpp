@@ -3,8 +3,16 @@
 #include <algorithm>
 
 #include "engine/fast/flips.h"
+#include "shallow_order.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
+
+namespace {
+
+// The plies of the shallow search that orders the root's moves.
+inline constexpr int kRootOrderDepth = 4;
+
+}  // namespace
 
 std::vector<RootMove> rootMoves(SolverBoard board) {
   std::vector<std::pair<int, RootMove>> keyed;
@@ -12,7 +20,8 @@ std::vector<RootMove> rootMoves(SolverBoard board) {
     const int bit = lowestBit(moves);
     const Bitboard flips = flipsOf(bit, board.mover, board.opponent);
     const SolverBoard next{board.opponent & ~flips, board.mover | flips | bitAt(bit)};
-    keyed.push_back({bitCount(legalMoves(next.mover, next.opponent)), {squareOfBit(bit), next}});
+    const int key = shallowValue(next.mover, next.opponent, kRootOrderDepth);
+    keyed.push_back({key, {squareOfBit(bit), next}});
   }
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -14,8 +14,8 @@ struct RootMove {
   SolverBoard next;
 };
 
-// The root's legal moves in the order they are searched: fewest replies
-// first, equal ones by square. The order depends on the position alone, so
+// The root's legal moves in the order they are searched: best first by a
+// shallow search of the mobility, equal ones by square. The order depends on the position alone, so
 // that the best move among equal values is the same at any thread count.
 std::vector<RootMove> rootMoves(SolverBoard board);
 

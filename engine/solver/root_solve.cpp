@@ -8,6 +8,7 @@
 #include "engine/fast/flips.h"
 #include "final_score.h"
 #include "root_moves.h"
+#include "solver_tuning.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
@@ -105,16 +106,33 @@ void searchRootMoves(RootWork& work, const std::vector<RootMove>& moves, bool ev
   }
 }
 
+// The exact value of the first move, before the others are searched against
+// it. Where it is large enough, its own moves are shared among the threads in
+// the same way, and so on down the first moves; else one thread searches it.
+SolveResult firstMoveValue(const RootMove& move, int empties, SolverTable& table,
+                           const SolverSettings& settings) {
+  if (settings.threads > 1 && empties >= solver_tuning::kSplitEmpties) {
+    SolverSettings below = settings;
+    below.progress = nullptr;
+    SolveResult result = MORVO_SEARCH_BUILD::solveFromRoot(move.next, false, table, below);
+    result.value = -result.value;
+    return result;
+  }
+  EndgameSearcher searcher(table, settings.stop);
+  const int value = rootMoveValue(searcher, move, true, 0, false);
+  const SolveOutcome outcome = searcher.stopped() ? SolveOutcome::Stopped : SolveOutcome::Solved;
+  return {outcome, value, {}, searcher.nodes()};
+}
+
 SolveResult solveMoves(const std::vector<RootMove>& moves, bool everyMove, int empties,
                        SolverTable& table, const SolverSettings& settings) {
   RootWork work(moves, settings, empties);
   if (!everyMove) {
     std::size_t first = 0;
     work.take(first);
-    EndgameSearcher searcher(table, settings.stop);
-    const int value = rootMoveValue(searcher, moves[0], true, 0, false);
-    if (searcher.stopped()) return {SolveOutcome::Stopped, 0, {}, searcher.nodes()};
-    work.finishMove(0, value, searcher.nodes());
+    const SolveResult firstMove = firstMoveValue(moves[0], empties - 1, table, settings);
+    if (firstMove.outcome == SolveOutcome::Stopped) return firstMove;
+    work.finishMove(0, firstMove.value, firstMove.nodes);
   }
   const int threads = std::clamp(settings.threads, 1, static_cast<int>(moves.size()));
   {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "endgame_solver.h"
+#include "engine/fast/search_build.h"
 #include "solver_table.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {

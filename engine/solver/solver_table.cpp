@@ -29,10 +29,15 @@ SolverTable::SolverTable(std::size_t megabytes)
 
 SolverTable::~SolverTable() { std::free(entries_); }
 
+// Both sides' discs mixed so that every bit reaches the slot's bits.
 std::size_t SolverTable::slotOf(std::uint64_t mover, std::uint64_t opponent) const {
-  const std::uint64_t hash =
-      (mover * 0x9e3779b97f4a7c15ULL) ^ (std::rotl(opponent, 29) * 0xc2b2ae3d27d4eb4fULL);
-  return static_cast<std::size_t>(hash ^ (hash >> 32)) & mask_ & ~std::size_t{1};
+  std::uint64_t hash = mover ^ std::rotl(opponent, 29) * 0x9e3779b97f4a7c15ULL;
+  hash ^= hash >> 33;
+  hash *= 0xff51afd7ed558ccdULL;
+  hash ^= hash >> 33;
+  hash *= 0xc4ceb9fe1a85ec53ULL;
+  hash ^= hash >> 33;
+  return static_cast<std::size_t>(hash) & mask_ & ~std::size_t{1};
 }
 
 void SolverTable::lock(std::size_t slot) const {
