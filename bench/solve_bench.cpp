@@ -102,7 +102,7 @@ int run(const std::string& cli, const std::string& file, int threads) {
               << std::setw(8) << (agrees ? "yes" : "NO") << std::fixed << std::setprecision(3)
               << std::setw(12) << seconds << std::setw(15) << solved->nodes << std::setw(13)
               << std::setprecision(0) << perSecond << std::setw(16) << perSecond / shownThreads
-              << '\n';
+              << std::endl;
   }
   const double perSecond = totalSeconds > 0 ? static_cast<double>(totalNodes) / totalSeconds : 0;
   std::cout << std::left << std::setw(8) << "total" << std::right << std::setw(30)

@@ -28,8 +28,9 @@ class SolverAtThreads : public testing::TestWithParam<ThreadCase> {};
 TEST_P(SolverAtThreads, GivesTheOneThreadValuesAndBestMove) {
   EndgameSolver alone({1, 1, nullptr, {}});
   EndgameSolver shared({GetParam().threads, GetParam().megabytes, nullptr, {}});
-  for (std::uint32_t seed = 0; seed < 60; ++seed) {
-    const SolverBoard board = randomEndgame(5000 + seed, 12 + static_cast<int>(seed % 3));
+  // From 15 empties up the first moves' path is shared among the threads too.
+  for (std::uint32_t seed = 0; seed < 48; ++seed) {
+    const SolverBoard board = randomEndgame(5000 + seed, 12 + static_cast<int>(seed % 6));
     for (const bool every : {false, true}) {
       const SolveResult expected = alone.solve(board, every);
       const SolveResult got = shared.solve(board, every);

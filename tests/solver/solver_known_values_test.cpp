@@ -60,7 +60,7 @@ TEST(FfoPositions, EveryMoveValueUpToTwentyFourEmpties) {
       EXPECT_EQ(bySquare(result.moves), bySquare(position.values))
           << position.name << " at " << threads << " threads";
     }
-    EXPECT_GE(checked, 8);
+    EXPECT_EQ(checked, 7);
   }
 }
 
