@@ -21,6 +21,10 @@ struct ThreadCase {
   std::size_t megabytes;
 };
 
+void PrintTo(const ThreadCase& threads, std::ostream* out) {
+  *out << threads.threads << " threads, " << threads.megabytes << " MB";
+}
+
 class SolverAtThreads : public testing::TestWithParam<ThreadCase> {};
 
 // The same values, and the same best move among equal ones, however many

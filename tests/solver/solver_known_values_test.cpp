@@ -17,6 +17,10 @@ struct LargerEndgames {
   std::uint32_t count;
 };
 
+void PrintTo(const LargerEndgames& endgames, std::ostream* out) {
+  *out << endgames.empties << " empties";
+}
+
 class SolverOnLargerEndgames : public testing::TestWithParam<LargerEndgames> {};
 
 TEST_P(SolverOnLargerEndgames, GivesThePlainSolversValueOfEveryMove) {
@@ -32,12 +36,14 @@ INSTANTIATE_TEST_SUITE_P(Empties, SolverOnLargerEndgames,
                                          LargerEndgames{13, 25}, LargerEndgames{14, 8}),
                          [](const auto& test) { return std::to_string(test.param.empties); });
 
-// Every one of the twenty: the best move is one of those of the best
-// published value, and it has that value.
+// The best move is one of those of the best published value, and it has
+// that value: here for the positions of up to 26 empties, which take minutes;
+// morvo-bench-solve checks the values of all twenty.
 TEST(FfoPositions, BestMoveAndScore) {
   ASSERT_EQ(ffoPositions().size(), 20u);
   EndgameSolver solver({8, kDefaultSolverTableMegabytes, nullptr, {}});
   for (const KnownEndgame& position : ffoPositions()) {
+    if (position.empties > 26) continue;
     const SolveResult result = solver.solve(position.board, false);
     ASSERT_EQ(result.moves.size(), 1u) << position.name;
     EXPECT_EQ(result.value, position.values.front().value) << position.name;

@@ -56,6 +56,8 @@ struct StableCase {
   std::uint64_t stable;
 };
 
+void PrintTo(const StableCase& stable, std::ostream* out) { *out << stable.what; }
+
 class StableDiscCases : public testing::TestWithParam<StableCase> {};
 
 TEST_P(StableDiscCases, AreTheDiscsExpected) {
@@ -95,6 +97,8 @@ struct RootCase {
   int value;
   std::vector<SolvedMove> moves;
 };
+
+void PrintTo(const RootCase& root, std::ostream* out) { *out << root.what; }
 
 class SolverRoots : public testing::TestWithParam<RootCase> {};
 
