@@ -135,13 +135,12 @@ SolveResult solveMoves(const std::vector<RootMove>& moves, bool everyMove, int e
     work.finishMove(0, firstMove.value, firstMove.nodes);
   }
   const int threads = std::clamp(settings.threads, 1, static_cast<int>(moves.size()));
-  {
-    std::vector<std::jthread> helpers;
-    for (int i = 1; i < threads; ++i) {
-      helpers.emplace_back([&] { searchRootMoves(work, moves, everyMove, table, settings); });
-    }
-    searchRootMoves(work, moves, everyMove, table, settings);
+  std::vector<std::thread> helpers;
+  for (int i = 1; i < threads; ++i) {
+    helpers.emplace_back([&] { searchRootMoves(work, moves, everyMove, table, settings); });
   }
+  searchRootMoves(work, moves, everyMove, table, settings);
+  for (std::thread& helper : helpers) helper.join();
   SolveResult result{SolveOutcome::Solved, 0, {}, work.nodes()};
   if (settings.stop != nullptr && settings.stop->load()) {
     result.outcome = SolveOutcome::Stopped;
