@@ -76,15 +76,30 @@ void RootWork::report(std::size_t searching) {
 
 // A root move's exact value, or kOutsideScores below every value when it
 // cannot be the best: when it comes before the best so far in the root's
-// order it takes that one's place at an equal value, else only above it.
-int rootMoveValue(EndgameSearcher& searcher, const RootMove& move, bool exact, int bestValue,
-                  bool before) {
-  if (exact)
+// order it takes that one's place at an equal value, else only above it. A
+// move that beats the best is tested again if the best changed meanwhile
+// (another thread's move beat it), before it is searched exactly.
+int rootMoveValue(EndgameSearcher& searcher, RootWork& work, const RootMove& move,
+                  std::size_t index) {
+  int bestValue = 0;
+  std::size_t bestIndex = 0;
+  work.best(bestValue, bestIndex);
+  if (bestValue == -kOutsideScores) {
     return -searcher.value(move.next.mover, move.next.opponent, -kOutsideScores, kOutsideScores);
-  const int floor = before ? bestValue - 1 : bestValue;
-  const int test = -searcher.value(move.next.mover, move.next.opponent, -floor - 1, -floor);
-  if (test <= floor) return -kOutsideScores;
-  return -searcher.value(move.next.mover, move.next.opponent, -kOutsideScores, -floor);
+  }
+  for (;;) {
+    const int floor = index < bestIndex ? bestValue - 1 : bestValue;
+    const int test = -searcher.value(move.next.mover, move.next.opponent, -floor - 1, -floor);
+    if (test <= floor || searcher.stopped()) return -kOutsideScores;
+    int nowValue = 0;
+    std::size_t nowIndex = 0;
+    work.best(nowValue, nowIndex);
+    if (nowValue == bestValue && nowIndex == bestIndex) {
+      return -searcher.value(move.next.mover, move.next.opponent, -kOutsideScores, -floor);
+    }
+    bestValue = nowValue;
+    bestIndex = nowIndex;
+  }
 }
 
 // One thread's share: moves taken in the root's order until none is left.
@@ -95,12 +110,11 @@ void searchRootMoves(RootWork& work, const std::vector<RootMove>& moves, bool ev
   EndgameSearcher searcher(table, settings.stop);
   std::size_t index = 0;
   while (work.take(index)) {
-    int bestValue = 0;
-    std::size_t bestIndex = 0;
-    work.best(bestValue, bestIndex);
-    const bool exact = everyMove || bestValue == -kOutsideScores;
     const std::uint64_t before = searcher.nodes();
-    const int value = rootMoveValue(searcher, moves[index], exact, bestValue, index < bestIndex);
+    const RootMove& move = moves[index];
+    const int value = everyMove ? -searcher.value(move.next.mover, move.next.opponent,
+                                                  -kOutsideScores, kOutsideScores)
+                                : rootMoveValue(searcher, work, move, index);
     if (searcher.stopped()) return;
     work.finishMove(index, value, searcher.nodes() - before);
   }
@@ -119,7 +133,8 @@ SolveResult firstMoveValue(const RootMove& move, int empties, SolverTable& table
     return result;
   }
   EndgameSearcher searcher(table, settings.stop);
-  const int value = rootMoveValue(searcher, move, true, 0, false);
+  const int value =
+      -searcher.value(move.next.mover, move.next.opponent, -kOutsideScores, kOutsideScores);
   const SolveOutcome outcome = searcher.stopped() ? SolveOutcome::Stopped : SolveOutcome::Solved;
   return {outcome, value, {}, searcher.nodes()};
 }
