@@ -24,6 +24,7 @@
 #include "tools/cli/position_input.h"
 #include "tools/cli/session_command.h"
 #include "tools/cli/session_input.h"
+#include "tools/cli/solve_input.h"
 
 namespace morvo::cli::fuzz {
 
@@ -236,6 +237,43 @@ inline std::string checkGameTextReader(std::string_view input) {
   const std::string ggf = ggfText(*read.game);
   if (readGameText(ggf).game != read.game) return "game changed once written in GGF: " + ggf;
   return "";
+}
+
+// The board solve's reader hands on, the side to move's discs as X.
+inline std::string solverBoardText(SolverBoard board) {
+  std::string text(kBoardSquares, '-');
+  for (int bit = 0; bit < kBoardSquares; ++bit) {
+    const std::uint64_t square = std::uint64_t{1} << bit;
+    if (board.mover & board.opponent & square) return "both sides on one square";
+    if (board.mover & square) text[bit] = 'X';
+    if (board.opponent & square) text[bit] = 'O';
+  }
+  return text;
+}
+
+inline bool isSolverBoardLine(std::string_view line) {
+  return line.size() == kBoardSquares && line.find_first_not_of("XO-") == std::string_view::npos;
+}
+
+// Each error is one line "morvo-cli: line N: ...: 'TEXT'", the lines after
+// it still read, and the status 2 exactly when there was one.
+inline std::string checkSolveReader(std::string_view input) {
+  const ReaderRun run =
+      runReader(input, [](std::istream& in, std::ostream& out, std::ostream& err) {
+        return readSolvePositions(in, err, [&out](SolverBoard board, int) {
+          out << solverBoardText(board) << '\n';
+          return true;
+        });
+      });
+  if (run.status != 0 && run.status != 2) return "exit status " + std::to_string(run.status);
+  if ((run.status == 0) != run.err.empty()) return "status and errors disagree: " + run.err;
+  std::istringstream errors(run.err);
+  for (std::string line; std::getline(errors, line);) {
+    if (!line.starts_with("morvo-cli: line ") || !line.ends_with("'")) {
+      return "unclear error: " + line;
+    }
+  }
+  return everyLine(run.out, isSolverBoardLine) ? "" : "bad board in: " + run.out;
 }
 
 }  // namespace morvo::cli::fuzz

@@ -1,5 +1,7 @@
 // morvo-cli: the computer player and the game's commands on the command line.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <iostream>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "gtp_command.h"
 #include "match_command.h"
 #include "session_command.h"
+#include "solve_command.h"
 #include "standard_streams.h"
 #include "usage.h"
 
@@ -40,6 +43,11 @@ int runCommandLine(const std::vector<std::string_view>& args) {
     return 0;
   }
   if (command == "best") return morvo::cli::runBest(rest, std::cin, std::cout, std::cerr);
+  if (command == "solve") {
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    return morvo::cli::runSolve(rest, std::cin, std::cout, std::cerr,
+                                terminal ? &std::cerr : nullptr);
+  }
   if (command == "gtp") return morvo::cli::runGtp(rest, std::cin, std::cout, std::cerr);
   if (command == "match") return morvo::cli::runMatch(rest, std::cout, std::cerr);
   if (command == "session" && rest.empty()) {

@@ -15,10 +15,7 @@ int readPositions(std::istream& in, std::ostream& err, const PositionAnswer& ans
     GameRecord rec{};
     const std::optional<PositionLine> position = readPositionLine(line, rec);
     if (!position) {
-      reportBadLine(err, input.lineNumber(),
-                    "not a board of 64 characters X, O and -, then optionally the side to move "
-                    "(X or O) and a ';' or '#' comment",
-                    line);
+      reportBadLine(err, input.lineNumber(), kNotAPositionLine, line);
       return kBadInput;
     }
     if (position->darkToMove) exchangeColours(rec);

@@ -3,10 +3,16 @@
 #include <functional>
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 #include "engine/game_record.h"
 
 namespace morvo::cli {
+
+// What a line that is not a position line is reported as.
+inline constexpr std::string_view kNotAPositionLine =
+    "not a board of 64 characters X, O and -, then optionally the side to move (X or O) and a "
+    "';' or '#' comment";
 
 // The reader of best's input, without the search: every line that is neither
 // blank nor a comment must be a position line (see readPositionLine) of a

@@ -4,6 +4,7 @@
 
 #include "engine/computer_search.h"
 #include "engine/levels.h"
+#include "engine/solver/endgame_solver.h"
 
 namespace morvo::cli {
 
@@ -43,6 +44,24 @@ std::vector<CommandHelp> commands() {
            "      --reference  uses the straightforward form of the search (the same\n"
            "                 moves and values, slower).\n" +
            threadsOption()},
+      {"solve", "[--all] [--stats] [--threads N] [--hash MB]",
+       "      For each position on standard input (as for best, or an OBF line\n"
+       "      such as '...-- X; C7:+18;') print the best move of the side to move\n"
+       "      with perfect play and the exact final disc difference for that side,\n"
+       "      the empty squares of a finished game counted to its winner (such as\n"
+       "      c7 +18); 'pass +18' when the side must pass, 'over +4' when the game\n"
+       "      is over. A bad line is reported and the other lines are answered.\n"
+       "      --all      prints every legal move with its exact value, best first,\n"
+       "                 as the FFO files list them (such as C7:+18; G2:+14;).\n"
+       "      --stats    adds three numbers: nodes, microseconds and nodes per\n"
+       "                 second of the solve.\n"
+       "      --threads N  solves on N threads, as for best (the same values).\n"
+       "      --hash MB  the size of the solver's table in megabytes, 1 to " +
+           std::to_string(kMostSolverTableMegabytes) + "\n                 (" +
+           std::to_string(kDefaultSolverTableMegabytes) +
+           " when not given; its memory is taken as it is used).\n"
+           "      When standard error is a terminal the solve shows its progress there;\n"
+           "      Ctrl+C ends the solve under way and the input there (status 130).\n"},
       {"session", "",
        "      Play through the game's commands read from standard input, one a line:\n"
        "      a square (a1..h8, either case), pass, new, swap, level LEVEL,\n"

@@ -1,0 +1,147 @@
+#include "endgame_searcher.h"
+
+#include <algorithm>
+
+#include "engine/fast/flips.h"
+#include "final_score.h"
+#include "shallow_order.h"
+#include "solver_tuning.h"
+#include "stable_discs.h"
+
+namespace morvo::inline MORVO_SEARCH_BUILD {
+
+namespace {
+
+inline constexpr int kTableMoveKey = -100000;
+
+// The squares beside any of `discs`.
+constexpr Bitboard adjacentSquares(Bitboard discs) {
+  Bitboard around = 0;
+  for (const BitDirection& d : kBitDirections) around |= shifted(discs, d);
+  return around;
+}
+
+int shallowDepth(int empties) { return empties >= 22 ? 2 : 1; }
+
+}  // namespace
+
+int EndgameSearcher::value(Bitboard mover, Bitboard opponent, int alpha, int beta) {
+  const int empties = 64 - bitCount(mover | opponent);
+  if (empties >= solver_tuning::kTableEmpties) {
+    return tabledValue(mover, opponent, alpha, beta, empties);
+  }
+  if (empties > solver_tuning::kFewEmpties) return parityValue(mover, opponent, alpha, beta);
+  return fewEmptiesEntry(mover, opponent, alpha, beta, empties);
+}
+
+bool EndgameSearcher::shouldStop() {
+  if (stop_ != nullptr && nodes_ % solver_tuning::kStopCheckInterval == 0 &&
+      stop_->load(std::memory_order_relaxed)) {
+    stopped_ = true;
+  }
+  return stopped_;
+}
+
+int EndgameSearcher::passValue(Bitboard mover, Bitboard opponent, int alpha, int beta) {
+  if (legalMoves(opponent, mover) == 0) return finalScore(mover, opponent);
+  return -value(opponent, mover, -beta, -alpha);
+}
+
+// The table's bounds and the stability bound narrow the window before the
+// moves are searched; what the search finds is kept in the table.
+int EndgameSearcher::tabledValue(Bitboard mover, Bitboard opponent, int alpha, int beta,
+                                 int empties) {
+  ++nodes_;
+  if (shouldStop()) return 0;
+  if (legalMoves(mover, opponent) == 0) return passValue(mover, opponent, alpha, beta);
+  if (kHighestFinalScore - 2 * bitCount(opponent) <= alpha) {
+    const int upper = kHighestFinalScore - 2 * bitCount(stableDiscs(opponent, mover | opponent));
+    if (upper <= alpha) return upper;
+  }
+  TableBounds known{-kHighestFinalScore, kHighestFinalScore, kNoTableMove};
+  table_.find(mover, opponent, known);
+  if (known.lower >= beta || known.lower == known.upper) return known.lower;
+  if (known.upper <= alpha) return known.upper;
+  const int low = std::max(alpha, known.lower);
+  const int high = std::min(beta, known.upper);
+  int bestBit = known.move;
+  const int best = orderedMovesValue(mover, opponent, low, high, empties, bestBit);
+  if (stopped_) return 0;
+  TableBounds found = known;
+  if (best > low) found.lower = std::max(found.lower, best);
+  if (best < high) found.upper = std::min(found.upper, best);
+  found.move = bestBit;
+  table_.store(mover, opponent, empties, found);
+  return best;
+}
+
+// Principal variation search: the first move with the whole window, each
+// other one first with a null window above the best so far, searched again
+// with the rest of the window only when it beats that.
+int EndgameSearcher::orderedMovesValue(Bitboard mover, Bitboard opponent, int alpha, int beta,
+                                       int empties, int& bestBit) {
+  MoveList list;
+  const int count =
+      orderMoves(mover, opponent, legalMoves(mover, opponent), bestBit, empties, list);
+  if (empties >= solver_tuning::kTranspositionCutoffEmpties) {
+    for (int i = 0; i < count; ++i) {
+      TableBounds reply{};
+      const OrderedMove& move = list[i];
+      if (table_.find(opponent & ~move.flips, mover | move.flips | bitAt(move.bit), reply) &&
+          -reply.upper >= beta) {
+        bestBit = move.bit;
+        return -reply.upper;
+      }
+    }
+  }
+  int best = -kOutsideScores;
+  for (int i = 0; i < count; ++i) {
+    const OrderedMove& move = list[i];
+    const Bitboard nextMover = opponent & ~move.flips;
+    const Bitboard nextOpponent = mover | move.flips | bitAt(move.bit);
+    const int floor = std::max(alpha, best);
+    int v = 0;
+    if (i == 0) {
+      v = -value(nextMover, nextOpponent, -beta, -floor);
+    } else {
+      v = -value(nextMover, nextOpponent, -floor - 1, -floor);
+      if (v > floor && v < beta) v = -value(nextMover, nextOpponent, -beta, -v + 1);
+    }
+    if (stopped_) return 0;
+    if (v > best) {
+      best = v;
+      bestBit = move.bit;
+      if (best >= beta) break;
+    }
+  }
+  return best;
+}
+
+// Fastest first: the moves that leave the opponent the fewest replies, the
+// corners among them counted twice, and the moves into a region of odd
+// parity a little before the others; the table's move before all.
+int EndgameSearcher::orderMoves(Bitboard mover, Bitboard opponent, Bitboard moves, int tableMove,
+                                int empties, MoveList& list) const {
+  const Bitboard odd = oddQuadrantSquares(~(mover | opponent));
+  int count = 0;
+  for (; moves != 0; moves &= moves - 1) {
+    const int bit = lowestBit(moves);
+    const Bitboard flips = flipsOf(bit, mover, opponent);
+    const Bitboard replies = legalMoves(opponent & ~flips, mover | flips | bitAt(bit));
+    const Bitboard after = mover | flips | bitAt(bit);
+    const Bitboard empty = ~(after | opponent);
+    const int potential = bitCount(empty & adjacentSquares(after));
+    int key = 16 * (bitCount(replies) + bitCount(replies & kCornerBits)) + potential;
+    if (empties >= solver_tuning::kShallowOrderEmpties) {
+      key += 64 * shallowValue(opponent & ~flips, after, shallowDepth(empties));
+    }
+    if (odd & bitAt(bit)) key -= 8;
+    if (bit == tableMove) key = kTableMoveKey;
+    int at = count++;
+    for (; at > 0 && list[at - 1].key > key; --at) list[at] = list[at - 1];
+    list[at] = {bit, flips, key};
+  }
+  return count;
+}
+
+}  // namespace morvo::inline MORVO_SEARCH_BUILD
