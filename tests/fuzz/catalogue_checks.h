@@ -64,7 +64,7 @@ inline std::string checkShownTexts() {
   game.start();
   game.onCellClicked(3, 4);
   game.onSwapSides();
-  game.onLevelExpert();
+  game.applyLevel(Level::Expert);
   std::string message;
   if (!view.takeMessage(message)) return "no message for the refused swap";
   if (message != translated(kSwapRefused)) return "message not as translated: " + message;
