@@ -168,6 +168,9 @@ void OthelloGame::computerTurn() {
     rec_.computerPassed = 1;
     account_.computerPassed = true;
     updateHumanMustPass(rec_);
+    // The board still shows the human's move without dots: the human's
+    // moves are drawn again, as after any move of the computer.
+    if (rec_.humanMustPass == 0) redrawBoard();
     return;
   }
   playChosenMove(rec_);
