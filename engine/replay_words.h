@@ -4,15 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "game.h"
-
 namespace morvo {
 
 // Keeps `words`, the command words that bring a fresh start of the game back
-// to where it stood, up to date once `played` has run in `game`. A new game
-// keeps nothing of the game before it but its level, so after New Game the
-// words are the level in force and New Game.
-void keepForReplay(std::vector<std::string>& words, std::string_view played,
-                   const OthelloGame& game);
+// to where it stood, up to date once `played` has run in the game. Take Back
+// reaches through every command back to the start, New Game included, so
+// every word played is kept: replayed, they give the same game with the
+// same commands to take back and to redo.
+void keepForReplay(std::vector<std::string>& words, std::string_view played);
 
 }  // namespace morvo

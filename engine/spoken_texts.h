@@ -21,6 +21,12 @@ inline constexpr const char* kSpokenHumanMoveFormat = "You played %s.";         
 inline constexpr const char* kSpokenPassRefused = "You cannot pass now: you have a move.";
 inline constexpr const char* kSpokenHumanPass = "You passed.";
 inline constexpr const char* kSpokenComputerOpens = "Morvo plays first.";
+inline constexpr const char* kSpokenMoveTakenBackFormat = "You took back %s.";  // square
+inline constexpr const char* kSpokenPassTakenBack = "You took back your pass.";
+inline constexpr const char* kSpokenNewGameTakenBack = "You took back New Game.";
+inline constexpr const char* kSpokenSwapSidesTakenBack = "You took back Swap sides.";
+inline constexpr const char* kSpokenNothingToTakeBack = "There is nothing to take back.";
+inline constexpr const char* kSpokenNothingToRedo = "There is nothing to redo.";
 inline constexpr const char* kSpokenComputerMoveFormat = "Morvo played %s.";  // square
 inline constexpr const char* kSpokenComputerPass = "Morvo passed.";
 // The two score labels' texts ("Morvo: 3", "You: 3").

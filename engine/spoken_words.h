@@ -20,9 +20,15 @@ struct TurnAccount {
     PassRefused,
     HumanPass,
     ComputerOpens,
+    HumanMoveTakenBack,
+    HumanPassTakenBack,
+    NewGameTakenBack,
+    SwapSidesTakenBack,
+    NothingToTakeBack,
+    NothingToRedo,
   };
   Opening opening = Opening::NewGame;
-  std::string subject;   // the square tapped ("d3") or the level's name
+  std::string subject;   // the square tapped or taken back ("d3") or the level's name
   std::string message;   // the text of a message box shown instead
   int computerMove = 0;  // the square the computer played; 0 for none
   bool computerPassed = false;

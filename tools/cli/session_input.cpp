@@ -25,10 +25,10 @@ int readSessionCommands(std::istream& in, std::ostream& err, const SessionComman
   while (input.next(line)) {
     const std::optional<SessionCommand> command = sessionCommandFromLine(line);
     if (!command) {
-      reportBadLine(
-          err, input.lineNumber(),
-          "unknown command (a1..h8, pass, new, swap, level " + levelKeywordList("|", "|") + ")",
-          line);
+      reportBadLine(err, input.lineNumber(),
+                    "unknown command (a1..h8, pass, new, swap, undo, redo, level " +
+                        levelKeywordList("|", "|") + ")",
+                    line);
       return kBadInput;
     }
     run(*command);

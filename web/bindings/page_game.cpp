@@ -97,11 +97,12 @@ EMSCRIPTEN_KEEPALIVE void morvo_start() {
 // nothing; the result is then 0.
 EMSCRIPTEN_KEEPALIVE int morvo_command(const char* word) {
   if (morvo::runCommandWord(morvo::web::game, word)) {
-    morvo::keepForReplay(morvo::web::keptWords, word, morvo::web::game);
+    morvo::keepForReplay(morvo::web::keptWords, word);
     morvo::web::showLevel();
     return 1;
   }
-  std::fprintf(stderr, "morvo: unknown command '%s' (a square a1 to h8, pass, new, swap, %s)\n",
+  std::fprintf(stderr,
+               "morvo: unknown command '%s' (a square a1 to h8, pass, new, swap, undo, redo, %s)\n",
                word, morvo::levelKeywordList(", ", " or ").c_str());
   return 0;
 }
