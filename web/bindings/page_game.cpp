@@ -19,6 +19,7 @@
 #include "engine/replay_words.h"
 #include "engine/spoken_words.h"
 #include "engine/text_catalogue.h"
+#include "layout/menu_commands.h"
 #include "layout/mo_catalogue.h"
 #include "page_layout.h"
 
@@ -26,7 +27,8 @@ namespace morvo::web {
 namespace {
 
 // The page's script sets Module.onLabel, Module.onBoard, Module.onMessage,
-// Module.onAnnounce and Module.onLevel before the game starts; each call
+// Module.onAnnounce, Module.onLevel and Module.onUnavailable before the game
+// starts; each call
 // reaches the page at once, so the human's move is on screen while the
 // computer's reply is searched.
 EM_JS(void, showLabelInPage, (const char* id, const char* text),
@@ -36,6 +38,8 @@ EM_JS(void, showBoardInPage, (const char* cells, const char* names),
 EM_JS(void, showMessageInPage, (const char* text), { Module.onMessage(UTF8ToString(text)); });
 EM_JS(void, announceInPage, (const char* sentence), { Module.onAnnounce(UTF8ToString(sentence)); });
 EM_JS(void, showLevelInPage, (const char* keyword), { Module.onLevel(UTF8ToString(keyword)); });
+EM_JS(void, showUnavailableInPage, (const char* words),
+      { Module.onUnavailable(UTF8ToString(words).split('\n').filter(Boolean)); });
 
 // The 64 cells' spoken names, row 1 first, one a line.
 std::string spokenCellNames(const BoardSnapshot& board) {
@@ -68,8 +72,18 @@ OthelloGame game(view);
 // The words that bring a fresh start back to this game, for the page to keep.
 std::vector<std::string> keptWords;
 
-// The level in force by its keyword, which the page's menu checks.
-void showLevel() { showLevelInPage(std::string(levelKeyword(game.level())).c_str()); }
+// The level in force by its keyword, which the page's menu checks, and the
+// words of the menu's commands that cannot act now, whose items it disables.
+void showMenuState() {
+  showLevelInPage(std::string(levelKeyword(game.level())).c_str());
+  std::string unavailable;
+  for (const layout::MenuCommand& command : layout::menuCommands()) {
+    if (isCommandAvailable(game, command.word)) continue;
+    if (!unavailable.empty()) unavailable += '\n';
+    unavailable += command.word;
+  }
+  showUnavailableInPage(unavailable.c_str());
+}
 
 }  // namespace
 }  // namespace morvo::web
@@ -89,16 +103,16 @@ EMSCRIPTEN_KEEPALIVE int morvo_install_catalogue(const std::uint8_t* bytes, int 
 EMSCRIPTEN_KEEPALIVE void morvo_start() {
   morvo::web::game.start();
   morvo::web::keptWords.clear();
-  morvo::web::showLevel();
+  morvo::web::showMenuState();
 }
 
-// A square (a1 to h8, row 1 at the top), pass, new, swap or a level's
-// keyword. Anything else is reported on the error stream and changes
+// A square (a1 to h8, row 1 at the top), pass, new, swap, undo, redo or a
+// level's keyword. Anything else is reported on the error stream and changes
 // nothing; the result is then 0.
 EMSCRIPTEN_KEEPALIVE int morvo_command(const char* word) {
   if (morvo::runCommandWord(morvo::web::game, word)) {
     morvo::keepForReplay(morvo::web::keptWords, word);
-    morvo::web::showLevel();
+    morvo::web::showMenuState();
     return 1;
   }
   std::fprintf(stderr,
