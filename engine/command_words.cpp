@@ -24,6 +24,18 @@ std::optional<PlayerCommand> playerCommandFromWord(std::string_view word) {
   return std::nullopt;
 }
 
+std::string commandWord(const PlayerCommand& command) {
+  switch (command.kind) {
+    case PlayerCommand::Kind::Cell: return squareName(command.square);
+    case PlayerCommand::Kind::Pass: return std::string(kPassWord);
+    case PlayerCommand::Kind::NewGame: return std::string(kNewGameWord);
+    case PlayerCommand::Kind::SwapSides: return std::string(kSwapSidesWord);
+    case PlayerCommand::Kind::TakeBack: return std::string(kTakeBackWord);
+    case PlayerCommand::Kind::Redo: break;
+  }
+  return std::string(kRedoWord);
+}
+
 void runPlayerCommand(OthelloGame& game, const PlayerCommand& command) {
   switch (command.kind) {
     case PlayerCommand::Kind::Cell:

@@ -113,8 +113,9 @@ void OthelloGame::onPass() {
   announceTurn();
 }
 
+// A game with no move yet is already new: nothing is kept to take back.
 void OthelloGame::onNewGame() {
-  keepStep(stepBefore({PlayerCommand::Kind::NewGame}));
+  if (rec_.moveNumber > 0) keepStep(stepBefore({PlayerCommand::Kind::NewGame}));
   beginTurn(TurnAccount::Opening::NewGame);
   result_ = nullptr;
   resetGame(rec_);
@@ -168,7 +169,9 @@ void OthelloGame::onRedo() {
   redoing_ = false;
 }
 
-UndoStep OthelloGame::stepBefore(PlayerCommand command) const { return {rec_, result_, command}; }
+UndoStep OthelloGame::stepBefore(PlayerCommand command) const {
+  return {rec_, result_, command, level_};
+}
 
 void OthelloGame::keepStep(const UndoStep& step) {
   if (redoing_) {

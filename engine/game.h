@@ -38,6 +38,7 @@ class OthelloGame {
 
   bool canTakeBack() const { return history_.canTakeBack(); }
   bool canRedo() const { return history_.canRedo(); }
+  const GameHistory& history() const { return history_; }
 
   // The level in force.
   Level level() const { return level_; }
@@ -72,6 +73,8 @@ class OthelloGame {
 
 // nullopt when `word` names no command.
 std::optional<PlayerCommand> playerCommandFromWord(std::string_view word);
+// The word that names `command`: a square's name for a cell.
+std::string commandWord(const PlayerCommand& command);
 void runPlayerCommand(OthelloGame& game, const PlayerCommand& command);
 // Both: false, with nothing changed, when `word` names no command.
 bool runPlayerCommand(OthelloGame& game, std::string_view word);

@@ -3,21 +3,26 @@
 #include <vector>
 
 #include "game_record.h"
+#include "levels.h"
 #include "player_command.h"
 
 namespace morvo {
 
 // What Take Back undoes of one command: the whole record and the result
-// label as they stood before it, and the command itself, which Redo runs
-// again.
+// label as they stood before it, and the command itself with the level it
+// ran at.
 struct UndoStep {
   GameRecord before;
   const char* resultBefore;  // the result's English text; nullptr for none
   PlayerCommand command;
+  Level level;
 };
 
 // The commands that Take Back can undo, latest last, and those it undid,
-// which Redo runs again, latest undone last.
+// which Redo runs again, latest undone last. It reaches back through the
+// game in progress and the one before the last New Game: a New Game kept
+// lets go of what came before the game it ends, so that the history of a
+// long session stays as small as two games.
 class GameHistory {
  public:
   void clear();
@@ -32,7 +37,13 @@ class GameHistory {
   UndoStep takeBack();
   PlayerCommand takeRedo();
 
+  // The first command done ran on a new game's starting position.
+  const std::vector<UndoStep>& done() const { return done_; }
+  const std::vector<PlayerCommand>& undone() const { return undone_; }
+
  private:
+  void keepTwoGames();
+
   std::vector<UndoStep> done_;
   std::vector<PlayerCommand> undone_;
 };

@@ -157,6 +157,25 @@ TEST_F(TakeBack, NewGameAndSwapSidesAreTakenBackWhole) {
   EXPECT_EQ(shown(), finished);
 }
 
+// Take Back reaches back through the game before the last New Game, and no
+// further; a New Game of a game with no move is not one to take back.
+TEST_F(TakeBack, NewGameLetsGoOfTheGameBeforeTheOneItEnds) {
+  run("d3");
+  run("new");
+  run("new");
+  run("undo");
+  EXPECT_EQ(game.record().moveNumber, 2) << "the second New Game was not kept";
+  run("redo");
+  run("c4");
+  const std::string second = shown();
+  run("new");
+  run("undo");
+  EXPECT_EQ(shown(), second);
+  run("undo");
+  EXPECT_EQ(view.cells, kStartCells);
+  EXPECT_FALSE(game.canTakeBack()) << "the first game is gone";
+}
+
 TEST_F(TakeBack, APassIsTakenBackToTheHumanWhoMustPass) {
   playUntilTheHumanMustPass();
   const std::string beforePass = shown();

@@ -20,37 +20,60 @@
 #include "engine/move_play.h"
 #include "engine/position_text.h"
 #include "engine/reference_search.h"
+#include "engine/replay_words.h"
 #include "tests/support/recording_view.h"
 
 namespace morvo {
 namespace {
 
-bool isLevelWord(const std::string& word) { return levelFromKeyword(word).has_value(); }
-
 // The commands that stand: what a game without Take Back and Redo would have
-// played to stand where the game stands.
+// played to stand where the game stands. Those before `floor_` can no
+// longer be taken back: a New Game kept lets go of the game before the one
+// it ends.
 class StandingCommands {
  public:
-  void played(const std::string& word) {
-    if (!isLevelWord(word)) undone_.clear();
-    words_.push_back(word);
+  // A word that acts is one Take Back can undo; the others (a level, a New
+  // Game of a game with no move) stand but are not undone.
+  void played(const std::string& word, bool acts) {
+    if (acts) undone_.clear();
+    keep(word, acts);
   }
   void takeBack() {
-    const auto last = std::find_if_not(words_.rbegin(), words_.rend(), isLevelWord);
-    ASSERT_NE(last, words_.rend());
-    undone_.push_back(*last);
+    const auto last = std::find_if(words_.rbegin(), words_.rend() - floor_, actsOn);
+    ASSERT_NE(last, words_.rend() - floor_);
+    undone_.push_back(last->word);
     words_.erase(std::next(last).base());
   }
   void redo() {
-    words_.push_back(undone_.back());
+    keep(undone_.back(), true);
     undone_.pop_back();
   }
-  bool canTakeBack() const { return std::ranges::any_of(words_, std::not_fn(isLevelWord)); }
+  bool canTakeBack() const { return std::any_of(words_.begin() + floor_, words_.end(), actsOn); }
   bool canRedo() const { return !undone_.empty(); }
-  const std::vector<std::string>& words() const { return words_; }
+  std::vector<std::string> words() const {
+    std::vector<std::string> list;
+    for (const Word& word : words_) list.push_back(word.word);
+    return list;
+  }
 
  private:
-  std::vector<std::string> words_;
+  struct Word {
+    std::string word;
+    bool acts;
+  };
+  static bool actsOn(const Word& word) { return word.acts; }
+  static bool isKeptNewGame(const Word& word) { return word.acts && word.word == "new"; }
+
+  void keep(const std::string& word, bool acts) {
+    words_.push_back({word, acts});
+    if (!isKeptNewGame(words_.back())) return;
+    const auto previous =
+        std::find_if(std::next(words_.rbegin()), words_.rend() - floor_, isKeptNewGame);
+    if (previous != words_.rend() - floor_) floor_ = words_.rend() - previous;
+  }
+
+  std::vector<Word> words_;
+  std::ptrdiff_t floor_ = 0;
   std::vector<std::string> undone_;
 };
 
@@ -145,6 +168,22 @@ struct ReplayedGame {
   OthelloGame game{view};
 };
 
+// The game and its replay from the words it gives stand alike, with the same
+// commands to take back and redo all the way back.
+void expectSameGame(OthelloGame& game, const test::RecordingView& view, ReplayedGame&& replayed) {
+  OthelloGame& copy = replayed.game;
+  ASSERT_EQ(shownState(replayed.view), shownState(view));
+  ASSERT_EQ(gameState(copy.record()), gameState(game.record()));
+  ASSERT_EQ(copy.canRedo(), game.canRedo());
+  ASSERT_EQ(copy.history().done().size(), game.history().done().size());
+  ASSERT_EQ(copy.history().undone().size(), game.history().undone().size());
+  for (std::size_t i = 0; i < game.history().done().size(); ++i) {
+    ASSERT_EQ(gameState(copy.history().done()[i].before),
+              gameState(game.history().done()[i].before))
+        << i;
+  }
+}
+
 class TakeBackExactness : public testing::TestWithParam<unsigned> {};
 
 TEST_P(TakeBackExactness, TheGameStandsAsOneWithoutTheCommandsTakenBack) {
@@ -160,6 +199,7 @@ TEST_P(TakeBackExactness, TheGameStandsAsOneWithoutTheCommandsTakenBack) {
     const std::string word = player.next(game, view);
     const std::optional<int> square = squareFromName(word);
     const std::optional<int> reply = square ? referenceReply(game.record(), *square) : std::nullopt;
+    const bool acts = word == "new" ? game.record().moveNumber > 0 : !levelFromKeyword(word);
     ASSERT_TRUE(runCommandWord(game, word)) << word;
     if (reply) {
       ASSERT_EQ(game.record().chosenSquare, *reply) << "step " << step << ": " << word;
@@ -169,7 +209,7 @@ TEST_P(TakeBackExactness, TheGameStandsAsOneWithoutTheCommandsTakenBack) {
       ++(word == "undo" ? takenBack : redone);
       replayed = std::make_unique<ReplayedGame>(standing.words());
     } else {
-      standing.played(word);
+      standing.played(word, acts);
       ASSERT_TRUE(runCommandWord(replayed->game, word));
     }
     ASSERT_EQ(gameState(game.record()), gameState(replayed->game.record())) << "step " << step;
@@ -177,6 +217,7 @@ TEST_P(TakeBackExactness, TheGameStandsAsOneWithoutTheCommandsTakenBack) {
     ASSERT_EQ(game.level(), replayed->game.level());
     ASSERT_EQ(game.canTakeBack(), standing.canTakeBack()) << "step " << step;
     ASSERT_EQ(game.canRedo(), standing.canRedo()) << "step " << step;
+    if (step % 5 == 0) expectSameGame(game, view, ReplayedGame(replayWords(game)));
   }
   EXPECT_GT(takenBack, 10);
   EXPECT_GT(redone, 5);

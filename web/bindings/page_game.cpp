@@ -69,8 +69,6 @@ class PageView : public GameView {
 
 PageView view;
 OthelloGame game(view);
-// The words that bring a fresh start back to this game, for the page to keep.
-std::vector<std::string> keptWords;
 
 // The level in force by its keyword, which the page's menu checks, and the
 // words of the menu's commands that cannot act now, whose items it disables.
@@ -102,7 +100,6 @@ EMSCRIPTEN_KEEPALIVE int morvo_install_catalogue(const std::uint8_t* bytes, int 
 
 EMSCRIPTEN_KEEPALIVE void morvo_start() {
   morvo::web::game.start();
-  morvo::web::keptWords.clear();
   morvo::web::showMenuState();
 }
 
@@ -111,7 +108,6 @@ EMSCRIPTEN_KEEPALIVE void morvo_start() {
 // nothing; the result is then 0.
 EMSCRIPTEN_KEEPALIVE int morvo_command(const char* word) {
   if (morvo::runCommandWord(morvo::web::game, word)) {
-    morvo::keepForReplay(morvo::web::keptWords, word);
     morvo::web::showMenuState();
     return 1;
   }
@@ -132,7 +128,9 @@ EMSCRIPTEN_KEEPALIVE int morvo_is_command(const char* word) {
 EMSCRIPTEN_KEEPALIVE const char* morvo_kept_words() {
   static std::string lines;
   lines.clear();
-  for (const std::string& word : morvo::web::keptWords) lines += (lines.empty() ? "" : "\n") + word;
+  for (const std::string& word : morvo::replayWords(morvo::web::game)) {
+    lines += (lines.empty() ? "" : "\n") + word;
+  }
   return lines.c_str();
 }
 
