@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <cctype>
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -13,7 +14,6 @@
 #include "flip_scanner.h"
 #include "game_setup.h"
 #include "move_play.h"
-#include "player_command_words.h"
 #include "position_text.h"
 #include "spoken_words.h"
 #include "text_catalogue.h"
@@ -38,6 +38,17 @@ std::string formatCount(std::string_view english, int count) {
          counted.moveNumber == rec.moveNumber;
 }
 
+TurnAccount::Opening takenBackOpening(PlayerCommand::Kind kind) {
+  using Opening = TurnAccount::Opening;
+  switch (kind) {
+    case PlayerCommand::Kind::Pass: return Opening::HumanPassTakenBack;
+    case PlayerCommand::Kind::NewGame: return Opening::NewGameTakenBack;
+    case PlayerCommand::Kind::SwapSides: return Opening::SwapSidesTakenBack;
+    default: break;
+  }
+  return Opening::HumanMoveTakenBack;
+}
+
 bool boardIsSettled(const GameRecord& rec) {
   return rec.computerDiscs + rec.humanDiscs == kBoardSquares || rec.computerDiscs == 0 ||
          rec.humanDiscs == 0;
@@ -55,6 +66,8 @@ OthelloGame::OthelloGame(GameView& view) : view_(view) {}
 
 void OthelloGame::start() {
   level_ = kStartLevel;
+  result_ = nullptr;
+  history_.clear();
   rec_.gates = levelGates(level_);
   resetGame(rec_);
   played_ = standardStartGame();
@@ -73,11 +86,14 @@ void OthelloGame::applyLevel(Level level) {
 }
 
 void OthelloGame::onCellClicked(int row, int col) {
-  beginTurn(TurnAccount::Opening::SquareRefused, squareName(squareIndex(row, col)));
+  const int square = squareIndex(row, col);
+  const UndoStep step = stepBefore({PlayerCommand::Kind::Cell, square});
+  beginTurn(TurnAccount::Opening::SquareRefused, squareName(square));
   rec_.clickRow = row;
   rec_.clickCol = col;
   playHumanMove();
   if (rec_.humanMoved == 1) {
+    keepStep(step);
     account_.opening = TurnAccount::Opening::HumanMove;
     computerTurn();
   }
@@ -88,6 +104,7 @@ void OthelloGame::onPass() {
   if (rec_.humanMustPass != 1) {
     beginTurn(TurnAccount::Opening::PassRefused);
   } else {
+    keepStep(stepBefore({PlayerCommand::Kind::Pass}));
     beginTurn(TurnAccount::Opening::HumanPass);
     played_.moves.push_back({CELL_HUMAN, 0});
     applyLateGameWeights(rec_);
@@ -96,8 +113,11 @@ void OthelloGame::onPass() {
   announceTurn();
 }
 
+// A game with no move yet is already new: nothing is kept to take back.
 void OthelloGame::onNewGame() {
+  if (rec_.moveNumber > 0) keepStep(stepBefore({PlayerCommand::Kind::NewGame}));
   beginTurn(TurnAccount::Opening::NewGame);
+  result_ = nullptr;
   resetGame(rec_);
   played_ = standardStartGame();
   redrawBoard();
@@ -114,6 +134,7 @@ void OthelloGame::onSwapSides() {
     announceTurn();
     return;
   }
+  keepStep(stepBefore({PlayerCommand::Kind::SwapSides}));
   const bool starting = rec_.board[squareIndex(5, 5)] == CELL_COMPUTER;
   const int diagonal = starting ? CELL_HUMAN : CELL_COMPUTER;
   rec_.board[squareIndex(4, 4)] = diagonal;
@@ -126,8 +147,11 @@ void OthelloGame::onSwapSides() {
   announceTurn();
 }
 
+// A loaded game starts afresh: nothing before it is kept to take back.
 void OthelloGame::loadGame(const PlayedGame& game) {
   beginTurn(TurnAccount::Opening::GameLoaded);
+  history_.clear();
+  result_ = nullptr;
   played_ = game;
   const int sideToMove = replayGame(played_, rec_);
   countDiscs(rec_);
@@ -153,6 +177,57 @@ void OthelloGame::loadGame(const PlayedGame& game) {
     }
   }
   announceTurn();
+}
+
+void OthelloGame::onTakeBack() {
+  if (!history_.canTakeBack()) {
+    beginTurn(TurnAccount::Opening::NothingToTakeBack);
+    announceTurn();
+    return;
+  }
+  const UndoStep step = history_.takeBack();
+  const bool move = step.command.kind == PlayerCommand::Kind::Cell;
+  beginTurn(takenBackOpening(step.command.kind), move ? squareName(step.command.square) : "");
+  restore(step);
+  announceTurn();
+}
+
+void OthelloGame::onRedo() {
+  if (!history_.canRedo()) {
+    beginTurn(TurnAccount::Opening::NothingToRedo);
+    announceTurn();
+    return;
+  }
+  redoing_ = true;
+  runPlayerCommand(*this, history_.takeRedo());
+  redoing_ = false;
+}
+
+UndoStep OthelloGame::stepBefore(PlayerCommand command) const {
+  return {rec_, result_, command, level_, played_};
+}
+
+void OthelloGame::keepStep(const UndoStep& step) {
+  if (redoing_) {
+    history_.recordRedone(step);
+  } else {
+    history_.recordDone(step);
+  }
+}
+
+// The level is a setting, not part of the game: it stays in force.
+void OthelloGame::restore(const UndoStep& step) {
+  rec_ = step.before;
+  played_ = step.playedBefore;
+  rec_.gates = levelGates(level_);
+  redrawBoard();
+  showScores();
+  if (step.resultBefore != result_) {
+    view_.setLabelText(Label::Result, step.resultBefore ? std::string(translated(step.resultBefore))
+                                                        : std::string(kBlankResult));
+  }
+  result_ = step.resultBefore;
+  if (result_) account_.result = translated(result_);
 }
 
 void OthelloGame::playHumanMove() {
@@ -199,6 +274,9 @@ void OthelloGame::computerTurn() {
     played_.moves.push_back({CELL_COMPUTER, 0});
     account_.computerPassed = true;
     updateHumanMustPass(rec_);
+    // The board still shows the human's move without dots: the human's
+    // moves are drawn again, as after any move of the computer.
+    if (rec_.humanMustPass == 0) redrawBoard();
     return;
   }
   playChosenMove(rec_);
@@ -230,6 +308,7 @@ void OthelloGame::showResult() {
   const char* english = rec_.computerDiscs > rec_.humanDiscs   ? kComputerWins
                         : rec_.computerDiscs < rec_.humanDiscs ? kHumanWins
                                                                : kTie;
+  result_ = english;
   account_.result = translated(english);
   view_.setLabelText(Label::Result, account_.result);
 }
@@ -243,51 +322,6 @@ void OthelloGame::beginTurn(TurnAccount::Opening opening, std::string subject) {
 void OthelloGame::announceTurn() {
   account_.humanMustPass = rec_.humanMustPass == 1;
   view_.announce(spokenTurn(account_));
-}
-
-std::optional<PlayerCommand> playerCommandFromWord(std::string_view word) {
-  using Kind = PlayerCommand::Kind;
-  if (word.size() == 2) {
-    const char column = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
-    if (const auto square = squareFromName(std::string{column, word[1]})) {
-      return PlayerCommand{Kind::Cell, *square};
-    }
-  }
-  if (word == kPassWord) return PlayerCommand{Kind::Pass};
-  if (word == kNewGameWord) return PlayerCommand{Kind::NewGame};
-  if (word == kSwapSidesWord) return PlayerCommand{Kind::SwapSides};
-  return std::nullopt;
-}
-
-void runPlayerCommand(OthelloGame& game, const PlayerCommand& command) {
-  switch (command.kind) {
-    case PlayerCommand::Kind::Cell:
-      game.onCellClicked(squareRow(command.square), squareCol(command.square));
-      break;
-    case PlayerCommand::Kind::Pass: game.onPass(); break;
-    case PlayerCommand::Kind::NewGame: game.onNewGame(); break;
-    case PlayerCommand::Kind::SwapSides: game.onSwapSides(); break;
-  }
-}
-
-bool isPlayerCommand(std::string_view word) { return playerCommandFromWord(word).has_value(); }
-
-bool runPlayerCommand(OthelloGame& game, std::string_view word) {
-  const std::optional<PlayerCommand> command = playerCommandFromWord(word);
-  if (command) runPlayerCommand(game, *command);
-  return command.has_value();
-}
-
-bool isCommandWord(std::string_view word) {
-  return levelFromKeyword(word).has_value() || isPlayerCommand(word);
-}
-
-bool runCommandWord(OthelloGame& game, std::string_view word) {
-  if (const std::optional<Level> level = levelFromKeyword(word)) {
-    game.applyLevel(*level);
-    return true;
-  }
-  return runPlayerCommand(game, word);
 }
 
 }  // namespace morvo

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "game_history.h"
 #include "game_record.h"
 #include "game_view.h"
 #include "levels.h"
 #include "played_game.h"
+#include "player_command.h"
 #include "spoken_words.h"
 
 namespace morvo {
@@ -27,7 +29,17 @@ class OthelloGame {
   void onPass();
   void onNewGame();
   void onSwapSides();
+  // Take Back undoes the last command that Take Back has not undone yet: a
+  // move or Pass of the human with all the computer did after it, New Game
+  // or Swap sides. Redo runs the command last undone again. The level stays
+  // as it is.
+  void onTakeBack();
+  void onRedo();
   void applyLevel(Level level);
+
+  bool canTakeBack() const { return history_.canTakeBack(); }
+  bool canRedo() const { return history_.canRedo(); }
+  const GameHistory& history() const { return history_; }
 
   // The level in force.
   Level level() const { return level_; }
@@ -41,6 +53,11 @@ class OthelloGame {
   const PlayedGame& playedGame() const { return played_; }
 
  private:
+  // The step that Take Back of `command`, about to run, would undo; kept
+  // once the command has been taken.
+  UndoStep stepBefore(PlayerCommand command) const;
+  void keepStep(const UndoStep& step);
+  void restore(const UndoStep& step);
   void playHumanMove();
   void computerTurn();
   void redrawBoard();
@@ -55,20 +72,17 @@ class OthelloGame {
   GameRecord rec_{};
   Level level_ = kStartLevel;
   PlayedGame played_ = standardStartGame();
+  const char* result_ = nullptr;  // the English of the result shown, if any
+  GameHistory history_;
+  bool redoing_ = false;
   TurnAccount account_;
   GameView& view_;
 };
 
-// A player's command by name: a square ("d3", its column letter in either
-// case) taps that cell, "pass", "new" and "swap" the Pass button and the Game
-// menu's items.
-struct PlayerCommand {
-  enum class Kind { Cell, Pass, NewGame, SwapSides };
-  Kind kind;
-  int square = 0;  // for Cell: a playable square
-};
 // nullopt when `word` names no command.
 std::optional<PlayerCommand> playerCommandFromWord(std::string_view word);
+// The word that names `command`: a square's name for a cell.
+std::string commandWord(const PlayerCommand& command);
 void runPlayerCommand(OthelloGame& game, const PlayerCommand& command);
 // Both: false, with nothing changed, when `word` names no command.
 bool runPlayerCommand(OthelloGame& game, std::string_view word);
@@ -81,6 +95,9 @@ bool isPlayerCommand(std::string_view word);
 // changed, when `word` is neither.
 bool runCommandWord(OthelloGame& game, std::string_view word);
 bool isCommandWord(std::string_view word);
+// Whether `word`, a command word, can do anything now: false for Take Back
+// and Redo while there is nothing to take back or redo.
+bool isCommandAvailable(const OthelloGame& game, std::string_view word);
 
 // Steps 1 and 2 of a redraw: rec.hint marks each empty square on which the
 // human has a legal move, or nothing while rec.hintsOff is 1.

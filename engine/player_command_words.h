@@ -9,5 +9,7 @@ namespace morvo {
 inline constexpr std::string_view kPassWord = "pass";
 inline constexpr std::string_view kNewGameWord = "new";
 inline constexpr std::string_view kSwapSidesWord = "swap";
+inline constexpr std::string_view kTakeBackWord = "undo";
+inline constexpr std::string_view kRedoWord = "redo";
 
 }  // namespace morvo

@@ -1,24 +1,29 @@
 #include "replay_words.h"
 
-#include <optional>
+#include "player_command_words.h"
 
 namespace morvo {
 
-namespace {
-
-bool isLevelWord(std::string_view word) { return levelFromKeyword(word).has_value(); }
-
-}  // namespace
-
-void keepForReplay(std::vector<std::string>& words, std::string_view played,
-                   const OthelloGame& game) {
-  const std::optional<PlayerCommand> command = playerCommandFromWord(played);
-  if (command && command->kind == PlayerCommand::Kind::NewGame) {
-    words = {std::string(levelKeyword(game.level()))};
-  } else if (isLevelWord(played) && !words.empty() && isLevelWord(words.back())) {
-    words.pop_back();
+// Each command kept is played again at its own level; then the commands
+// taken back are played in the order Redo would play them, and taken back.
+std::vector<std::string> replayWords(const OthelloGame& game) {
+  std::vector<std::string> words;
+  Level level = kStartLevel;
+  const auto setLevel = [&](Level wanted) {
+    if (wanted != level) words.emplace_back(levelKeyword(wanted));
+    level = wanted;
+  };
+  for (const UndoStep& step : game.history().done()) {
+    setLevel(step.level);
+    words.push_back(commandWord(step.command));
   }
-  words.emplace_back(played);
+  const std::vector<PlayerCommand>& undone = game.history().undone();
+  for (auto command = undone.rbegin(); command != undone.rend(); ++command) {
+    words.push_back(commandWord(*command));
+  }
+  words.insert(words.end(), undone.size(), std::string(kTakeBackWord));
+  setLevel(game.level());
+  return words;
 }
 
 }  // namespace morvo

@@ -30,6 +30,12 @@ inline constexpr const char* kSpokenGameLoadedHumanToMoveFormat =
 inline constexpr const char* kSpokenGameLoadedComputerToMoveFormat =
     "Game loaded: %d moves, Morvo to move.";
 inline constexpr const char* kSpokenGameLoadedOverFormat = "Game loaded: %d moves, game over.";
+inline constexpr const char* kSpokenMoveTakenBackFormat = "You took back %s.";  // square
+inline constexpr const char* kSpokenPassTakenBack = "You took back your pass.";
+inline constexpr const char* kSpokenNewGameTakenBack = "You took back New Game.";
+inline constexpr const char* kSpokenSwapSidesTakenBack = "You took back Swap sides.";
+inline constexpr const char* kSpokenNothingToTakeBack = "There is nothing to take back.";
+inline constexpr const char* kSpokenNothingToRedo = "There is nothing to redo.";
 inline constexpr const char* kSpokenComputerMoveFormat = "Morvo played %s.";  // square
 inline constexpr const char* kSpokenComputerPass = "Morvo passed.";
 // The two score labels' texts ("Morvo: 3", "You: 3").

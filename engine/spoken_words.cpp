@@ -47,6 +47,16 @@ std::pair<std::string, bool> opening(const TurnAccount& account) {
     case Opening::ComputerOpens: return {std::string(translated(kSpokenComputerOpens)), false};
     case Opening::GameLoaded:
       return {translatedFilledIn(gameLoadedFormat(account), "%d", {account.subject}), false};
+    case Opening::HumanMoveTakenBack:
+      return {filledIn(kSpokenMoveTakenBackFormat, {account.subject}), false};
+    case Opening::HumanPassTakenBack: return {std::string(translated(kSpokenPassTakenBack)), false};
+    case Opening::NewGameTakenBack:
+      return {std::string(translated(kSpokenNewGameTakenBack)), false};
+    case Opening::SwapSidesTakenBack:
+      return {std::string(translated(kSpokenSwapSidesTakenBack)), false};
+    case Opening::NothingToTakeBack:
+      return {std::string(translated(kSpokenNothingToTakeBack)), true};
+    case Opening::NothingToRedo: return {std::string(translated(kSpokenNothingToRedo)), true};
     case Opening::NewGame: break;
   }
   return {std::string(translated(kSpokenNewGame)), false};

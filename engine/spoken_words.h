@@ -21,9 +21,17 @@ struct TurnAccount {
     HumanPass,
     ComputerOpens,
     GameLoaded,
+    HumanMoveTakenBack,
+    HumanPassTakenBack,
+    NewGameTakenBack,
+    SwapSidesTakenBack,
+    NothingToTakeBack,
+    NothingToRedo,
   };
   Opening opening = Opening::NewGame;
-  std::string subject;  // the square tapped ("d3"), the level's name or the moves loaded ("23")
+  // The square tapped or taken back ("d3"), the level's name or the moves
+  // loaded ("23").
+  std::string subject;
   bool computerToMove = false;  // for GameLoaded: whose turn the loaded game was
   std::string message;          // the text of a message box shown instead
   int computerMove = 0;         // the square the computer played; 0 for none

@@ -20,6 +20,8 @@ std::span<const MenuCommand> menuCommands() {
   static const MenuCommand commands[] = {
       {ID_GAME_NEWGAME, kNewGameWord, std::nullopt},
       {ID_GAME_SWAPSIDES, kSwapSidesWord, std::nullopt},
+      {ID_GAME_TAKEBACK, kTakeBackWord, std::nullopt},
+      {ID_GAME_REDO, kRedoWord, std::nullopt},
       levelCommand(ID_LEVEL_AMATEUR, Level::Amateur),
       levelCommand(ID_LEVEL_EXPERT, Level::Expert),
       levelCommand(ID_LEVEL_MASTER, Level::Master),

@@ -36,6 +36,7 @@ bool COthelloDlg::handleCommand(int id) {
   } else {
     runCommandWord(game_, *word);
     checkLevelInForce();
+    enableCommandsThatAct();
   }
   return true;
 }
@@ -64,6 +65,7 @@ bool COthelloDlg::initDialog() {
   game_.start();
   insertMenuBar(IDR_MAINMENU);
   checkLevelInForce();
+  enableCommandsThatAct();
   // Left to itself the window would give the focus to the first tab stop,
   // the board, and show its frame to a player who never touches the keys.
   passButton_.setFocus();
@@ -76,6 +78,14 @@ void COthelloDlg::checkLevelInForce() {
   const layout::IdRange items = layout::levelMenuRange();
   if (const std::optional<int> item = layout::levelMenuCommand(game_.level())) {
     checkMenuRadioItem(items.first, items.last, *item);
+  }
+}
+
+// Take Back and Redo are disabled while there is nothing to take back or
+// redo.
+void COthelloDlg::enableCommandsThatAct() {
+  for (const layout::MenuCommand& command : layout::menuCommands()) {
+    enableMenuItem(command.id, isCommandAvailable(game_, command.word));
   }
 }
 

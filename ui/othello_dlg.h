@@ -42,6 +42,7 @@ class COthelloDlg : public CDialog, public GameView {
   void onAbout();
 
   void checkLevelInForce();
+  void enableCommandsThatAct();
   void placeControls();
   CStatic& labelControl(Label label);
   const QPixmap& cellImage(CellShown cell) const;

@@ -56,6 +56,37 @@ TEST(Session, MenuCommands) {
   EXPECT_EQ(run.lines[5], run.lines[4]) << "Pass does nothing while the human can move";
 }
 
+// At Grand Master these moves bring Morvo to a pass while the human can
+// still play b1: the board then shows the human's moves, and Pass is not
+// taken.
+TEST(Session, AfterMorvosPassTheHumansMovesAreShown) {
+  std::string input = "level grandmaster\n";
+  for (const char* move :
+       {"d3", "e6", "f6", "c3", "c4", "f4", "c2", "b3", "a4", "b5", "a2", "e7", "f2", "e2", "e1",
+        "b2", "c8", "g5", "c7", "h4", "f8", "h7", "a8", "h2", "g7", "g2", "d8", "g1", "g8", "a7"}) {
+    input += move;
+    input += '\n';
+  }
+  const CommandRun run = runWith(input + "pass\n");
+  ASSERT_EQ(run.status, 0);
+  ASSERT_EQ(run.lines.size(), 33u);
+  const std::string& afterPass = run.lines[31];
+  EXPECT_EQ(afterPass.substr(0, 8), "O+OOOOXO") << afterPass;
+  EXPECT_EQ(run.lines[32], afterPass) << "Pass is refused while b1 is legal";
+}
+
+TEST(Session, UndoTakesBackTheMoveWithItsAnswerAndRedoPlaysItAgain) {
+  const CommandRun run = runWith("d3\nundo\nundo\nredo\nredo\nnew\nundo\n");
+  ASSERT_EQ(run.status, 0);
+  ASSERT_EQ(run.lines.size(), 8u);
+  EXPECT_EQ(run.lines[2], kStartLine);
+  EXPECT_EQ(run.lines[3], kStartLine) << "nothing more to take back";
+  EXPECT_EQ(run.lines[4], run.lines[1]);
+  EXPECT_EQ(run.lines[5], run.lines[1]) << "nothing more to redo";
+  EXPECT_EQ(run.lines[6].substr(0, 64), std::string(kStartLine).substr(0, 64));
+  EXPECT_EQ(run.lines[7].substr(0, 64), run.lines[1].substr(0, 64)) << "New Game taken back";
+}
+
 struct BadSessionCase {
   const char* name;
   std::string input;

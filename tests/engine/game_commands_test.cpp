@@ -100,9 +100,9 @@ TEST_F(GameCommands, NewGameRestartsAndKeepsTheLevel) {
   EXPECT_EQ(label(Label::Result), kBlankResult);
 }
 
-// What a page that keeps only the level and New Game of an earlier history
-// relies on: after New Game, a game plays on as from a fresh start at that
-// level.
+// What the replay words rely on when they let go of the games before the
+// last New Game but one: after New Game, a game plays on as from a fresh
+// start at that level.
 TEST(NewGameHistory, AGameAfterNewGamePlaysAsAfterAFreshStartAtItsLevel) {
   test::RecordingView playedView;
   OthelloGame played{playedView};

@@ -70,6 +70,12 @@ TEST(SpokenTurn, EachAccountInItsWords) {
       {account(Opening::Level, "Grand Master"), "Level Grand Master."},
       {account(Opening::SquareRefused, "a1"), "a1: you cannot play there."},
       {account(Opening::PassRefused), "You cannot pass now: you have a move."},
+      {account(Opening::HumanMoveTakenBack, "d3"), "You took back d3. Morvo: 3, You: 3."},
+      {account(Opening::HumanPassTakenBack), "You took back your pass. Morvo: 3, You: 3."},
+      {account(Opening::NewGameTakenBack), "You took back New Game. Morvo: 3, You: 3."},
+      {account(Opening::SwapSidesTakenBack), "You took back Swap sides. Morvo: 3, You: 3."},
+      {account(Opening::NothingToTakeBack), "There is nothing to take back."},
+      {account(Opening::NothingToRedo), "There is nothing to redo."},
   };
   TurnAccount replied = account(Opening::HumanMove, "d3");
   replied.computerMove = test::square("c5");

@@ -7,8 +7,7 @@ namespace morvo::test {
 
 namespace {
 
-// The human's legal moves now: the hints of a fresh redraw, which may differ
-// from the ones shown after a computer pass.
+// The human's legal moves now: the hints of a fresh redraw.
 std::vector<int> humanMoves(const OthelloGame& game) {
   GameRecord rec = game.record();
   rec.hintsOff = 0;

@@ -68,13 +68,18 @@ TEST(Menu, ThreePopupsWithTheirItemsInOrder) {
     const char* text;
     int command;
     bool checkable = false;
+    bool enabled = true;
   };
   struct Popup {
     const char* title;
     std::vector<Item> items;
   };
   const std::vector<Popup> expected = {
-      {"Game", {{"New Game", ID_GAME_NEWGAME}, {"Swap sides", ID_GAME_SWAPSIDES}}},
+      {"Game",
+       {{"New Game", ID_GAME_NEWGAME},
+        {"Swap sides", ID_GAME_SWAPSIDES},
+        {"Take Back", ID_GAME_TAKEBACK, false, false},
+        {"Redo", ID_GAME_REDO, false, false}}},
       {"Level",
        {{"Amateur", ID_LEVEL_AMATEUR, true},
         {"Expert", ID_LEVEL_EXPERT, true},
@@ -92,7 +97,7 @@ TEST(Menu, ThreePopupsWithTheirItemsInOrder) {
       EXPECT_EQ(items[i]->iconText(), expected[p].items[i].text);
       EXPECT_EQ(items[i]->data().toInt(), expected[p].items[i].command);
       EXPECT_EQ(items[i]->isCheckable(), expected[p].items[i].checkable) << "only the levels";
-      EXPECT_TRUE(items[i]->isEnabled());
+      EXPECT_EQ(items[i]->isEnabled(), expected[p].items[i].enabled) << "nothing to undo yet";
       EXPECT_FALSE(items[i]->isSeparator());
     }
   }

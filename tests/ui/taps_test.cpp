@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/position_text.h"
 #include "res/resource.h"
 #include "ui/othello_layout.h"
 #include "ui_test_support.h"
@@ -131,6 +133,24 @@ TEST(Taps, TheHumansMoveIsPaintedBeforeTheComputerReplies) {
   EXPECT_LT(log.find(shown.cell(3, 4), "dark"), replyShown);
   EXPECT_NE(log.find(humanScore, "You: 4"), -1);
   EXPECT_LT(log.find(humanScore, "You: 4"), replyShown);
+}
+
+// At Grand Master these moves bring Morvo to a pass while the human can
+// still play b1: the board shows the dot there, and Pass does nothing.
+TEST(Taps, AfterTheComputersPassTheHumansMovesAreDrawn) {
+  ShownDialog shown;
+  shown.dialog().window()->findChild<QAction*>("ID_LEVEL_GRANDMASTER")->trigger();
+  for (const char* move :
+       {"d3", "e6", "f6", "c3", "c4", "f4", "c2", "b3", "a4", "b5", "a2", "e7", "f2", "e2", "e1",
+        "b2", "c8", "g5", "c7", "h4", "f8", "h7", "a8", "h2", "g7", "g2", "d8", "g1", "g8", "a7"}) {
+    const int square = *squareFromName(move);
+    shown.tap(squareRow(square), squareCol(square));
+  }
+  ASSERT_EQ(shown.record().computerPassed, 1);
+  EXPECT_EQ(shown.cell(1, 2)->picture().toImage(), bitmapImage(IDB_HINT));
+  const int moves = shown.record().moveNumber;
+  click(shown.button(IDC_PASS));
+  EXPECT_EQ(shown.record().moveNumber, moves);
 }
 
 }  // namespace

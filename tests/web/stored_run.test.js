@@ -7,17 +7,15 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { CliSession } from './support/cli_session.js';
 import {
-  chooseMenuCommand,
-  closeMessage,
   openGame,
   openMessage,
-  pressPass,
   shownState,
   startSuite,
   tap,
   waitIdle,
 } from './support/game_page.js';
 import { hintedSquares } from './support/session_state.js';
+import { playBoth } from './support/session_play.js';
 import { seededChoice } from './support/seeded_choice.js';
 
 let suite;
@@ -28,20 +26,7 @@ after(() => suite.close());
 
 const LEVELS = ['amateur', 'expert', 'master', 'grandmaster'];
 
-// Runs `command` (the session's words) on the page and in the session, and
-// checks they show the same.
-async function play(page, session, command) {
-  const word = command.replace(/^level /, '');
-  if (/^[a-h][1-8]$/.test(word)) await tap(page, word);
-  else if (word === 'pass') await pressPass(page);
-  else await chooseMenuCommand(page, word);
-  const expected = await session.send(command);
-  assert.equal(await openMessage(page), expected.message, `message after ${command}`);
-  if (expected.message !== null) await closeMessage(page);
-  const state = await shownState(page);
-  assert.equal(state, expected.state, `after ${command}`);
-  return state;
-}
+const play = playBoth;
 
 // Seeded moves (taps on hinted squares, or Pass) until `count` are played
 // or the game is over.

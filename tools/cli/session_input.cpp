@@ -20,8 +20,8 @@ constexpr std::string_view kTranscriptCommand = "transcript";
 constexpr std::string_view kParting = " \t";
 
 std::string unknownCommand() {
-  return "unknown command (a1..h8, pass, new, swap, level " + levelKeywordList("|", "|") +
-         ", load TEXT, transcript)";
+  return "unknown command (a1..h8, pass, new, swap, undo, redo, level " +
+         levelKeywordList("|", "|") + ", load TEXT, transcript)";
 }
 
 // What follows `command` and its parting in `line`, when `line` is that

@@ -151,6 +151,7 @@ void CDialog::insertMenuBar(int menuId) {
       QAction* action = popup->addAction(menuText(item.text));
       action->setObjectName(item.name);
       action->setData(item.commandId);
+      action->setShortcuts(item.keys);
       QObject::connect(action, &QAction::triggered, window_.data(),
                        [this, id = item.commandId] { onCommand(id); });
     }
@@ -179,6 +180,13 @@ void CDialog::checkMenuRadioItem(int firstId, int lastId, int checkedId) {
     group->addAction(action);
     action->setCheckable(true);
     action->setChecked(id == checkedId);
+  }
+}
+
+void CDialog::enableMenuItem(int id, bool enabled) {
+  if (!menuBar_) return;
+  for (QAction* action : menuBar_->findChildren<QAction*>()) {
+    if (action->data().toInt() == id && !action->menu()) action->setEnabled(enabled);
   }
 }
 

@@ -13,7 +13,12 @@ MenuPopup menuPopup(const QJsonObject& popup) {
   MenuPopup result{popup["text"].toString(), {}};
   for (const QJsonValue& value : popup["items"].toArray()) {
     const QJsonObject item = value.toObject();
-    result.items.push_back({item["text"].toString(), item["id"].toInt(), item["name"].toString()});
+    QList<QKeySequence> keys;
+    for (const QJsonValue& key : item["keys"].toArray()) {
+      keys.push_back(QKeySequence::fromString(key.toString(), QKeySequence::PortableText));
+    }
+    result.items.push_back(
+        {item["text"].toString(), item["id"].toInt(), item["name"].toString(), keys});
   }
   return result;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -12,7 +14,8 @@ namespace morvo {
 struct MenuItem {
   QString text;
   int commandId;
-  QString name;  // the command's symbol, such as "ID_GAME_NEWGAME"
+  QString name;              // the command's symbol, such as "ID_GAME_NEWGAME"
+  QList<QKeySequence> keys;  // the keys that choose it from anywhere in the window
 };
 
 struct MenuPopup {

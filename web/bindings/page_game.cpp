@@ -20,13 +20,15 @@
 #include "engine/replay_words.h"
 #include "engine/spoken_words.h"
 #include "engine/text_catalogue.h"
+#include "layout/menu_commands.h"
 #include "page_layout.h"
 
 namespace morvo::web {
 namespace {
 
 // The page's script sets Module.onLabel, Module.onBoard, Module.onMessage,
-// Module.onAnnounce and Module.onLevel before the game starts; each call
+// Module.onAnnounce, Module.onLevel and Module.onUnavailable before the game
+// starts; each call
 // reaches the page at once, so the human's move is on screen while the
 // computer's reply is searched.
 EM_JS(void, showLabelInPage, (const char* id, const char* text),
@@ -36,6 +38,8 @@ EM_JS(void, showBoardInPage, (const char* cells, const char* names),
 EM_JS(void, showMessageInPage, (const char* text), { Module.onMessage(UTF8ToString(text)); });
 EM_JS(void, announceInPage, (const char* sentence), { Module.onAnnounce(UTF8ToString(sentence)); });
 EM_JS(void, showLevelInPage, (const char* keyword), { Module.onLevel(UTF8ToString(keyword)); });
+EM_JS(void, showUnavailableInPage, (const char* words),
+      { Module.onUnavailable(UTF8ToString(words).split('\n').filter(Boolean)); });
 
 // The 64 cells' spoken names, row 1 first, one a line.
 std::string spokenCellNames(const BoardSnapshot& board) {
@@ -65,11 +69,19 @@ class PageView : public GameView {
 
 PageView view;
 OthelloGame game(view);
-// The words that bring a fresh start back to this game, for the page to keep.
-std::vector<std::string> keptWords;
 
-// The level in force by its keyword, which the page's menu checks.
-void showLevel() { showLevelInPage(std::string(levelKeyword(game.level())).c_str()); }
+// The level in force by its keyword, which the page's menu checks, and the
+// words of the menu's commands that cannot act now, whose items it disables.
+void showMenuState() {
+  showLevelInPage(std::string(levelKeyword(game.level())).c_str());
+  std::string unavailable;
+  for (const layout::MenuCommand& command : layout::menuCommands()) {
+    if (isCommandAvailable(game, command.word)) continue;
+    if (!unavailable.empty()) unavailable += '\n';
+    unavailable += command.word;
+  }
+  showUnavailableInPage(unavailable.c_str());
+}
 
 }  // namespace
 }  // namespace morvo::web
@@ -94,20 +106,19 @@ EMSCRIPTEN_KEEPALIVE int morvo_max_catalogue_bytes() {
 
 EMSCRIPTEN_KEEPALIVE void morvo_start() {
   morvo::web::game.start();
-  morvo::web::keptWords.clear();
-  morvo::web::showLevel();
+  morvo::web::showMenuState();
 }
 
-// A square (a1 to h8, row 1 at the top), pass, new, swap or a level's
-// keyword. Anything else is reported on the error stream and changes
+// A square (a1 to h8, row 1 at the top), pass, new, swap, undo, redo or a
+// level's keyword. Anything else is reported on the error stream and changes
 // nothing; the result is then 0.
 EMSCRIPTEN_KEEPALIVE int morvo_command(const char* word) {
   if (morvo::runCommandWord(morvo::web::game, word)) {
-    morvo::keepForReplay(morvo::web::keptWords, word, morvo::web::game);
-    morvo::web::showLevel();
+    morvo::web::showMenuState();
     return 1;
   }
-  std::fprintf(stderr, "morvo: unknown command '%s' (a square a1 to h8, pass, new, swap, %s)\n",
+  std::fprintf(stderr,
+               "morvo: unknown command '%s' (a square a1 to h8, pass, new, swap, undo, redo, %s)\n",
                word, morvo::levelKeywordList(", ", " or ").c_str());
   return 0;
 }
@@ -123,7 +134,9 @@ EMSCRIPTEN_KEEPALIVE int morvo_is_command(const char* word) {
 EMSCRIPTEN_KEEPALIVE const char* morvo_kept_words() {
   static std::string lines;
   lines.clear();
-  for (const std::string& word : morvo::web::keptWords) lines += (lines.empty() ? "" : "\n") + word;
+  for (const std::string& word : morvo::replayWords(morvo::web::game)) {
+    lines += (lines.empty() ? "" : "\n") + word;
+  }
   return lines.c_str();
 }
 

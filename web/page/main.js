@@ -80,6 +80,9 @@ function onWorkerMessage({ data }) {
     case 'level':
       menuBar.showLevel(data.word);
       break;
+    case 'unavailable':
+      menuBar.showUnavailable(data.words);
+      break;
     case 'board':
       board.show(data.cells, data.names);
       break;

@@ -1,16 +1,19 @@
 // The menu bar: one button per command bar button, each opening its popup of
 // the menu. Built from the menu and the string table of res/, and from
 // layout.json: the command bar's buttons and the word of each command.
-// Reachable by keyboard: F10 (layout.json's first menu key) opens the first menu, Alt with a title's
-// accelerator (the letter its text marks with '&') opens that menu, an
-// item's accelerator in an open menu chooses it, the arrow keys move between
-// the buttons and the items, Enter or Space opens and chooses, Escape closes.
-// The level in play is checked in the Level menu.
+// Reachable by keyboard: F10 (layout.json's first menu key) opens the first
+// menu, Alt with a title's accelerator (the letter its text marks with '&')
+// opens that menu, an item's accelerator in an open menu chooses it, the
+// arrow keys move between the buttons and the items, Enter or Space opens and
+// chooses, Escape closes; an item with keys of its own (Take Back's Ctrl+Z)
+// is chosen by them from anywhere. The level in play is checked in the Level
+// menu, and an item whose command cannot act now is disabled.
 
 import { modalIsOpen } from './dialogs.js';
 
-// Returns the bar's one call: showLevel(word) checks the item of the level
-// whose command word it is.
+// Returns the bar's two calls: showLevel(word) checks the item of the level
+// whose command word it is, showUnavailable(words) disables the items of
+// those commands and enables the others.
 export function buildMenuBar(element, menu, layout, strings, onCommand) {
   const menus = [];
   const focusButton = (target) => {
@@ -35,7 +38,42 @@ export function buildMenuBar(element, menu, layout, strings, onCommand) {
   element.append(...menus.map((m) => m.element));
   menus.forEach((m, i) => (m.button.tabIndex = i === 0 ? 0 : -1));
   listenToDocument(menus, layout.menuKeys, focusButton);
-  return levelChecks(menus);
+  listenToItemKeys(menus, onCommand);
+  return { ...levelChecks(menus), showUnavailable: (words) => disable(menus, words) };
+}
+
+function disable(menus, words) {
+  for (const entry of menus.flatMap((m) => m.items)) {
+    if (words.includes(entry.dataset.command)) entry.setAttribute('aria-disabled', 'true');
+    else entry.removeAttribute('aria-disabled');
+  }
+}
+
+const isDisabled = (entry) => entry.getAttribute('aria-disabled') === 'true';
+
+// Whether `event` is the key `name` names, such as "Ctrl+Shift+Z": its
+// modifiers exactly (Ctrl is Command on a Mac) and its letter.
+function isKey(event, name) {
+  const parts = name.split('+');
+  const letter = parts.pop().toLowerCase();
+  const control = event.ctrlKey || event.metaKey;
+  return (
+    event.key.toLowerCase() === letter &&
+    control === parts.includes('Ctrl') &&
+    event.shiftKey === parts.includes('Shift') &&
+    event.altKey === parts.includes('Alt')
+  );
+}
+
+function listenToItemKeys(menus, onCommand) {
+  const entries = menus.flatMap((m) => m.items).filter((entry) => entry.dataset.keys);
+  document.addEventListener('keydown', (event) => {
+    if (modalIsOpen()) return;
+    const entry = entries.find((e) => e.dataset.keys.split(' ').some((k) => isKey(event, k)));
+    if (!entry) return;
+    event.preventDefault();
+    if (!isDisabled(entry)) onCommand(entry.dataset.command);
+  });
 }
 
 // A text marked with its accelerator as the text shown and the accelerator's
@@ -62,6 +100,7 @@ function itemCommand(item, layout) {
     name: item.text,
     word,
     isLevel: layout.words.levels.includes(word),
+    keys: item.keys,
   };
 }
 
@@ -103,7 +142,7 @@ function menuForKey(event, menus, menuKeys) {
 const SIDEWAYS = { ArrowLeft: -1, ArrowRight: 1 };
 
 // A title button and its popup of `items`, each { text, letter, name, word,
-// isLevel } (`name` the item's text without its accelerator); the title
+// isLevel, keys } (`name` the item's text without its accelerator); the title
 // { text, letter } as accelerated gives it.
 function buildMenu({ text: caption, letter }, items, onCommand, moveSideways) {
   const element = document.createElement('div');
@@ -126,6 +165,7 @@ function buildMenu({ text: caption, letter }, items, onCommand, moveSideways) {
     ...popupControl(button, list, entries),
   };
   const choose = (entry) => {
+    if (isDisabled(entry)) return;
     thisMenu.close();
     button.focus();
     onCommand(entry.dataset.command);
@@ -153,11 +193,15 @@ function menuButton(caption) {
 
 // An item of a popup; the level commands' items are a group of choices, one
 // of them checked.
-function menuEntry({ text, name, word, isLevel }) {
+function menuEntry({ text, name, word, isLevel, keys }) {
   const entry = document.createElement('li');
   entry.tabIndex = -1;
   entry.dataset.command = word;
   entry.dataset.text = name;
+  if (keys) {
+    entry.dataset.keys = keys.join(' ');
+    entry.setAttribute('aria-keyshortcuts', keys.join(' ').replaceAll('Ctrl', 'Control'));
+  }
   if (isLevel) {
     entry.setAttribute('role', 'menuitemradio');
     entry.setAttribute('aria-checked', 'false');

@@ -29,6 +29,7 @@ const ready = createMorvoModule({
   },
   onAnnounce: (text) => show('announce', { kind: 'announce', text }),
   onLevel: (word) => show('level', { kind: 'level', word }),
+  onUnavailable: (words) => show('unavailable', { kind: 'unavailable', words }),
   print: (text) => postMessage({ kind: 'log', text }),
   printErr: (text) => postMessage({ kind: 'error', text }),
   // The module's threads load it again, from where a worker cannot tell it.
