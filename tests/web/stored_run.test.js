@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { CliSession } from './support/cli_session.js';
 import {
+  chooseMenuCommand,
   openGame,
   openMessage,
   shownState,
@@ -161,7 +162,7 @@ test('levels chosen one after another are kept as the last of them', async () =>
     await tap(page, 'd3');
     for (const level of ['expert', 'master', 'master']) await chooseMenuCommand(page, level);
     const stored = await page.evaluate(() => JSON.parse(sessionStorage.getItem('morvo.commands')));
-    assert.deepEqual(stored, ['amateur', 'd3', 'master']);
+    assert.deepEqual(stored, ['d3', 'master']); // the first level is the start's own
     const before = await shownState(page);
     await page.reload();
     await waitIdle(page);
