@@ -172,6 +172,7 @@ void OthelloGame::computerTurn() {
   }
   playChosenMove(rec_);
   account_.computerMove = rec_.chosenSquare;
+  account_.computerFlips.assign(rec_.chosenFlips + 1, rec_.chosenFlips + 1 + rec_.chosenFlipCount);
   assert(discCountersMatchBoard(rec_));
   redrawBoard();
   showScores();

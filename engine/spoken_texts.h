@@ -21,7 +21,10 @@ inline constexpr const char* kSpokenHumanMoveFormat = "You played %s.";         
 inline constexpr const char* kSpokenPassRefused = "You cannot pass now: you have a move.";
 inline constexpr const char* kSpokenHumanPass = "You passed.";
 inline constexpr const char* kSpokenComputerOpens = "Morvo plays first.";
-inline constexpr const char* kSpokenComputerMoveFormat = "Morvo played %s.";  // square
+// The square Morvo played, then the squares of the discs it turned.
+inline constexpr const char* kSpokenComputerMoveFormat = "Morvo played %s, turning %s.";
+// Joins the turned discs' squares ("d5, e5").
+inline constexpr const char* kSpokenSquareSeparator = ", ";
 inline constexpr const char* kSpokenComputerPass = "Morvo passed.";
 // The two score labels' texts ("Morvo: 3", "You: 3").
 inline constexpr const char* kSpokenScoresFormat = "%s, %s.";

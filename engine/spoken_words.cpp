@@ -1,5 +1,6 @@
 #include "spoken_words.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,17 @@ std::string_view cellWords(CellShown cell) {
   return translated(kSpokenEmptySquare);
 }
 
+// The squares of `squares`, in reading order, joined as a list.
+std::string squareList(std::vector<int> squares) {
+  std::sort(squares.begin(), squares.end());
+  std::string list;
+  for (const int square : squares) {
+    if (!list.empty()) list += translated(kSpokenSquareSeparator);
+    list += squareName(square);
+  }
+  return list;
+}
+
 // The first part of the account, and whether the command stopped there.
 std::pair<std::string, bool> opening(const TurnAccount& account) {
   using Opening = TurnAccount::Opening;
@@ -71,7 +83,8 @@ std::string spokenTurn(const TurnAccount& account) {
     sentence += part;
   };
   if (account.computerMove != 0) {
-    add(filledIn(kSpokenComputerMoveFormat, {squareName(account.computerMove)}));
+    add(filledIn(kSpokenComputerMoveFormat,
+                 {squareName(account.computerMove), squareList(account.computerFlips)}));
   } else if (account.computerPassed) {
     add(translated(kSpokenComputerPass));
   }

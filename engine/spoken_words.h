@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board_snapshot.h"
 
@@ -22,9 +23,10 @@ struct TurnAccount {
     ComputerOpens,
   };
   Opening opening = Opening::NewGame;
-  std::string subject;   // the square tapped ("d3") or the level's name
-  std::string message;   // the text of a message box shown instead
-  int computerMove = 0;  // the square the computer played; 0 for none
+  std::string subject;             // the square tapped ("d3") or the level's name
+  std::string message;             // the text of a message box shown instead
+  int computerMove = 0;            // the square the computer played; 0 for none
+  std::vector<int> computerFlips;  // the squares of the discs it turned
   bool computerPassed = false;
   std::string computerScore;  // the score labels' texts, once written
   std::string humanScore;
@@ -33,7 +35,7 @@ struct TurnAccount {
 };
 
 // The sentence a screen reader speaks once the command has run: "You played
-// d3. Morvo played c5. Morvo: 3, You: 3."; a message box's own text.
+// d3. Morvo played c5, turning d5. Morvo: 3, You: 3."; a message box's own text.
 std::string spokenTurn(const TurnAccount& account);
 
 }  // namespace morvo

@@ -74,13 +74,19 @@ TEST(SpokenTurn, EachAccountInItsWords) {
   };
   TurnAccount replied = account(Opening::HumanMove, "d3");
   replied.computerMove = test::square("c5");
-  cases.push_back({replied, "You played d3. Morvo played c5. Morvo: 3, You: 3."});
+  replied.computerFlips = {test::square("d5")};
+  cases.push_back({replied, "You played d3. Morvo played c5, turning d5. Morvo: 3, You: 3."});
+  TurnAccount turnedMany = replied;
+  turnedMany.computerFlips = {test::square("e3"), test::square("c4"), test::square("d5")};
+  cases.push_back(
+      {turnedMany, "You played d3. Morvo played c5, turning e3, c4, d5. Morvo: 3, You: 3."});
   TurnAccount opened = account(Opening::ComputerOpens);
   opened.computerMove = test::square("e6");
+  opened.computerFlips = {test::square("e5")};
   opened.humanMustPass = true;
-  cases.push_back(
-      {opened,
-       "Morvo plays first. Morvo played e6. Morvo: 3, You: 3. You have no move: press Pass."});
+  cases.push_back({opened,
+                   "Morvo plays first. Morvo played e6, turning e5. Morvo: 3, You: 3. You have "
+                   "no move: press Pass."});
   TurnAccount passedBack = account(Opening::HumanPass);
   passedBack.computerPassed = true;
   cases.push_back({passedBack, "You passed. Morvo passed. Morvo: 3, You: 3."});
@@ -109,14 +115,22 @@ class SpokenCommands : public testing::Test {
     const int square = test::square(name);
     game.onCellClicked(squareRow(square), squareCol(square));
   }
-  // The square where a light disc stands that was empty before.
-  static std::string newLightDisc(const std::string& before, const std::string& after) {
+  // The squares where a light disc stands that held `was` before, in
+  // reading order, joined as spoken.
+  static std::string newLightDiscs(const std::string& before, const std::string& after, char was) {
+    std::string squares;
     for (int i = 0; i < 64; ++i) {
-      if (after[i] == kLightChar && before[i] == kEmptyChar) {
-        return squareName(squareIndex(i / 8 + 1, i % 8 + 1));
+      if (after[i] == kLightChar && before[i] == was) {
+        if (!squares.empty()) squares += ", ";
+        squares += squareName(squareIndex(i / 8 + 1, i % 8 + 1));
       }
     }
-    return "none";
+    return squares.empty() ? "none" : squares;
+  }
+  // How Morvo's reply is spoken, from the boards before and after it.
+  static std::string spokenReply(const std::string& before, const std::string& after) {
+    return "Morvo played " + newLightDiscs(before, after, kEmptyChar) + ", turning " +
+           newLightDiscs(before, after, kDarkChar) + ".";
   }
 
   test::RecordingView view;
@@ -133,17 +147,17 @@ TEST_F(SpokenCommands, EachCommandSaysWhatItDid) {
 
   const std::string before = test::boardText(game.record());
   const std::string sentence = said([&] { tap("d3"); });
-  EXPECT_EQ(sentence, "You played d3. Morvo played " +
-                          newLightDisc(before, test::boardText(game.record())) +
-                          ". Morvo: 3, You: 3.");
+  EXPECT_EQ(sentence, "You played d3. " + spokenReply(before, test::boardText(game.record())) +
+                          " Morvo: 3, You: 3.");
 
   EXPECT_EQ(said([&] { game.onSwapSides(); }), "Click on New Game first...");
   EXPECT_EQ(said([&] { game.onNewGame(); }), "New game. Morvo: 2, You: 2.");
-  const std::string start = test::boardText(game.record());
+  // Swap sides turns the starting four over before Morvo opens.
+  std::string swapped = test::boardText(game.record());
+  for (char& c : swapped) c = c == kDarkChar ? kLightChar : c == kLightChar ? kDarkChar : c;
   const std::string opening = said([&] { game.onSwapSides(); });
-  EXPECT_EQ(opening, "Morvo plays first. Morvo played " +
-                         newLightDisc(start, test::boardText(game.record())) +
-                         ". Morvo: 4, You: 1.");
+  EXPECT_EQ(opening, "Morvo plays first. " + spokenReply(swapped, test::boardText(game.record())) +
+                         " Morvo: 4, You: 1.");
 }
 
 // Whole games: the sentence after each command tells the player to pass

@@ -107,13 +107,15 @@ TEST(Accessibility, TheFocusedCellTellsWhatTheMoveDid) {
   QTest::keyClick(d3, Qt::Key_Return);
   const std::string after = test::boardText(shown.record());
   std::string reply;
+  std::string turned;
   for (int i = 0; i < 64; ++i) {
-    if (after[i] == kLightChar && before[i] == kEmptyChar) {
-      reply = squareName(squareIndex(i / 8 + 1, i % 8 + 1));
-    }
+    if (after[i] != kLightChar) continue;
+    const std::string name = squareName(squareIndex(i / 8 + 1, i % 8 + 1));
+    if (before[i] == kEmptyChar) reply = name;
+    if (before[i] == kDarkChar) turned += (turned.empty() ? "" : ", ") + name;
   }
   EXPECT_EQ(descriptionOf(d3).toStdString(),
-            "You played d3. Morvo played " + reply + ". Morvo: 3, You: 3.");
+            "You played d3. Morvo played " + reply + ", turning " + turned + ". Morvo: 3, You: 3.");
 }
 
 // A menu command tells the control in focus, and the sentence moves off the
