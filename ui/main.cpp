@@ -6,6 +6,7 @@
 
 #include "command_line.h"
 #include "engine/computer_search.h"
+#include "look_settings.h"
 #include "othello_app.h"
 #include "winlayer/resources.h"
 #include "winlayer/window_zoom.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   }
   morvo::setWindowZoom(options.zoom);
   if (options.threads) morvo::setSearchThreads(options.threads);
+  morvo::setLookSettings({.motion = options.motion});
   morvo::nameApplication();
   return morvo::runApplication(argc, argv, options.platform);
 }

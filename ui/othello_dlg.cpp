@@ -8,7 +8,9 @@
 #include "about_dlg.h"
 #include "board_focus.h"
 #include "engine/spoken_words.h"
+#include "input_watch.h"
 #include "layout/menu_commands.h"
+#include "look_settings.h"
 #include "othello_layout.h"
 #include "res/resource.h"
 #include "winlayer/resources.h"
@@ -31,11 +33,13 @@ COthelloDlg::~COthelloDlg() = default;
 bool COthelloDlg::handleCommand(int id) {
   const std::optional<std::string> word = layout::commandWordOf(id);
   if (!word) return false;
+  motion_->finish();
   if (*word == layout::kAboutWord) {
     onAbout();
   } else {
     runCommandWord(game_, *word);
     checkLevelInForce();
+    motion_->commandEnded();
   }
   return true;
 }
@@ -61,6 +65,11 @@ bool COthelloDlg::initDialog() {
   std::transform(cells_.begin(), cells_.end(), cells.begin(),
                  [](const CStatic& cell) { return cell.widget(); });
   boardFocus_ = new BoardFocus(cells, client());
+  motion_ = new BoardMotion([this](const WindowPicture& picture, const CellMarks& marks,
+                                   double strength) { paintPicture(picture, marks, strength); },
+                            client());
+  motion_->setEnabled(lookSettings().motion);
+  new InputWatch([this] { motion_->finish(); }, client());
   game_.start();
   insertMenuBar(IDR_MAINMENU);
   checkLevelInForce();
@@ -95,8 +104,8 @@ void COthelloDlg::placeControls() {
 
 // Painted at once, like the board (see showBoard).
 void COthelloDlg::setLabelText(Label label, const std::string& text) {
-  labelControl(label).setWindowText(QString::fromStdString(text));
-  updateWindow();
+  picture_.label(label) = QString::fromStdString(text);
+  motion_->show(picture_);
 }
 
 CStatic& COthelloDlg::labelControl(Label label) {
@@ -111,13 +120,27 @@ CStatic& COthelloDlg::labelControl(Label label) {
 
 // The engine shows the human's move and its scores and then searches for
 // the computer's reply within the same tap, so labels and board are painted
-// right away.
+// right away, but for the reply that the motion keeps for its beat. The
+// cells' names tell the screen reader the board as it is, at once.
 void COthelloDlg::showBoard(const BoardSnapshot& board) {
   for (int row = 1; row <= 8; ++row) {
     for (int col = 1; col <= 8; ++col) {
-      CStatic& cell = cells_[cellIndex(row, col)];
-      cell.setBitmap(cellImage(board.at(row, col)));
-      cell.setAccessibleName(QString::fromStdString(spokenCellName(board, row, col)));
+      cells_[cellIndex(row, col)].setAccessibleName(
+          QString::fromStdString(spokenCellName(board, row, col)));
+    }
+  }
+  picture_.board = board;
+  motion_->show(picture_);
+}
+
+void COthelloDlg::paintPicture(const WindowPicture& picture, const CellMarks& marks,
+                               double strength) {
+  for (int i = 0; i < static_cast<int>(picture.labels.size()); ++i) {
+    if (picture.labels[i]) labelControl(static_cast<Label>(i)).setWindowText(*picture.labels[i]);
+  }
+  if (picture.board) {
+    for (int i = 0; i < kBoardSquares; ++i) {
+      cells_[i].setBitmap(markedPicture(cellImage(picture.board->cells[i]), marks[i], strength));
     }
   }
   updateWindow();

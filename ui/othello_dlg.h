@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "board_motion.h"
 #include "engine/game.h"
 #include "engine/game_view.h"
 #include "focus_announcer.h"
@@ -45,6 +46,7 @@ class COthelloDlg : public CDialog, public GameView {
   void placeControls();
   CStatic& labelControl(Label label);
   const QPixmap& cellImage(CellShown cell) const;
+  void paintPicture(const WindowPicture& picture, const CellMarks& marks, double strength);
 
   OthelloGame game_{*this};
   CButton passButton_;
@@ -54,6 +56,8 @@ class COthelloDlg : public CDialog, public GameView {
   CStatic computerScoreLabel_;
   std::array<CStatic, 64> cells_;
   QPointer<BoardFocus> boardFocus_;
+  QPointer<BoardMotion> motion_;
+  WindowPicture picture_;
   FocusAnnouncer announcer_;
   QIcon appIcon_;
   QPixmap darkBitmap_;

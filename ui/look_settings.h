@@ -1,0 +1,14 @@
+#pragma once
+
+namespace morvo {
+
+// How the window presents the game, as the command line chose; by default
+// (and in every window made without it) today's still pictures.
+struct LookSettings {
+  bool motion = false;  // the computer's reply paced and marked (BoardMotion)
+};
+
+void setLookSettings(const LookSettings& settings);
+const LookSettings& lookSettings();
+
+}  // namespace morvo
