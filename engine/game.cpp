@@ -211,6 +211,7 @@ void OthelloGame::beginTurn(TurnAccount::Opening opening, std::string subject) {
 
 void OthelloGame::announceTurn() {
   account_.humanMustPass = rec_.humanMustPass == 1;
+  if (const std::string notice = noticeOfTurn(account_); !notice.empty()) view_.showNotice(notice);
   view_.announce(spokenTurn(account_));
 }
 

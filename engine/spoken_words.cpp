@@ -97,4 +97,20 @@ std::string spokenTurn(const TurnAccount& account) {
   return sentence;
 }
 
+std::string noticeOfTurn(const TurnAccount& account) {
+  using Opening = TurnAccount::Opening;
+  if (!account.message.empty()) return {};
+  if (account.opening == Opening::SquareRefused || account.opening == Opening::PassRefused) {
+    return opening(account).first;
+  }
+  std::string notice;
+  const auto add = [&notice](std::string_view part) {
+    if (!notice.empty()) notice += kSpokenPartSeparator;
+    notice += part;
+  };
+  if (account.computerPassed) add(translated(kSpokenComputerPass));
+  if (account.humanMustPass && account.result.empty()) add(translated(kSpokenHumanMustPass));
+  return notice;
+}
+
 }  // namespace morvo

@@ -38,4 +38,9 @@ struct TurnAccount {
 // d3. Morvo played c5, turning d5. Morvo: 3, You: 3."; a message box's own text.
 std::string spokenTurn(const TurnAccount& account);
 
+// What of that sentence a player must not miss, to be shown as well: a
+// refused tap or Pass, Morvo's pass, and that the player has to pass; empty
+// when the command did none of these.
+std::string noticeOfTurn(const TurnAccount& account);
+
 }  // namespace morvo

@@ -49,6 +49,7 @@ void BoardMotion::advance() {
   if (!running()) return;
   paint(beats_[next_++]);
   schedule();
+  if (!running()) emit rested();
 }
 
 void BoardMotion::finish() {
@@ -56,6 +57,7 @@ void BoardMotion::finish() {
   if (!running()) return;
   next_ = beats_.size();
   paint(beats_.back());
+  emit rested();
 }
 
 void BoardMotion::paint(const Beat& beat) { painter_(beat.picture, beat.marks, beat.strength); }

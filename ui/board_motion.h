@@ -63,6 +63,10 @@ class BoardMotion : public QObject {
   // The picture at rest, at once.
   void finish();
 
+ signals:
+  // The last beat has been painted.
+  void rested();
+
  private:
   struct Beat {
     WindowPicture picture;

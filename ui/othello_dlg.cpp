@@ -14,6 +14,7 @@
 #include "othello_layout.h"
 #include "res/resource.h"
 #include "winlayer/resources.h"
+#include "winlayer/zoomed_client.h"
 
 namespace morvo {
 
@@ -33,13 +34,14 @@ COthelloDlg::~COthelloDlg() = default;
 bool COthelloDlg::handleCommand(int id) {
   const std::optional<std::string> word = layout::commandWordOf(id);
   if (!word) return false;
-  motion_->finish();
+  bringToRest();
   if (*word == layout::kAboutWord) {
     onAbout();
   } else {
     runCommandWord(game_, *word);
     checkLevelInForce();
     motion_->commandEnded();
+    if (!motion_->running()) showPendingNotice();
   }
   return true;
 }
@@ -69,7 +71,8 @@ bool COthelloDlg::initDialog() {
                                    double strength) { paintPicture(picture, marks, strength); },
                             client());
   motion_->setEnabled(lookSettings().motion);
-  new InputWatch([this] { motion_->finish(); }, client());
+  QObject::connect(motion_, &BoardMotion::rested, client(), [this] { showPendingNotice(); });
+  new InputWatch([this] { bringToRest(); }, client());
   game_.start();
   insertMenuBar(IDR_MAINMENU);
   checkLevelInForce();
@@ -157,6 +160,26 @@ void COthelloDlg::announce(const std::string& sentence) {
   if (!focus || !client()->isAncestorOf(focus))
     focus = boardFocus_ ? boardFocus_->tabStop() : nullptr;
   announcer_.announce(focus, QString::fromStdString(sentence));
+}
+
+// Shown once the board is at rest, so that it hides no mark of the reply.
+void COthelloDlg::showNotice(const std::string& notice) {
+  pendingNotice_ = QString::fromStdString(notice);
+}
+
+void COthelloDlg::showPendingNotice() {
+  if (pendingNotice_.isEmpty()) return;
+  if (notice_) notice_->dismiss();
+  const QRect board = layout::cell(1, 1).united(layout::cell(8, 8));
+  notice_ = new BoardNotice(qobject_cast<ZoomedClient*>(client()), board, pendingNotice_);
+  pendingNotice_.clear();
+}
+
+void COthelloDlg::bringToRest() {
+  pendingNotice_.clear();
+  motion_->finish();
+  if (notice_) notice_->dismiss();
+  notice_.clear();
 }
 
 void COthelloDlg::onAbout() {

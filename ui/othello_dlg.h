@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board_motion.h"
+#include "board_notice.h"
 #include "engine/game.h"
 #include "engine/game_view.h"
 #include "focus_announcer.h"
@@ -30,6 +31,7 @@ class COthelloDlg : public CDialog, public GameView {
   void showBoard(const BoardSnapshot& board) override;
   void showMessage(const std::string& text) override;
   void announce(const std::string& sentence) override;
+  void showNotice(const std::string& notice) override;
 
   const OthelloGame& game() const { return game_; }
 
@@ -46,6 +48,9 @@ class COthelloDlg : public CDialog, public GameView {
   void placeControls();
   CStatic& labelControl(Label label);
   const QPixmap& cellImage(CellShown cell) const;
+  // Ends the motion and the notice, as any input does.
+  void bringToRest();
+  void showPendingNotice();
   void paintPicture(const WindowPicture& picture, const CellMarks& marks, double strength);
 
   OthelloGame game_{*this};
@@ -58,6 +63,8 @@ class COthelloDlg : public CDialog, public GameView {
   QPointer<BoardFocus> boardFocus_;
   QPointer<BoardMotion> motion_;
   WindowPicture picture_;
+  QPointer<BoardNotice> notice_;
+  QString pendingNotice_;
   FocusAnnouncer announcer_;
   QIcon appIcon_;
   QPixmap darkBitmap_;

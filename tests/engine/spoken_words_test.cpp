@@ -100,6 +100,44 @@ TEST(SpokenTurn, EachAccountInItsWords) {
   for (const Case& c : cases) EXPECT_EQ(spokenTurn(c.account), c.sentence);
 }
 
+// The notice is the part of the sentence a player must not miss.
+TEST(NoticeOfTurn, IsTheRefusalOrThePass) {
+  using Opening = TurnAccount::Opening;
+  const auto account = [](Opening opening, std::string subject = {}) {
+    TurnAccount a;
+    a.opening = opening;
+    a.subject = std::move(subject);
+    a.computerScore = "Morvo: 3";
+    a.humanScore = "You: 3";
+    return a;
+  };
+  struct Case {
+    TurnAccount account;
+    const char* notice;
+  };
+  std::vector<Case> cases = {
+      {account(Opening::HumanMove, "d3"), ""},
+      {account(Opening::NewGame), ""},
+      {account(Opening::Level, "Expert"), ""},
+      {account(Opening::SquareRefused, "c3"), "c3: you cannot play there."},
+      {account(Opening::PassRefused), "You cannot pass now: you have a move."},
+  };
+  TurnAccount passed = account(Opening::HumanMove, "d3");
+  passed.computerPassed = true;
+  cases.push_back({passed, "Morvo passed."});
+  TurnAccount mustPass = account(Opening::HumanMove, "d3");
+  mustPass.computerMove = test::square("c5");
+  mustPass.humanMustPass = true;
+  cases.push_back({mustPass, "You have no move: press Pass."});
+  TurnAccount ended = mustPass;
+  ended.result = "You win";
+  cases.push_back({ended, ""});
+  TurnAccount refusedSwap = account(Opening::ComputerOpens);
+  refusedSwap.message = "Click on New Game first...";
+  cases.push_back({refusedSwap, ""});
+  for (const Case& c : cases) EXPECT_EQ(noticeOfTurn(c.account), c.notice) << spokenTurn(c.account);
+}
+
 class SpokenCommands : public testing::Test {
  protected:
   SpokenCommands() { game.start(); }
@@ -171,6 +209,7 @@ TEST_F(SpokenCommands, WholeGamesTellPassesAndTheResult) {
     for (;;) {
       const std::size_t announced = view.announcements.size();
       const int movesBefore = game.record().moveNumber;
+      const std::size_t noticesBefore = view.notices.size();
       if (!human.playOne(game, view)) break;
       ASSERT_EQ(view.announcements.size(), announced + 1) << "seed " << seed;
       const std::string& sentence = view.announcements.back();
@@ -190,6 +229,12 @@ TEST_F(SpokenCommands, WholeGamesTellPassesAndTheResult) {
       EXPECT_EQ(sentence.find(" Morvo played ") != std::string::npos, computerMoved) << sentence;
       if (over) {
         EXPECT_TRUE(sentence.ends_with(" " + result + ".")) << sentence;
+      }
+      const bool noticed = view.notices.size() == noticesBefore + 1;
+      EXPECT_EQ(noticed, (mustPass && !over) || sentence.find("Morvo passed.") != std::string::npos)
+          << sentence;
+      if (noticed) {
+        EXPECT_NE(sentence.find(view.notices.back()), std::string::npos) << sentence;
       }
     }
   }
