@@ -160,6 +160,7 @@ void COthelloDlg::announce(const std::string& sentence) {
   if (!focus || !client()->isAncestorOf(focus))
     focus = boardFocus_ ? boardFocus_->tabStop() : nullptr;
   announcer_.announce(focus, QString::fromStdString(sentence));
+  notification_.announce(client(), QString::fromStdString(sentence));
 }
 
 // Shown once the board is at rest, so that it hides no mark of the reply.

@@ -11,6 +11,7 @@
 #include "engine/game.h"
 #include "engine/game_view.h"
 #include "focus_announcer.h"
+#include "spoken_notification.h"
 #include "winlayer/controls.h"
 #include "winlayer/dialog.h"
 
@@ -66,6 +67,7 @@ class COthelloDlg : public CDialog, public GameView {
   QPointer<BoardNotice> notice_;
   QString pendingNotice_;
   FocusAnnouncer announcer_;
+  SpokenNotification notification_;
   QIcon appIcon_;
   QPixmap darkBitmap_;
   QPixmap lightBitmap_;

@@ -118,6 +118,24 @@ TEST(Accessibility, TheFocusedCellTellsWhatTheMoveDid) {
             "You played d3. Morvo played " + reply + ", turning " + turned + ". Morvo: 3, You: 3.");
 }
 
+// Each command's sentence is also shown as a notification, which Orca
+// speaks as it appears; the one before goes, and none is there at start-up.
+TEST(Accessibility, EachSentenceIsANotificationOfItsOwn) {
+  ShownDialog shown;
+  const auto notifications = [&shown] {
+    return shown.client()->findChildren<QWidget*>(QStringLiteral("spokenNotification"));
+  };
+  EXPECT_TRUE(notifications().isEmpty());
+  shown.tap(3, 3);
+  shown.tap(3, 4);
+  ASSERT_EQ(notifications().size(), 1);
+  QWidget* notification = notifications().front();
+  EXPECT_TRUE(notification->isVisible());
+  EXPECT_EQ(accessible(notification)->role(), QAccessible::Notification);
+  EXPECT_EQ(nameOf(notification), "You played d3. Morvo played c5, turning d5. Morvo: 3, You: 3.");
+  EXPECT_TRUE(notification->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
 // A menu command tells the control in focus, and the sentence moves off the
 // control that told the one before.
 TEST(Accessibility, TheSentenceGoesToTheControlInFocus) {
