@@ -9,6 +9,7 @@
 #include "board_focus.h"
 #include "engine/spoken_words.h"
 #include "input_watch.h"
+#include "keyboard_focus_mark.h"
 #include "layout/menu_commands.h"
 #include "look_settings.h"
 #include "othello_layout.h"
@@ -73,6 +74,7 @@ bool COthelloDlg::initDialog() {
   motion_->setEnabled(lookSettings().motion);
   QObject::connect(motion_, &BoardMotion::rested, client(), [this] { showPendingNotice(); });
   new InputWatch([this] { bringToRest(); }, client());
+  new KeyboardFocusMark(passButton_.widget());
   game_.start();
   insertMenuBar(IDR_MAINMENU);
   checkLevelInForce();
