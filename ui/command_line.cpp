@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view kScaleOption = "--scale";
 constexpr std::string_view kThreadsOption = "--threads";
 constexpr std::string_view kMotionOption = "--motion";
+constexpr std::string_view kContrastOption = "--contrast";
 
 // Qt's own options, which every Qt program takes and QApplication reads;
 // they may be written with one dash or two.
@@ -58,14 +59,14 @@ std::string badValue(std::string_view option, std::string_view value, int larges
          ": expected a whole number from 1 to " + std::to_string(largest);
 }
 
-// Whether `value` of a switch `option` is "on"; nullopt, with `error` set,
-// when it is neither "on" nor "off".
-std::optional<bool> switchValue(std::string_view option, std::string_view value,
-                                std::string& error) {
-  if (value == "on") return true;
-  if (value == "off") return false;
-  error =
-      "bad value '" + std::string(value) + "' for " + std::string(option) + ": expected on or off";
+// Whether `value` of a two-way `option` is `yes` (rather than `no`);
+// nullopt, with `error` set, when it is neither.
+std::optional<bool> choiceValue(std::string_view option, std::string_view value,
+                                std::string_view yes, std::string_view no, std::string& error) {
+  if (value == yes) return true;
+  if (value == no) return false;
+  error = "bad value '" + std::string(value) + "' for " + std::string(option) + ": expected " +
+          std::string(yes) + " or " + std::string(no);
   return std::nullopt;
 }
 
@@ -111,7 +112,12 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       else
         result.error = badValue(kThreadsOption, *threads, maxSearchThreads());
     } else if (const auto motion = optionValue(kMotionOption, args, i, result.error); motion) {
-      result.motion = switchValue(kMotionOption, *motion, result.error).value_or(result.motion);
+      result.motion =
+          choiceValue(kMotionOption, *motion, "on", "off", result.error).value_or(result.motion);
+    } else if (const auto contrast = optionValue(kContrastOption, args, i, result.error);
+               contrast) {
+      result.highContrast = choiceValue(kContrastOption, *contrast, "high", "normal", result.error)
+                                .value_or(result.highContrast);
     } else if (!result.error.empty()) {
       break;
     } else if (const std::size_t length = qtOptionLength(arg); length > 0) {
@@ -129,7 +135,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
 }
 
 std::string usageText() {
-  return "usage: morvo [--scale N] [--threads N] [--motion on|off] [QT OPTIONS]\n"
+  return "usage: morvo [--scale N] [--threads N] [--motion on|off] [--contrast normal|high]\n"
+         "             [QT OPTIONS]\n"
          "\n"
          "Othello against the computer: you play the dark discs. Tap a square with a\n"
          "dot to play there; the Game menu starts a new game or lets the computer\n"
@@ -150,6 +157,9 @@ std::string usageText() {
          "               on (the default): after your move the board shows it for a\n"
          "               moment, then the computer's reply with its new and turned\n"
          "               discs marked; off: the board shows the reply at once\n"
+         "  --contrast normal|high\n"
+         "               high: discs and dots drawn to stand out, outlined, on grey\n"
+         "               cells; normal (the default): the usual pictures\n"
          "  --help       show this text\n"
          "  --version    show the version\n"
          "\n"

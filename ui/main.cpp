@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   }
   morvo::setWindowZoom(options.zoom);
   if (options.threads) morvo::setSearchThreads(options.threads);
-  morvo::setLookSettings({.motion = options.motion});
+  morvo::setLookSettings({.motion = options.motion, .highContrast = options.highContrast});
   morvo::nameApplication();
   return morvo::runApplication(argc, argv, options.platform);
 }

@@ -8,6 +8,7 @@
 #include "about_dlg.h"
 #include "board_focus.h"
 #include "engine/spoken_words.h"
+#include "high_contrast_cells.h"
 #include "input_watch.h"
 #include "keyboard_focus_mark.h"
 #include "layout/menu_commands.h"
@@ -19,12 +20,21 @@
 
 namespace morvo {
 
+namespace {
+
+// The picture of `cell` in the look chosen: its bitmap `id`, or drawn.
+QPixmap cellPicture(CellShown cell, int id) {
+  return lookSettings().highContrast ? highContrastCell(cell) : loadBitmap(id);
+}
+
+}  // namespace
+
 COthelloDlg::COthelloDlg()
     : CDialog(IDD_MAIN_DIALOG),
-      darkBitmap_(loadBitmap(IDB_DARK)),
-      lightBitmap_(loadBitmap(IDB_LIGHT)),
-      emptyBitmap_(loadBitmap(IDB_EMPTY)),
-      hintBitmap_(loadBitmap(IDB_HINT)) {
+      darkBitmap_(cellPicture(CellShown::Dark, IDB_DARK)),
+      lightBitmap_(cellPicture(CellShown::Light, IDB_LIGHT)),
+      emptyBitmap_(cellPicture(CellShown::Empty, IDB_EMPTY)),
+      hintBitmap_(cellPicture(CellShown::Hint, IDB_HINT)) {
   appIcon_ = loadIcon(IDR_MAINFRAME);
 }
 
