@@ -154,5 +154,20 @@ TEST(Accessibility, TheSentenceGoesToTheControlInFocus) {
   EXPECT_EQ(descriptionOf(pass), "");
 }
 
+// The sentence goes with the focus, so that coming back to the control later
+// does not read an old sentence.
+TEST(Accessibility, TheSentenceGoesWhenTheFocusLeaves) {
+  ShownDialog shown;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(shown.dialog().window()));
+  QPushButton* pass = shown.button(IDC_PASS);
+  QTest::keyClick(pass, Qt::Key_Space);
+  ASSERT_EQ(descriptionOf(pass), "You cannot pass now: you have a move.");
+  QTest::keyClick(pass, Qt::Key_Tab);
+  EXPECT_EQ(descriptionOf(pass), "");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  ASSERT_TRUE(pass->hasFocus());
+  EXPECT_EQ(descriptionOf(pass), "");
+}
+
 }  // namespace
 }  // namespace morvo::test
