@@ -1,5 +1,5 @@
 #!/bin/bash
-# orca_speech_check.sh GAME [SQUARE|pass ...]
+# orca_speech_check.sh GAME [STEP ...]
 #
 # What the Orca screen reader speaks while a keyboard user plays the game.
 # Runs Xvfb, a private D-Bus session, the AT-SPI bus, speech-dispatcher (its
@@ -9,14 +9,17 @@
 # message, then the game's focused Pass button or its title); then plays by
 # keys and prints every text Orca asked to speak, one a line as "SPOKEN: text".
 #
-# Without squares it plays d3 (Tab, arrows, Return) and expects "You played
-# d3"; then Return on d3 again, "d3: you cannot play there."; then Tab to Pass
-# and Space, "You cannot pass now: you have a move.". With squares it plays
-# those (arrows from the square in focus, Return; "pass" presses Pass and
-# comes back to the board; "keys:K1,K2" presses those keys, such as
-# "keys:alt+l,Up,Return" for the last level) and only prints what was spoken.
+# Each step is a square (arrows from the square in focus, then Return),
+# "again" (Return on the square in focus), "pass" (Tab to Pass, Space, and
+# Shift+Tab back to the board) or "keys:K1,K2" (those keys, such as
+# "keys:alt+l,Up,Return" for the last level), each but the last followed by
+# "|SENTENCE" when that is to be spoken. After each command Orca is to speak
+# a notification, or the sentence given. Without steps it plays a whole game
+# at Amateur: d3 ("You played d3."), a refused move and Pass, the player's
+# passes and the end ("Morvo wins.").
 #
-# Exit 0: every expected sentence was spoken.
+# Exit 0: a notification, or the sentence given, was spoken after every
+#         command.
 # Exit 1: the capture worked, but a sentence was not spoken (named on a
 #         "MISSING:" line), or the capture itself did not work ("HARNESS
 #         BROKEN:"), so that a broken harness is never a pass.
@@ -29,11 +32,11 @@
 set -u
 export PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 PY=/usr/bin/python3
-HARD_LIMIT=${ORCA_CHECK_LIMIT:-90}   # seconds for the whole X/D-Bus session, sweep after
+HARD_LIMIT=${ORCA_CHECK_LIMIT:-150}   # seconds for the whole X/D-Bus session, sweep after
 
 if [ "${1-}" != --inner ]; then
   # ------------------------------------------------------------------ outer
-  [ $# -ge 1 ] || { echo "usage: $0 GAME [SQUARE|pass ...]" >&2; exit 1; }
+  [ $# -ge 1 ] || { echo "usage: $0 GAME [STEP ...]" >&2; exit 1; }
   game=$(readlink -f -- "$1")
   shift
   [ -x "$game" ] || { echo "HARNESS BROKEN: game '$game' is not an executable file"; exit 1; }
@@ -246,31 +249,36 @@ command_key() {  # KEY [SENTENCE]: the command's sentence is spoken next
     wait_spoken "$(printf '%s' "$2" | sed 's/[][\\.*^$+?(){}|]/\\&/g')" 4 "$from" $orca $sd $gm ||
       missing+=("$2")
   else
-    sleep 1.5
+    wait_spoken '^notification ' 4 "$from" $orca $sd $gm || missing+=("a notification after $1")
   fi
 }
+# An Amateur game to its end, with a refused move and Pass on its way and
+# four passes of the player's.
+if [ $# -eq 0 ]; then
+  set -- "d3|You played d3." "again|d3: you cannot play there." \
+    "pass|You cannot pass now: you have a move." \
+    d6 f5 g3 b4 d2 d7 b6 f3 h3 h5 g6 g7 g2 c3 b1 b3 g8 e8 e1 c1 f1 \
+    "g1|You have no move: press Pass." "pass|You passed." c7 "pass|You passed." a2 \
+    "pass|You passed." "pass|You passed." a5 a7 "b7|Morvo wins."
+fi
 press Tab a1
 at=a1
-if [ $# -eq 0 ]; then
-  move_to d3
-  command_key Return "You played d3."
-  command_key Return "d3: you cannot play there."
-  press Tab Pass
-  command_key space "You cannot pass now: you have a move."
-else
-  for square in "$@"; do
-    if [ "${square#keys:}" != "$square" ]; then
-      for key in $(tr , ' ' <<<"${square#keys:}"); do command_key "$key"; done
-    elif [ "$square" = pass ]; then
+for step in "$@"; do
+  action=${step%%|*}
+  expected=; [ "$action" != "$step" ] && expected=${step#*|}
+  case $action in
+    keys:*)
+      for key in $(tr , ' ' <<<"${action#keys:}"); do xdotool key --clearmodifiers "$key"; sleep 0.5; done ;;
+    pass)
       press Tab Pass
-      command_key space
-      press shift+Tab "$at"
-    else
-      move_to "$square"
-      command_key Return
-    fi
-  done
-fi
+      command_key space "$expected"
+      press shift+Tab "$at" ;;
+    again) command_key Return "$expected" ;;
+    *)
+      move_to "$action"
+      command_key Return "$expected" ;;
+  esac
+done
 sleep 1
 
 # 6. Report and judge.
