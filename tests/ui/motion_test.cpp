@@ -125,6 +125,18 @@ TEST_P(MotionAtZoom, TheReplyComesABeatAfterTheMoveMarkedThenPlain) {
 
 INSTANTIATE_TEST_SUITE_P(Zoom, MotionAtZoom, testing::Values(1, 3));
 
+// Left to its timer, the motion plays its beats and comes to rest by itself.
+TEST(Motion, ItsTimerBringsItToRest) {
+  const Outcome still = played(false, 1, [](MotionDialog& d) { d.shown().tap(3, 4); });
+  MotionDialog moving(true, 1);
+  moving.motion().setTimed(true);
+  moving.shown().tap(3, 4);
+  ASSERT_TRUE(moving.motion().running());
+  EXPECT_EQ(moving.cellPixel("c5", kMidSide, kMidSide), bitmapPixel(IDB_EMPTY, 14, 14));
+  EXPECT_TRUE(QTest::qWaitFor([&moving] { return !moving.motion().running(); }, 10000));
+  EXPECT_EQ(moving.picture(), still.picture);
+}
+
 // Each input that comes during the motion ends it at once and is then taken
 // exactly as by a still window: the same record and the same pixels.
 struct Interruption {
