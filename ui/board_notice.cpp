@@ -39,8 +39,7 @@ void BoardNotice::dismiss() {
   deleteLater();
 }
 
-// Sized for the text at the zoom in force, then placed in the dialog's
-// pixels so that the client keeps it over the board at a new zoom.
+// Sized for the text at the zoom in force and placed over the board at it.
 void BoardNotice::placeForText() {
   const int zoom = client_->zoom();
   setLineWidth(zoom);
@@ -48,7 +47,7 @@ void BoardNotice::placeForText() {
   const int width = board_.width() - 2 * kSideMargin;
   const int height = (heightForWidth(width * zoom) + zoom - 1) / zoom;
   const QRect rect(board_.left() + kSideMargin, board_.center().y() - height / 2, width, height);
-  client_->place(this, rect);
+  setGeometry(rect.x() * zoom, rect.y() * zoom, rect.width() * zoom, rect.height() * zoom);
 }
 
 // A new zoom comes with the font at that zoom: the frame, the margin and

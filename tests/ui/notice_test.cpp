@@ -16,6 +16,7 @@
 #include "res/resource.h"
 #include "ui/board_motion.h"
 #include "ui/look_settings.h"
+#include "ui/winlayer/zoomed_client.h"
 #include "ui_test_support.h"
 
 namespace morvo::test {
@@ -133,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     [](const testing::TestParamInfo<Dismissal>& param) { return param.param.name; });
 
-// The notice grows with the zoom, as the window's font does.
+// The notice grows with the zoom, as the window's font does, whether shown
+// at that zoom or there when the zoom changes.
 TEST(Notices, AreDrawnAtTheZoom) {
   QRect atOne;
   for (const int zoom : {1, 3}) {
@@ -144,10 +146,12 @@ TEST(Notices, AreDrawnAtTheZoom) {
     EXPECT_EQ(notice->font(), shown.client()->font());
     if (zoom == 1) {
       atOne = notice->geometry();
-    } else {
-      EXPECT_EQ(notice->width(), atOne.width() * zoom);
-      EXPECT_EQ(notice->x(), atOne.x() * zoom);
+      qobject_cast<ZoomedClient*>(shown.client())->setZoom(3);
+      EXPECT_EQ(notice->font(), shown.client()->font());
     }
+    EXPECT_EQ(notice->width(), atOne.width() * 3);
+    EXPECT_EQ(notice->x(), atOne.x() * 3);
+    EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
   }
 }
 
