@@ -282,6 +282,7 @@ void OthelloGame::computerTurn() {
   playChosenMove(rec_);
   played_.moves.push_back({CELL_COMPUTER, rec_.chosenSquare});
   account_.computerMove = rec_.chosenSquare;
+  account_.computerFlips.assign(rec_.chosenFlips + 1, rec_.chosenFlips + 1 + rec_.chosenFlipCount);
   assert(discCountersMatchBoard(rec_));
   redrawBoard();
   showScores();
@@ -321,6 +322,7 @@ void OthelloGame::beginTurn(TurnAccount::Opening opening, std::string subject) {
 
 void OthelloGame::announceTurn() {
   account_.humanMustPass = rec_.humanMustPass == 1;
+  if (const std::string notice = noticeOfTurn(account_); !notice.empty()) view_.showNotice(notice);
   view_.announce(spokenTurn(account_));
 }
 

@@ -19,9 +19,12 @@ class GameView {
   // A modal message with an information icon; returns when it is closed.
   virtual void showMessage(const std::string& text) = 0;
   // What the command just run did, in the words a screen reader speaks
-  // ("You played d3. Morvo played c5. Morvo: 3, You: 3."); once per command
+  // ("You played d3. Morvo played c5, turning d5. Morvo: 3, You: 3."); once per command
   // after everything else it showed.
   virtual void announce(const std::string& sentence) = 0;
+  // What of the sentence is shown as well (noticeOfTurn), when there is
+  // any, just before it is announced; a view that shows no notices leaves it.
+  virtual void showNotice(const std::string& /*notice*/) {}
 };
 
 }  // namespace morvo

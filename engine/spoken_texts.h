@@ -36,7 +36,10 @@ inline constexpr const char* kSpokenNewGameTakenBack = "You took back New Game."
 inline constexpr const char* kSpokenSwapSidesTakenBack = "You took back Swap sides.";
 inline constexpr const char* kSpokenNothingToTakeBack = "There is nothing to take back.";
 inline constexpr const char* kSpokenNothingToRedo = "There is nothing to redo.";
-inline constexpr const char* kSpokenComputerMoveFormat = "Morvo played %s.";  // square
+// The square Morvo played, then the squares of the discs it turned.
+inline constexpr const char* kSpokenComputerMoveFormat = "Morvo played %s, turning %s.";
+// Joins the turned discs' squares ("d5, e5").
+inline constexpr const char* kSpokenSquareSeparator = ", ";
 inline constexpr const char* kSpokenComputerPass = "Morvo passed.";
 // The two score labels' texts ("Morvo: 3", "You: 3").
 inline constexpr const char* kSpokenScoresFormat = "%s, %s.";

@@ -34,6 +34,17 @@ const char* gameLoadedFormat(const TurnAccount& account) {
                                 : kSpokenGameLoadedHumanToMoveFormat;
 }
 
+// The squares of `squares`, in reading order, joined as a list.
+std::string squareList(std::vector<int> squares) {
+  std::sort(squares.begin(), squares.end());
+  std::string list;
+  for (const int square : squares) {
+    if (!list.empty()) list += translated(kSpokenSquareSeparator);
+    list += squareName(square);
+  }
+  return list;
+}
+
 // The first part of the account, and whether the command stopped there.
 std::pair<std::string, bool> opening(const TurnAccount& account) {
   using Opening = TurnAccount::Opening;
@@ -84,7 +95,8 @@ std::string spokenTurn(const TurnAccount& account) {
     sentence += part;
   };
   if (account.computerMove != 0) {
-    add(filledIn(kSpokenComputerMoveFormat, {squareName(account.computerMove)}));
+    add(filledIn(kSpokenComputerMoveFormat,
+                 {squareName(account.computerMove), squareList(account.computerFlips)}));
   } else if (account.computerPassed) {
     add(translated(kSpokenComputerPass));
   }
@@ -95,6 +107,22 @@ std::string spokenTurn(const TurnAccount& account) {
     add(translated(kSpokenHumanMustPass));
   }
   return sentence;
+}
+
+std::string noticeOfTurn(const TurnAccount& account) {
+  using Opening = TurnAccount::Opening;
+  if (!account.message.empty()) return {};
+  if (account.opening == Opening::SquareRefused || account.opening == Opening::PassRefused) {
+    return opening(account).first;
+  }
+  std::string notice;
+  const auto add = [&notice](std::string_view part) {
+    if (!notice.empty()) notice += kSpokenPartSeparator;
+    notice += part;
+  };
+  if (account.computerPassed) add(translated(kSpokenComputerPass));
+  if (account.humanMustPass && account.result.empty()) add(translated(kSpokenHumanMustPass));
+  return notice;
 }
 
 }  // namespace morvo

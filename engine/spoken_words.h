@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board_snapshot.h"
 
@@ -32,9 +33,10 @@ struct TurnAccount {
   // The square tapped or taken back ("d3"), the level's name or the moves
   // loaded ("23").
   std::string subject;
-  bool computerToMove = false;  // for GameLoaded: whose turn the loaded game was
-  std::string message;          // the text of a message box shown instead
-  int computerMove = 0;         // the square the computer played; 0 for none
+  bool computerToMove = false;     // for GameLoaded: whose turn the loaded game was
+  std::string message;             // the text of a message box shown instead
+  int computerMove = 0;            // the square the computer played; 0 for none
+  std::vector<int> computerFlips;  // the squares of the discs it turned
   bool computerPassed = false;
   std::string computerScore;  // the score labels' texts, once written
   std::string humanScore;
@@ -43,7 +45,12 @@ struct TurnAccount {
 };
 
 // The sentence a screen reader speaks once the command has run: "You played
-// d3. Morvo played c5. Morvo: 3, You: 3."; a message box's own text.
+// d3. Morvo played c5, turning d5. Morvo: 3, You: 3."; a message box's own text.
 std::string spokenTurn(const TurnAccount& account);
+
+// What of that sentence a player must not miss, to be shown as well: a
+// refused tap or Pass, Morvo's pass, and that the player has to pass; empty
+// when the command did none of these.
+std::string noticeOfTurn(const TurnAccount& account);
 
 }  // namespace morvo

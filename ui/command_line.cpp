@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kScaleOption = "--scale";
 constexpr std::string_view kThreadsOption = "--threads";
+constexpr std::string_view kMotionOption = "--motion";
+constexpr std::string_view kContrastOption = "--contrast";
 
 // Qt's own options, which every Qt program takes and QApplication reads;
 // they may be written with one dash or two.
@@ -57,6 +59,17 @@ std::string badValue(std::string_view option, std::string_view value, int larges
          ": expected a whole number from 1 to " + std::to_string(largest);
 }
 
+// Whether `value` of a two-way `option` is `yes` (rather than `no`);
+// nullopt, with `error` set, when it is neither.
+std::optional<bool> choiceValue(std::string_view option, std::string_view value,
+                                std::string_view yes, std::string_view no, std::string& error) {
+  if (value == yes) return true;
+  if (value == no) return false;
+  error = "bad value '" + std::string(value) + "' for " + std::string(option) + ": expected " +
+          std::string(yes) + " or " + std::string(no);
+  return std::nullopt;
+}
+
 // The value of `option` at args[i], given as "OPTION VALUE" or "OPTION=VALUE",
 // advancing i past a separate value; nullopt when `arg` is another argument.
 // An option without its value sets `error`.
@@ -98,6 +111,13 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         result.threads = *count;
       else
         result.error = badValue(kThreadsOption, *threads, maxSearchThreads());
+    } else if (const auto motion = optionValue(kMotionOption, args, i, result.error); motion) {
+      result.motion =
+          choiceValue(kMotionOption, *motion, "on", "off", result.error).value_or(result.motion);
+    } else if (const auto contrast = optionValue(kContrastOption, args, i, result.error);
+               contrast) {
+      result.highContrast = choiceValue(kContrastOption, *contrast, "high", "normal", result.error)
+                                .value_or(result.highContrast);
     } else if (!result.error.empty()) {
       break;
     } else if (const std::size_t length = qtOptionLength(arg); length > 0) {
@@ -115,7 +135,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
 }
 
 std::string usageText() {
-  return "usage: morvo [--scale N] [--threads N] [QT OPTIONS]\n"
+  return "usage: morvo [--scale N] [--threads N] [--motion on|off] [--contrast normal|high]\n"
+         "             [QT OPTIONS]\n"
          "\n"
          "Othello against the computer: you play the dark discs. Tap a square with a\n"
          "dot to play there; the Game menu starts a new game or lets the computer\n"
@@ -132,6 +153,13 @@ std::string usageText() {
          "               is one a core, at most " +
          std::to_string(maxSearchThreads()) +
          "; the moves are the same\n"
+         "  --motion on|off\n"
+         "               on (the default): after your move the board shows it for a\n"
+         "               moment, then the computer's reply with its new and turned\n"
+         "               discs marked; off: the board shows the reply at once\n"
+         "  --contrast normal|high\n"
+         "               high: discs and dots drawn to stand out, outlined, on grey\n"
+         "               cells; normal (the default): the usual pictures\n"
          "  --help       show this text\n"
          "  --version    show the version\n"
          "\n"

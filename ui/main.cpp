@@ -10,6 +10,7 @@
 
 #include "command_line.h"
 #include "engine/computer_search.h"
+#include "look_settings.h"
 #include "othello_app.h"
 #include "winlayer/resources.h"
 #include "winlayer/window_zoom.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   if (options.version) return printed(versionLine());
   morvo::setWindowZoom(options.zoom);
   if (options.threads) morvo::setSearchThreads(options.threads);
+  morvo::setLookSettings({.motion = options.motion, .highContrast = options.highContrast});
   morvo::nameApplication();
   return morvo::runApplication(argc, argv, options.platform);
 }

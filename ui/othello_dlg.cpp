@@ -8,19 +8,33 @@
 #include "about_dlg.h"
 #include "board_focus.h"
 #include "engine/spoken_words.h"
+#include "high_contrast_cells.h"
+#include "input_watch.h"
+#include "keyboard_focus_mark.h"
 #include "layout/menu_commands.h"
+#include "look_settings.h"
 #include "othello_layout.h"
 #include "res/resource.h"
 #include "winlayer/resources.h"
+#include "winlayer/zoomed_client.h"
 
 namespace morvo {
 
+namespace {
+
+// The picture of `cell` in the look chosen: its bitmap `id`, or drawn.
+QPixmap cellPicture(CellShown cell, int id) {
+  return lookSettings().highContrast ? highContrastCell(cell) : loadBitmap(id);
+}
+
+}  // namespace
+
 COthelloDlg::COthelloDlg()
     : CDialog(IDD_MAIN_DIALOG),
-      darkBitmap_(loadBitmap(IDB_DARK)),
-      lightBitmap_(loadBitmap(IDB_LIGHT)),
-      emptyBitmap_(loadBitmap(IDB_EMPTY)),
-      hintBitmap_(loadBitmap(IDB_HINT)) {
+      darkBitmap_(cellPicture(CellShown::Dark, IDB_DARK)),
+      lightBitmap_(cellPicture(CellShown::Light, IDB_LIGHT)),
+      emptyBitmap_(cellPicture(CellShown::Empty, IDB_EMPTY)),
+      hintBitmap_(cellPicture(CellShown::Hint, IDB_HINT)) {
   appIcon_ = loadIcon(IDR_MAINFRAME);
 }
 
@@ -31,12 +45,15 @@ COthelloDlg::~COthelloDlg() = default;
 bool COthelloDlg::handleCommand(int id) {
   const std::optional<std::string> word = layout::commandWordOf(id);
   if (!word) return false;
+  bringToRest();
   if (*word == layout::kAboutWord) {
     onAbout();
   } else {
     runCommandWord(game_, *word);
     checkLevelInForce();
     enableCommandsThatAct();
+    motion_->commandEnded();
+    if (!motion_->running()) showPendingNotice();
   }
   return true;
 }
@@ -62,6 +79,13 @@ bool COthelloDlg::initDialog() {
   std::transform(cells_.begin(), cells_.end(), cells.begin(),
                  [](const CStatic& cell) { return cell.widget(); });
   boardFocus_ = new BoardFocus(cells, client());
+  motion_ = new BoardMotion([this](const WindowPicture& picture, const CellMarks& marks,
+                                   double strength) { paintPicture(picture, marks, strength); },
+                            client());
+  motion_->setEnabled(lookSettings().motion);
+  QObject::connect(motion_, &BoardMotion::rested, client(), [this] { showPendingNotice(); });
+  new InputWatch([this] { bringToRest(); }, client());
+  new KeyboardFocusMark(passButton_.widget());
   game_.start();
   insertMenuBar(IDR_MAINMENU);
   checkLevelInForce();
@@ -105,8 +129,8 @@ void COthelloDlg::placeControls() {
 
 // Painted at once, like the board (see showBoard).
 void COthelloDlg::setLabelText(Label label, const std::string& text) {
-  labelControl(label).setWindowText(QString::fromStdString(text));
-  updateWindow();
+  picture_.label(label) = QString::fromStdString(text);
+  motion_->show(picture_);
 }
 
 CStatic& COthelloDlg::labelControl(Label label) {
@@ -121,13 +145,27 @@ CStatic& COthelloDlg::labelControl(Label label) {
 
 // The engine shows the human's move and its scores and then searches for
 // the computer's reply within the same tap, so labels and board are painted
-// right away.
+// right away, but for the reply that the motion keeps for its beat. The
+// cells' names tell the screen reader the board as it is, at once.
 void COthelloDlg::showBoard(const BoardSnapshot& board) {
   for (int row = 1; row <= 8; ++row) {
     for (int col = 1; col <= 8; ++col) {
-      CStatic& cell = cells_[cellIndex(row, col)];
-      cell.setBitmap(cellImage(board.at(row, col)));
-      cell.setAccessibleName(QString::fromStdString(spokenCellName(board, row, col)));
+      cells_[cellIndex(row, col)].setAccessibleName(
+          QString::fromStdString(spokenCellName(board, row, col)));
+    }
+  }
+  picture_.board = board;
+  motion_->show(picture_);
+}
+
+void COthelloDlg::paintPicture(const WindowPicture& picture, const CellMarks& marks,
+                               double strength) {
+  for (int i = 0; i < static_cast<int>(picture.labels.size()); ++i) {
+    if (picture.labels[i]) labelControl(static_cast<Label>(i)).setWindowText(*picture.labels[i]);
+  }
+  if (picture.board) {
+    for (int i = 0; i < kBoardSquares; ++i) {
+      cells_[i].setBitmap(markedPicture(cellImage(picture.board->cells[i]), marks[i], strength));
     }
   }
   updateWindow();
@@ -144,6 +182,27 @@ void COthelloDlg::announce(const std::string& sentence) {
   if (!focus || !client()->isAncestorOf(focus))
     focus = boardFocus_ ? boardFocus_->tabStop() : nullptr;
   announcer_.announce(focus, QString::fromStdString(sentence));
+  notification_.announce(client(), QString::fromStdString(sentence));
+}
+
+// Shown once the board is at rest, so that it hides no mark of the reply.
+void COthelloDlg::showNotice(const std::string& notice) {
+  pendingNotice_ = QString::fromStdString(notice);
+}
+
+void COthelloDlg::showPendingNotice() {
+  if (pendingNotice_.isEmpty()) return;
+  if (notice_) notice_->dismiss();
+  const QRect board = layout::cell(1, 1).united(layout::cell(8, 8));
+  notice_ = new BoardNotice(qobject_cast<ZoomedClient*>(client()), board, pendingNotice_);
+  pendingNotice_.clear();
+}
+
+void COthelloDlg::bringToRest() {
+  pendingNotice_.clear();
+  motion_->finish();
+  if (notice_) notice_->dismiss();
+  notice_.clear();
 }
 
 void COthelloDlg::onAbout() {

@@ -6,9 +6,12 @@
 #include <array>
 #include <string>
 
+#include "board_motion.h"
+#include "board_notice.h"
 #include "engine/game.h"
 #include "engine/game_view.h"
 #include "focus_announcer.h"
+#include "spoken_notification.h"
 #include "winlayer/controls.h"
 #include "winlayer/dialog.h"
 
@@ -29,6 +32,7 @@ class COthelloDlg : public CDialog, public GameView {
   void showBoard(const BoardSnapshot& board) override;
   void showMessage(const std::string& text) override;
   void announce(const std::string& sentence) override;
+  void showNotice(const std::string& notice) override;
 
   const OthelloGame& game() const { return game_; }
 
@@ -46,6 +50,10 @@ class COthelloDlg : public CDialog, public GameView {
   void placeControls();
   CStatic& labelControl(Label label);
   const QPixmap& cellImage(CellShown cell) const;
+  // Ends the motion and the notice, as any input does.
+  void bringToRest();
+  void showPendingNotice();
+  void paintPicture(const WindowPicture& picture, const CellMarks& marks, double strength);
 
   OthelloGame game_{*this};
   CButton passButton_;
@@ -55,7 +63,12 @@ class COthelloDlg : public CDialog, public GameView {
   CStatic computerScoreLabel_;
   std::array<CStatic, 64> cells_;
   QPointer<BoardFocus> boardFocus_;
+  QPointer<BoardMotion> motion_;
+  WindowPicture picture_;
+  QPointer<BoardNotice> notice_;
+  QString pendingNotice_;
   FocusAnnouncer announcer_;
+  SpokenNotification notification_;
   QIcon appIcon_;
   QPixmap darkBitmap_;
   QPixmap lightBitmap_;

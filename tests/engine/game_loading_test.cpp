@@ -165,8 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SentenceCase{"HumanToMove", "f5d6c3d3c4f4",
                      "Game loaded: 6 moves, you to move. Morvo: 5, You: 5."},
-        SentenceCase{"ComputerToMove", "f5",
-                     "Game loaded: 1 moves, Morvo to move. Morvo played d6. Morvo: 3, You: 3."},
+        SentenceCase{
+            "ComputerToMove", "f5",
+            "Game loaded: 1 moves, Morvo to move. Morvo played d6, turning d5. Morvo: 3, You: 3."},
         SentenceCase{"Over", "------------------XXXX----XXXX----XXXX----XX--------------------",
                      "Game loaded: 10 moves, game over. Morvo: 0, You: 14. You win."}),
     [](const auto& param) { return param.param.name; });

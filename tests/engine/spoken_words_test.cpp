@@ -79,13 +79,19 @@ TEST(SpokenTurn, EachAccountInItsWords) {
   };
   TurnAccount replied = account(Opening::HumanMove, "d3");
   replied.computerMove = test::square("c5");
-  cases.push_back({replied, "You played d3. Morvo played c5. Morvo: 3, You: 3."});
+  replied.computerFlips = {test::square("d5")};
+  cases.push_back({replied, "You played d3. Morvo played c5, turning d5. Morvo: 3, You: 3."});
+  TurnAccount turnedMany = replied;
+  turnedMany.computerFlips = {test::square("e3"), test::square("c4"), test::square("d5")};
+  cases.push_back(
+      {turnedMany, "You played d3. Morvo played c5, turning e3, c4, d5. Morvo: 3, You: 3."});
   TurnAccount opened = account(Opening::ComputerOpens);
   opened.computerMove = test::square("e6");
+  opened.computerFlips = {test::square("e5")};
   opened.humanMustPass = true;
-  cases.push_back(
-      {opened,
-       "Morvo plays first. Morvo played e6. Morvo: 3, You: 3. You have no move: press Pass."});
+  cases.push_back({opened,
+                   "Morvo plays first. Morvo played e6, turning e5. Morvo: 3, You: 3. You have "
+                   "no move: press Pass."});
   TurnAccount passedBack = account(Opening::HumanPass);
   passedBack.computerPassed = true;
   cases.push_back({passedBack, "You passed. Morvo passed. Morvo: 3, You: 3."});
@@ -97,6 +103,44 @@ TEST(SpokenTurn, EachAccountInItsWords) {
   refused.message = "Click on New Game first...";
   cases.push_back({refused, "Click on New Game first..."});
   for (const Case& c : cases) EXPECT_EQ(spokenTurn(c.account), c.sentence);
+}
+
+// The notice is the part of the sentence a player must not miss.
+TEST(NoticeOfTurn, IsTheRefusalOrThePass) {
+  using Opening = TurnAccount::Opening;
+  const auto account = [](Opening opening, std::string subject = {}) {
+    TurnAccount a;
+    a.opening = opening;
+    a.subject = std::move(subject);
+    a.computerScore = "Morvo: 3";
+    a.humanScore = "You: 3";
+    return a;
+  };
+  struct Case {
+    TurnAccount account;
+    const char* notice;
+  };
+  std::vector<Case> cases = {
+      {account(Opening::HumanMove, "d3"), ""},
+      {account(Opening::NewGame), ""},
+      {account(Opening::Level, "Expert"), ""},
+      {account(Opening::SquareRefused, "c3"), "c3: you cannot play there."},
+      {account(Opening::PassRefused), "You cannot pass now: you have a move."},
+  };
+  TurnAccount passed = account(Opening::HumanMove, "d3");
+  passed.computerPassed = true;
+  cases.push_back({passed, "Morvo passed."});
+  TurnAccount mustPass = account(Opening::HumanMove, "d3");
+  mustPass.computerMove = test::square("c5");
+  mustPass.humanMustPass = true;
+  cases.push_back({mustPass, "You have no move: press Pass."});
+  TurnAccount ended = mustPass;
+  ended.result = "You win";
+  cases.push_back({ended, ""});
+  TurnAccount refusedSwap = account(Opening::ComputerOpens);
+  refusedSwap.message = "Click on New Game first...";
+  cases.push_back({refusedSwap, ""});
+  for (const Case& c : cases) EXPECT_EQ(noticeOfTurn(c.account), c.notice) << spokenTurn(c.account);
 }
 
 class SpokenCommands : public testing::Test {
@@ -114,14 +158,22 @@ class SpokenCommands : public testing::Test {
     const int square = test::square(name);
     game.onCellClicked(squareRow(square), squareCol(square));
   }
-  // The square where a light disc stands that was empty before.
-  static std::string newLightDisc(const std::string& before, const std::string& after) {
+  // The squares where a light disc stands that held `was` before, in
+  // reading order, joined as spoken.
+  static std::string newLightDiscs(const std::string& before, const std::string& after, char was) {
+    std::string squares;
     for (int i = 0; i < 64; ++i) {
-      if (after[i] == kLightChar && before[i] == kEmptyChar) {
-        return squareName(squareIndex(i / 8 + 1, i % 8 + 1));
+      if (after[i] == kLightChar && before[i] == was) {
+        if (!squares.empty()) squares += ", ";
+        squares += squareName(squareIndex(i / 8 + 1, i % 8 + 1));
       }
     }
-    return "none";
+    return squares.empty() ? "none" : squares;
+  }
+  // How Morvo's reply is spoken, from the boards before and after it.
+  static std::string spokenReply(const std::string& before, const std::string& after) {
+    return "Morvo played " + newLightDiscs(before, after, kEmptyChar) + ", turning " +
+           newLightDiscs(before, after, kDarkChar) + ".";
   }
 
   test::RecordingView view;
@@ -138,15 +190,17 @@ TEST_F(SpokenCommands, EachCommandSaysWhatItDid) {
 
   const std::string before = boardText(game.record());
   const std::string sentence = said([&] { tap("d3"); });
-  EXPECT_EQ(sentence, "You played d3. Morvo played " +
-                          newLightDisc(before, boardText(game.record())) + ". Morvo: 3, You: 3.");
+  EXPECT_EQ(sentence, "You played d3. " + spokenReply(before, boardText(game.record())) +
+                          " Morvo: 3, You: 3.");
 
   EXPECT_EQ(said([&] { game.onSwapSides(); }), "Click on New Game first...");
   EXPECT_EQ(said([&] { game.onNewGame(); }), "New game. Morvo: 2, You: 2.");
-  const std::string start = boardText(game.record());
+  // Swap sides turns the starting four over before Morvo opens.
+  std::string swapped = boardText(game.record());
+  for (char& c : swapped) c = c == kDarkChar ? kLightChar : c == kLightChar ? kDarkChar : c;
   const std::string opening = said([&] { game.onSwapSides(); });
-  EXPECT_EQ(opening, "Morvo plays first. Morvo played " +
-                         newLightDisc(start, boardText(game.record())) + ". Morvo: 4, You: 1.");
+  EXPECT_EQ(opening, "Morvo plays first. " + spokenReply(swapped, boardText(game.record())) +
+                         " Morvo: 4, You: 1.");
 }
 
 // Whole games: the sentence after each command tells the player to pass
@@ -160,6 +214,7 @@ TEST_F(SpokenCommands, WholeGamesTellPassesAndTheResult) {
     for (;;) {
       const std::size_t announced = view.announcements.size();
       const int movesBefore = game.record().moveNumber;
+      const std::size_t noticesBefore = view.notices.size();
       if (!human.playOne(game, view)) break;
       ASSERT_EQ(view.announcements.size(), announced + 1) << "seed " << seed;
       const std::string& sentence = view.announcements.back();
@@ -179,6 +234,12 @@ TEST_F(SpokenCommands, WholeGamesTellPassesAndTheResult) {
       EXPECT_EQ(sentence.find(" Morvo played ") != std::string::npos, computerMoved) << sentence;
       if (over) {
         EXPECT_TRUE(sentence.ends_with(" " + result + ".")) << sentence;
+      }
+      const bool noticed = view.notices.size() == noticesBefore + 1;
+      EXPECT_EQ(noticed, (mustPass && !over) || sentence.find("Morvo passed.") != std::string::npos)
+          << sentence;
+      if (noticed) {
+        EXPECT_NE(sentence.find(view.notices.back()), std::string::npos) << sentence;
       }
     }
   }

@@ -62,19 +62,19 @@ TEST(TextCatalogue, SentencesAreJoinedAsTheirLanguageJoinsThem) {
     const char* humanMove;
     const char* computerMove;
     const char* scores;
-    const char* spoken;  // d3, and Morvo's reply c5
+    const char* spoken;  // d3, and Morvo's reply c5 turning d5
   };
   const Case cases[] = {
-      {"%s に打ちました。", "Morvo は %s に打ちました。", "%s、%s。",
-       "d3 に打ちました。Morvo は c5 に打ちました。Morvo: 3、You: 3。"},
-      {"你下在 %s！", "Morvo 下在 %s？", "%s，%s。",
-       "你下在 d3！Morvo 下在 c5？Morvo: 3，You: 3。"},
-      {"%s에 두었습니다.", "Morvo가 %s에 두었습니다.", "%s, %s.",
-       "d3에 두었습니다. Morvo가 c5에 두었습니다. Morvo: 3, You: 3."},
+      {"%s に打ちました。", "Morvo は %s に打ち、%s を裏返しました。", "%s、%s。",
+       "d3 に打ちました。Morvo は c5 に打ち、d5 を裏返しました。Morvo: 3、You: 3。"},
+      {"你下在 %s！", "Morvo 下在 %s，翻转了 %s？", "%s，%s。",
+       "你下在 d3！Morvo 下在 c5，翻转了 d5？Morvo: 3，You: 3。"},
+      {"%s에 두었습니다.", "Morvo가 %s에 두고 %s을(를) 뒤집었습니다.", "%s, %s.",
+       "d3에 두었습니다. Morvo가 c5에 두고 d5을(를) 뒤집었습니다. Morvo: 3, You: 3."},
   };
   for (const Case& c : cases) {
     installTextCatalogue({{"You played %s.", c.humanMove},
-                          {"Morvo played %s.", c.computerMove},
+                          {"Morvo played %s, turning %s.", c.computerMove},
                           {"%s, %s.", c.scores}});
     test::RecordingView view;
     OthelloGame game(view);

@@ -15,6 +15,7 @@ class RecordingView : public GameView {
   void showBoard(const BoardSnapshot& board) override;
   void showMessage(const std::string& text) override { messages.push_back(text); }
   void announce(const std::string& sentence) override { announcements.push_back(sentence); }
+  void showNotice(const std::string& notice) override { notices.push_back(notice); }
 
   std::map<Label, std::string> labels;
   std::string cells;  // as the session prints them: X, O, '+' hint, '-' empty
@@ -23,6 +24,7 @@ class RecordingView : public GameView {
   std::vector<std::string> humanMovesShown;
   std::vector<std::string> messages;
   std::vector<std::string> announcements;
+  std::vector<std::string> notices;
 };
 
 }  // namespace morvo::test

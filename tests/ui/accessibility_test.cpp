@@ -106,13 +106,33 @@ TEST(Accessibility, TheFocusedCellTellsWhatTheMoveDid) {
   QTest::keyClick(d3, Qt::Key_Return);
   const std::string after = boardText(shown.record());
   std::string reply;
+  std::string turned;
   for (int i = 0; i < 64; ++i) {
-    if (after[i] == kLightChar && before[i] == kEmptyChar) {
-      reply = squareName(squareIndex(i / 8 + 1, i % 8 + 1));
-    }
+    if (after[i] != kLightChar) continue;
+    const std::string name = squareName(squareIndex(i / 8 + 1, i % 8 + 1));
+    if (before[i] == kEmptyChar) reply = name;
+    if (before[i] == kDarkChar) turned += (turned.empty() ? "" : ", ") + name;
   }
   EXPECT_EQ(descriptionOf(d3).toStdString(),
-            "You played d3. Morvo played " + reply + ". Morvo: 3, You: 3.");
+            "You played d3. Morvo played " + reply + ", turning " + turned + ". Morvo: 3, You: 3.");
+}
+
+// Each command's sentence is also shown as a notification, which Orca
+// speaks as it appears; the one before goes, and none is there at start-up.
+TEST(Accessibility, EachSentenceIsANotificationOfItsOwn) {
+  ShownDialog shown;
+  const auto notifications = [&shown] {
+    return shown.client()->findChildren<QWidget*>(QStringLiteral("spokenNotification"));
+  };
+  EXPECT_TRUE(notifications().isEmpty());
+  shown.tap(3, 3);
+  shown.tap(3, 4);
+  ASSERT_EQ(notifications().size(), 1);
+  QWidget* notification = notifications().front();
+  EXPECT_TRUE(notification->isVisible());
+  EXPECT_EQ(accessible(notification)->role(), QAccessible::Notification);
+  EXPECT_EQ(nameOf(notification), "You played d3. Morvo played c5, turning d5. Morvo: 3, You: 3.");
+  EXPECT_TRUE(notification->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 // A menu command tells the control in focus, and the sentence moves off the
@@ -130,6 +150,21 @@ TEST(Accessibility, TheSentenceGoesToTheControlInFocus) {
   PictureControl* a1 = shown.cell(1, 1);
   EXPECT_TRUE(a1->hasFocus()) << "the focus is back from the menu";
   EXPECT_EQ(descriptionOf(a1), "Level Expert.");
+  EXPECT_EQ(descriptionOf(pass), "");
+}
+
+// The sentence goes with the focus, so that coming back to the control later
+// does not read an old sentence.
+TEST(Accessibility, TheSentenceGoesWhenTheFocusLeaves) {
+  ShownDialog shown;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(shown.dialog().window()));
+  QPushButton* pass = shown.button(IDC_PASS);
+  QTest::keyClick(pass, Qt::Key_Space);
+  ASSERT_EQ(descriptionOf(pass), "You cannot pass now: you have a move.");
+  QTest::keyClick(pass, Qt::Key_Tab);
+  EXPECT_EQ(descriptionOf(pass), "");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  ASSERT_TRUE(pass->hasFocus());
   EXPECT_EQ(descriptionOf(pass), "");
 }
 

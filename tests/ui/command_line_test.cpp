@@ -21,6 +21,8 @@ struct CommandLineCase {
   std::string errorMentions;  // empty when the line is good
   int threads = 0;
   std::string platform = "";
+  bool motion = true;
+  bool highContrast = false;
 };
 
 class CommandLines : public testing::TestWithParam<CommandLineCase> {};
@@ -35,6 +37,8 @@ TEST_P(CommandLines, AreReadOrRefusedNamingTheArgument) {
     EXPECT_EQ(line.zoom, c.zoom);
     EXPECT_EQ(line.threads, c.threads);
     EXPECT_EQ(line.platform, c.platform);
+    EXPECT_EQ(line.motion, c.motion);
+    EXPECT_EQ(line.highContrast, c.highContrast);
   } else {
     EXPECT_NE(line.error.find(c.errorMentions), std::string::npos) << line.error;
   }
@@ -69,14 +73,25 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{"--threads", "0"}, false, false, 0, "'0' for --threads"},
         CommandLineCase{{"--threads=9"}, false, false, 0, "'9' for --threads"},
         CommandLineCase{{"--threads", "two"}, false, false, 0, "'two'"},
-        CommandLineCase{{"--threads"}, false, false, 0, "--threads needs a value"}),
+        CommandLineCase{{"--threads"}, false, false, 0, "--threads needs a value"},
+        CommandLineCase{{"--motion", "off"}, false, false, 0, "", 0, "", false},
+        CommandLineCase{{"--motion=off", "--motion", "on"}, false, false, 0, "", 0, "", true},
+        CommandLineCase{{"--motion", "slow"}, false, false, 0, "'slow' for --motion"},
+        CommandLineCase{{"--motion=OFF"}, false, false, 0, "'OFF' for --motion"},
+        CommandLineCase{{"--motion"}, false, false, 0, "--motion needs a value"},
+        CommandLineCase{{"--contrast", "high"}, false, false, 0, "", 0, "", true, true},
+        CommandLineCase{
+            {"--contrast=high", "--contrast=normal"}, false, false, 0, "", 0, "", true, false},
+        CommandLineCase{{"--contrast", "on"}, false, false, 0, "'on' for --contrast"},
+        CommandLineCase{{"--contrast"}, false, false, 0, "--contrast needs a value"}),
     [](const testing::TestParamInfo<CommandLineCase>& param) {
       return std::to_string(param.index);
     });
 
 TEST(CommandLines, TheUsageNamesEveryOption) {
   const std::string usage = usageText();
-  for (const char* option : {"--scale N", "--threads N", "--help", "--version"}) {
+  for (const char* option : {"--scale N", "--threads N", "--motion on|off",
+                             "--contrast normal|high", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -135,7 +135,10 @@ def main(game, cli):
         reply = next(square_at(i) for i, c in enumerate(after)
                      if c == 'O' and before[i] in '-+')
         _, computer_score, human_score = after_d3.split('|')[:3]
-        sentence = f'You played d3. Morvo played {reply}. {computer_score}, {human_score}.'
+        turned = ', '.join(square_at(i) for i, c in enumerate(after)
+                           if c == 'O' and before[i] == 'X')
+        sentence = (f'You played d3. Morvo played {reply}, turning {turned}. '
+                    f'{computer_score}, {human_score}.')
         d3 = cells[2 * 8 + 3]
         wait_for('the account of the move', lambda: d3.description == sentence)
         wait_for('the description change on the bus',

@@ -79,10 +79,14 @@ test('a game opened from the menu and played to its second move with arrow keys 
       assert.equal(await shownState(page), expected.state);
       const after = expected.state.split('|')[0];
       const reply = squareAt([...after].findIndex((c, i) => c === 'O' && '-+'.includes(before[i])));
+      const turned = [...after]
+        .map((c, i) => (c === 'O' && before[i] === 'X' ? squareAt(i) : null))
+        .filter((square) => square !== null)
+        .join(', ');
       const [, computerScore, humanScore] = expected.state.split('|');
       assert.equal(
         (await accessibilityTree(page)).text('status'),
-        `You played ${target}. Morvo played ${reply}. ${computerScore}, ${humanScore}.`,
+        `You played ${target}. Morvo played ${reply}, turning ${turned}. ${computerScore}, ${humanScore}.`,
       );
     }
     // The Pass button is the next stop after the board.

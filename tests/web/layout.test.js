@@ -77,7 +77,7 @@ async function checkEverythingInside(page, viewport) {
 // The status line: under the labels, inside the viewport, in letters of at
 // least 12 CSS pixels, with room for its longest sentence.
 const LONG_STATUS =
-  'You passed. Morvo played c5. Morvo: 33, You: 31. You have no move: press Pass.';
+  'You passed. Morvo played c5, turning d5. Morvo: 33, You: 31. You have no move: press Pass.';
 async function checkStatusLine(page, viewport) {
   const status = page.locator('#status');
   const box = await status.boundingBox();

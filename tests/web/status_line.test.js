@@ -40,7 +40,10 @@ test('after a move, an illegal tap, a pass and the end, the status line says wha
     await tap(page, 'c3');
     assert.equal(await statusText(page), 'c3: you cannot play there.');
     await tap(page, 'd3');
-    assert.equal(await statusText(page), 'You played d3. Morvo played c5. Morvo: 3, You: 3.');
+    assert.equal(
+      await statusText(page),
+      'You played d3. Morvo played c5, turning d5. Morvo: 3, You: 3.',
+    );
     await session.send('d3');
 
     // A seeded game at Amateur that has the human pass on its way.
