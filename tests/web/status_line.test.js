@@ -82,7 +82,11 @@ test('after a move, an illegal tap, a pass and the end, the status line says wha
 
 // What the last command said, as a reload brings it back.
 const RELOADED = [
-  { name: 'a move', play: (page) => tap(page, 'd3'), said: /^You played d3\. Morvo played c5\./ },
+  {
+    name: 'a move',
+    play: (page) => tap(page, 'd3'),
+    said: /^You played d3\. Morvo played c5, turning d5\./,
+  },
   { name: 'a level', play: (page) => chooseMenuCommand(page, 'master'), said: /^Level Master\.$/ },
   {
     name: 'a move, then New Game',
