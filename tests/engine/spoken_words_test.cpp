@@ -50,16 +50,18 @@ TEST(SpokenCellName, FollowsTheHintFlagsShown) {
   EXPECT_EQ(spokenCellName(snapshotOf(rec), 3, 4), "d3, empty");
 }
 
+// An account of `opening` with both scores at 3.
+TurnAccount account(TurnAccount::Opening opening, std::string subject = {}) {
+  TurnAccount a;
+  a.opening = opening;
+  a.subject = std::move(subject);
+  a.computerScore = "Morvo: 3";
+  a.humanScore = "You: 3";
+  return a;
+}
+
 TEST(SpokenTurn, EachAccountInItsWords) {
   using Opening = TurnAccount::Opening;
-  const auto account = [](Opening opening, std::string subject = {}) {
-    TurnAccount a;
-    a.opening = opening;
-    a.subject = std::move(subject);
-    a.computerScore = "Morvo: 3";
-    a.humanScore = "You: 3";
-    return a;
-  };
   struct Case {
     TurnAccount account;
     const char* sentence;
@@ -108,14 +110,6 @@ TEST(SpokenTurn, EachAccountInItsWords) {
 // The notice is the part of the sentence a player must not miss.
 TEST(NoticeOfTurn, IsTheRefusalOrThePass) {
   using Opening = TurnAccount::Opening;
-  const auto account = [](Opening opening, std::string subject = {}) {
-    TurnAccount a;
-    a.opening = opening;
-    a.subject = std::move(subject);
-    a.computerScore = "Morvo: 3";
-    a.humanScore = "You: 3";
-    return a;
-  };
   struct Case {
     TurnAccount account;
     const char* notice;
