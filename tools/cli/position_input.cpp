@@ -8,17 +8,21 @@
 
 namespace morvo::cli {
 
+bool readMoverFirstPosition(std::string_view line, GameRecord& rec) {
+  const std::optional<PositionLine> position = readPositionLine(line, rec);
+  if (position && position->darkToMove) exchangeColours(rec);
+  return position.has_value();
+}
+
 int readPositions(std::istream& in, std::ostream& err, const PositionAnswer& answer) {
   CommandInput input(in);
   std::string line;
   while (input.next(line)) {
     GameRecord rec{};
-    const std::optional<PositionLine> position = readPositionLine(line, rec);
-    if (!position) {
+    if (!readMoverFirstPosition(line, rec)) {
       reportBadLine(err, input.lineNumber(), kNotAPositionLine, line);
       return kBadInput;
     }
-    if (position->darkToMove) exchangeColours(rec);
     // Checked before any set-up: the candidate list has room for 60 empty squares only.
     countDiscs(rec);
     if (rec.moveNumber < 0) {

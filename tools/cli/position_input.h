@@ -14,6 +14,10 @@ inline constexpr std::string_view kNotAPositionLine =
     "not a board of 64 characters X, O and -, then optionally the side to move (X or O) and a "
     "';' or '#' comment";
 
+// Reads the position line `line` into `rec` with the side to move as
+// CELL_COMPUTER; false when it is none.
+bool readMoverFirstPosition(std::string_view line, GameRecord& rec);
+
 // The reader of best's input, without the search: every line that is neither
 // blank nor a comment must be a position line (see readPositionLine) of a
 // board with at least four discs. Calls `answer` with each position read into

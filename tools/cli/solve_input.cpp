@@ -1,10 +1,8 @@
 #include "solve_input.h"
 
-#include <optional>
 #include <string>
 
 #include "command_input.h"
-#include "engine/position_line.h"
 #include "position_input.h"
 
 namespace morvo::cli {
@@ -32,13 +30,11 @@ int readSolvePositions(std::istream& in, std::ostream& err, const SolveAnswer& a
   std::string line;
   while (input.next(line)) {
     GameRecord rec{};
-    const std::optional<PositionLine> position = readPositionLine(line, rec);
-    if (!position) {
+    if (!readMoverFirstPosition(line, rec)) {
       reportBadLine(err, input.lineNumber(), kNotAPositionLine, line);
       status = kBadInput;
       continue;
     }
-    if (position->darkToMove) exchangeColours(rec);
     if (!answer(solverBoardOf(rec), input.lineNumber())) return status;
   }
   const int finished = input.finish(err);
