@@ -1,33 +1,23 @@
 #include "solver_table.h"
 
 #include <bit>
-#include <cstdlib>
-#include <new>
 
 namespace morvo {
 
-namespace {
-
 // A slot count that is a power of two and fits in `megabytes`, at least one pair.
-std::size_t slotsIn(std::size_t megabytes, std::size_t entrySize) {
-  const std::size_t wanted = megabytes * 1024 * 1024 / entrySize;
+std::size_t SolverTable::slotsIn(std::size_t megabytes) {
+  const std::size_t wanted = megabytes * 1024 * 1024 / sizeof(Entry);
   return wanted < 2 ? 2 : std::bit_floor(wanted);
 }
 
-}  // namespace
-
-// calloc leaves the zeroing of fresh pages to the system, as they are
-// first touched: a large table costs nothing until a solve fills it.
-// A zeroed entry holds no discs at all, which no position searched has.
+// The table's memory is zeroed by the system as it is first touched: a large
+// table costs nothing until a solve fills it. A zeroed entry holds no discs
+// at all, which no position searched has.
 SolverTable::SolverTable(std::size_t megabytes)
-    : entries_(nullptr), locks_(new std::atomic_flag[kStripes]) {
-  const std::size_t slots = slotsIn(megabytes, sizeof(Entry));
-  entries_ = static_cast<Entry*>(std::calloc(slots, sizeof(Entry)));
-  if (entries_ == nullptr) throw std::bad_alloc();
-  mask_ = slots - 1;
-}
-
-SolverTable::~SolverTable() { std::free(entries_); }
+    : mask_(slotsIn(megabytes) - 1),
+      memory_((mask_ + 1) * sizeof(Entry)),
+      entries_(static_cast<Entry*>(memory_.data())),
+      locks_(new std::atomic_flag[kStripes]) {}
 
 // Both sides' discs mixed so that every bit reaches the slot's bits.
 std::size_t SolverTable::slotOf(std::uint64_t mover, std::uint64_t opponent) const {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/fast/table_memory.h"
+
 namespace morvo {
 
 // What the table knows of a position: bounds on its exact value and the move
@@ -24,7 +26,6 @@ inline constexpr int kNoTableMove = 64;
 class SolverTable {
  public:
   explicit SolverTable(std::size_t megabytes);
-  ~SolverTable();
   SolverTable(const SolverTable&) = delete;
   SolverTable& operator=(const SolverTable&) = delete;
 
@@ -42,12 +43,14 @@ class SolverTable {
   };
   static constexpr std::size_t kStripes = 4096;
 
+  static std::size_t slotsIn(std::size_t megabytes);
   std::size_t slotOf(std::uint64_t mover, std::uint64_t opponent) const;
   void lock(std::size_t slot) const;
   void unlock(std::size_t slot) const;
 
-  Entry* entries_;
   std::size_t mask_;
+  TableMemory memory_;
+  Entry* entries_;
   std::unique_ptr<std::atomic_flag[]> locks_;
 };
 
