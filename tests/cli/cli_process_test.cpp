@@ -18,10 +18,9 @@ struct ProcessRun {
   std::string out;
 };
 
-ProcessRun runCli(const std::string& arguments, const std::string& input) {
-  const std::string command = std::string("printf '%b' '") + input + "' | " + MORVO_CLI_PATH + " " +
-                              arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
+// What a shell command line printed on standard output, and its status.
+ProcessRun runShell(const std::string& commandLine) {
+  FILE* pipe = popen(commandLine.c_str(), "r");
   ProcessRun run{-1, {}};
   if (pipe == nullptr) return run;
   std::array<char, 4096> buffer;
@@ -29,6 +28,13 @@ ProcessRun runCli(const std::string& arguments, const std::string& input) {
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// morvo-cli run with `arguments` on `input`, its streams as `redirections` says.
+ProcessRun runCli(const std::string& arguments, const std::string& input,
+                  const std::string& redirections = "2>/dev/null") {
+  return runShell(std::string("printf '%b' '") + input + "' | " + MORVO_CLI_PATH + " " + arguments +
+                  " " + redirections);
 }
 
 TEST(CliProcess, HelpAndVersionAnswerOnStandardOutput) {
@@ -82,18 +88,6 @@ TEST(CliProcess, AnswersBeforeABadLineStayAnswered) {
   EXPECT_EQ(run.out.size(), 6u) << run.out;
 }
 
-// What standard error said and the status of a shell command line.
-ProcessRun runShell(const std::string& commandLine) {
-  FILE* pipe = popen(commandLine.c_str(), "r");
-  ProcessRun run{-1, {}};
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buffer;
-  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.out += buffer.data();
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
 const std::string kStart = "---------------------------XO------OX---------------------------";
 
 TEST(CliProcess, AnOutputThatCannotBeWrittenExitsWithStatus1) {
@@ -114,8 +108,7 @@ TEST(CliProcess, AnOutputThatCannotBeWrittenExitsWithStatus1) {
       {"session", "", ">&-"},
   };
   for (const Case& c : cases) {
-    const ProcessRun run = runShell("printf '%b' '" + c.input + "' | " + MORVO_CLI_PATH + " " +
-                                    c.arguments + " 2>&1 " + c.output);
+    const ProcessRun run = runCli(c.arguments, c.input, std::string("2>&1 ") + c.output);
     EXPECT_EQ(run.status, 1) << c.arguments << ' ' << c.output;
     EXPECT_EQ(run.out.rfind("morvo-cli: cannot write standard output: ", 0), 0u)
         << c.arguments << ' ' << c.output << ": " << run.out;
