@@ -16,12 +16,18 @@ MenuCommand levelCommand(int id, Level level) { return {id, levelKeyword(level),
 
 }  // namespace
 
+bool isFrontEndWord(std::string_view word) {
+  return word == kAboutWord || word == kCopyGameWord || word == kPasteGameWord;
+}
+
 std::span<const MenuCommand> menuCommands() {
   static const MenuCommand commands[] = {
       {ID_GAME_NEWGAME, kNewGameWord, std::nullopt},
       {ID_GAME_SWAPSIDES, kSwapSidesWord, std::nullopt},
       {ID_GAME_TAKEBACK, kTakeBackWord, std::nullopt},
       {ID_GAME_REDO, kRedoWord, std::nullopt},
+      {ID_GAME_COPY, kCopyGameWord, std::nullopt},
+      {ID_GAME_PASTE, kPasteGameWord, std::nullopt},
       levelCommand(ID_LEVEL_AMATEUR, Level::Amateur),
       levelCommand(ID_LEVEL_EXPERT, Level::Expert),
       levelCommand(ID_LEVEL_MASTER, Level::Master),

@@ -9,11 +9,17 @@
 
 namespace morvo::layout {
 
-// The About command's word: the front end runs it, not the game.
+// The words of the commands that the front end runs, not the game: About,
+// and Copy Game and Paste Game, which reach the platform's clipboard.
 inline constexpr std::string_view kAboutWord = "about";
+inline constexpr std::string_view kCopyGameWord = "copy";
+inline constexpr std::string_view kPasteGameWord = "paste";
+
+// Whether `word` is one of those.
+bool isFrontEndWord(std::string_view word);
 
 // A command of the main menu with the word that runs it: a word the game
-// takes, or kAboutWord.
+// takes, or a front end's word.
 struct MenuCommand {
   int id;
   std::string_view word;

@@ -11,11 +11,14 @@
 namespace morvo::layout {
 namespace {
 
-// Every word but About's is one the game takes, and a level's item sets
-// that level.
+// Every word but the front end's own is one the game takes, and a level's
+// item sets that level.
 TEST(MenuCommands, EachRunsAsAWordTheGameTakes) {
   for (const MenuCommand& command : menuCommands()) {
-    if (command.word == kAboutWord) continue;
+    if (isFrontEndWord(command.word)) {
+      EXPECT_FALSE(isCommandWord(command.word)) << command.id << ": run by one side only";
+      continue;
+    }
     if (command.level) {
       EXPECT_EQ(levelFromKeyword(command.word), command.level) << command.id;
     } else {
@@ -29,8 +32,8 @@ TEST(MenuCommands, CoverTheMenuOnceEach) {
   std::set<int> ids;
   for (const MenuCommand& command : menuCommands()) ids.insert(command.id);
   EXPECT_EQ(ids, (std::set<int>{ID_GAME_NEWGAME, ID_GAME_SWAPSIDES, ID_GAME_TAKEBACK, ID_GAME_REDO,
-                                ID_LEVEL_AMATEUR, ID_LEVEL_EXPERT, ID_LEVEL_MASTER,
-                                ID_LEVEL_GRANDMASTER, ID_INFO_ABOUT}));
+                                ID_GAME_COPY, ID_GAME_PASTE, ID_LEVEL_AMATEUR, ID_LEVEL_EXPERT,
+                                ID_LEVEL_MASTER, ID_LEVEL_GRANDMASTER, ID_INFO_ABOUT}));
   EXPECT_EQ(menuCommands().size(), ids.size());
 }
 

@@ -20,14 +20,15 @@ class InspectedDialog : public COthelloDlg {
 };
 
 TEST(Dispatch, TheCellsThePassButtonAndTheMenuCommandsRunAWord) {
-  std::set<int> ids = {IDC_PASS,        ID_GAME_NEWGAME, ID_GAME_SWAPSIDES,    ID_LEVEL_AMATEUR,
-                       ID_LEVEL_EXPERT, ID_LEVEL_MASTER, ID_LEVEL_GRANDMASTER, ID_INFO_ABOUT};
+  std::set<int> ids = {
+      IDC_PASS,         ID_GAME_NEWGAME, ID_GAME_SWAPSIDES, ID_GAME_COPY,         ID_GAME_PASTE,
+      ID_LEVEL_AMATEUR, ID_LEVEL_EXPERT, ID_LEVEL_MASTER,   ID_LEVEL_GRANDMASTER, ID_INFO_ABOUT};
   for (int id = IDC_CELL_FIRST; id <= IDC_CELL_LAST; ++id) ids.insert(id);
   std::set<std::string> words;
   for (int id : ids) {
     const std::optional<std::string> word = layout::commandWordOf(id);
     ASSERT_TRUE(word.has_value()) << id;
-    EXPECT_TRUE(isCommandWord(*word) || *word == layout::kAboutWord) << id << " " << *word;
+    EXPECT_TRUE(isCommandWord(*word) || layout::isFrontEndWord(*word)) << id << " " << *word;
     words.insert(*word);
   }
   EXPECT_EQ(words.size(), ids.size()) << "no two commands run the same word";
