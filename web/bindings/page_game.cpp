@@ -16,6 +16,8 @@
 #include "catalogue/mo_catalogue.h"
 #include "engine/computer_search.h"
 #include "engine/game.h"
+#include "engine/game_text.h"
+#include "engine/game_text_load.h"
 #include "engine/levels.h"
 #include "engine/replay_words.h"
 #include "engine/spoken_words.h"
@@ -69,6 +71,9 @@ class PageView : public GameView {
 
 PageView view;
 OthelloGame game(view);
+// The text of the game loaded last, from which the words kept go on; empty
+// while the game went on from a fresh start.
+std::string loadedGame;
 
 // The level in force by its keyword, which the page's menu checks, and the
 // words of the menu's commands that cannot act now, whose items it disables.
@@ -130,7 +135,8 @@ EMSCRIPTEN_KEEPALIVE int morvo_is_command(const char* word) {
 }
 
 // The words that bring a fresh start back to the game as it stands, one a
-// line: what the page keeps of the tab's game.
+// line, once the game loaded last (morvo_loaded_game) is loaded: what the
+// page keeps of the tab's game.
 EMSCRIPTEN_KEEPALIVE const char* morvo_kept_words() {
   static std::string lines;
   lines.clear();
@@ -139,6 +145,31 @@ EMSCRIPTEN_KEEPALIVE const char* morvo_kept_words() {
   }
   return lines.c_str();
 }
+
+// Plays on from the game `text` holds (a transcript, a position line, both,
+// or a GGF game), as a paste does: 1 when it was loaded, else 0, with the
+// game as it was and the message shown.
+EMSCRIPTEN_KEEPALIVE int morvo_load_game(const char* text) {
+  if (const auto refusal = morvo::loadGameText(morvo::web::game, text)) {
+    morvo::web::view.showMessage(*refusal);
+    return 0;
+  }
+  morvo::web::loadedGame = text;
+  morvo::web::showMenuState();
+  return 1;
+}
+
+// The game as it is copied out: its transcript, and the position line too
+// when it did not begin at the standard start.
+EMSCRIPTEN_KEEPALIVE const char* morvo_game_text() {
+  static std::string text;
+  text = morvo::gameText(morvo::web::game.playedGame());
+  return text.c_str();
+}
+
+// The text of the game loaded last, which the kept words go on from; empty
+// when they go on from a fresh start.
+EMSCRIPTEN_KEEPALIVE const char* morvo_loaded_game() { return morvo::web::loadedGame.c_str(); }
 
 // How many threads the computer's search runs on.
 EMSCRIPTEN_KEEPALIVE int morvo_search_threads() { return morvo::searchThreads(); }
