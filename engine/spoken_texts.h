@@ -14,6 +14,11 @@ inline constexpr const char* kSpokenPlayableSquare = "empty, you can play here";
 inline constexpr const char* kSpokenEmptySquare = "empty";
 // A command taken while the page loads itself again, which runs it once loaded.
 inline constexpr const char* kSpokenHeld = "One moment: the game reloads, then does that.";
+// The page's Copy Game and Share, once done: the game on the clipboard, its
+// link on the clipboard, its link handed to the device's sharing.
+inline constexpr const char* kSpokenGameCopied = "Game copied.";
+inline constexpr const char* kSpokenLinkCopied = "Link copied.";
+inline constexpr const char* kSpokenLinkShared = "Link shared.";
 
 // What a command did, in the order spoken, each part ending its own sentence.
 inline constexpr const char* kSpokenNewGame = "New game.";

@@ -17,7 +17,8 @@ MenuCommand levelCommand(int id, Level level) { return {id, levelKeyword(level),
 }  // namespace
 
 bool isFrontEndWord(std::string_view word) {
-  return word == kAboutWord || word == kCopyGameWord || word == kPasteGameWord;
+  return word == kAboutWord || word == kCopyGameWord || word == kPasteGameWord ||
+         word == kShareWord;
 }
 
 std::span<const MenuCommand> menuCommands() {
@@ -28,6 +29,7 @@ std::span<const MenuCommand> menuCommands() {
       {ID_GAME_REDO, kRedoWord, std::nullopt},
       {ID_GAME_COPY, kCopyGameWord, std::nullopt},
       {ID_GAME_PASTE, kPasteGameWord, std::nullopt},
+      {ID_GAME_SHARE, kShareWord, std::nullopt},
       levelCommand(ID_LEVEL_AMATEUR, Level::Amateur),
       levelCommand(ID_LEVEL_EXPERT, Level::Expert),
       levelCommand(ID_LEVEL_MASTER, Level::Master),

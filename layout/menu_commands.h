@@ -10,10 +10,12 @@
 namespace morvo::layout {
 
 // The words of the commands that the front end runs, not the game: About,
-// and Copy Game and Paste Game, which reach the platform's clipboard.
+// and Copy Game, Paste Game and Share, which reach the platform's clipboard.
 inline constexpr std::string_view kAboutWord = "about";
 inline constexpr std::string_view kCopyGameWord = "copy";
 inline constexpr std::string_view kPasteGameWord = "paste";
+// Share: a link to the game, which only the page has.
+inline constexpr std::string_view kShareWord = "share";
 
 // Whether `word` is one of those.
 bool isFrontEndWord(std::string_view word);

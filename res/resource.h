@@ -37,6 +37,7 @@ inline constexpr int ID_GAME_TAKEBACK = 32795;
 inline constexpr int ID_GAME_REDO = 32796;
 inline constexpr int ID_GAME_COPY = 32797;
 inline constexpr int ID_GAME_PASTE = 32798;
+inline constexpr int ID_GAME_SHARE = 32799;  // the page's only
 inline constexpr int ID_LEVEL_AMATEUR = 32784;
 inline constexpr int ID_LEVEL_EXPERT = 32785;
 inline constexpr int ID_LEVEL_MASTER = 32786;

@@ -89,8 +89,12 @@ async function checkThumbTargets(page) {
     await checkThumbTarget(page, title);
     await page.locator(title).click();
     const items = await page.locator(`#menubar .menu:nth-child(${i + 1}) li`).count();
-    for (let j = 0; j < items; ++j)
-      await checkThumbTarget(page, `#menubar .menu:nth-child(${i + 1}) li:nth-child(${j + 1})`);
+    // A menu longer than the viewport scrolls, as a thumb scrolls it.
+    for (let j = 0; j < items; ++j) {
+      const item = `#menubar .menu:nth-child(${i + 1}) li:nth-child(${j + 1})`;
+      await page.locator(item).scrollIntoViewIfNeeded();
+      await checkThumbTarget(page, item);
+    }
     await page.keyboard.press('Escape');
   }
 }

@@ -112,7 +112,7 @@ test('a new tab starts a new game at Amateur', async () => {
 });
 
 // What may be found under the page's key: not JSON, JSON of another shape,
-// words the game does not take (one of them, or all).
+// words the game does not take (one of them, or all), a game it does not.
 const FOREIGN_DATA = [
   'd3 c5',
   '{"commands":["d3"]}',
@@ -125,6 +125,11 @@ const FOREIGN_DATA = [
   // Longer than the module's stack; and a word cut short by a NUL.
   JSON.stringify(['d'.repeat(1050000)]),
   JSON.stringify(['d3\u0000junk']),
+  // A game loaded and the words from it: of another shape, or a game that
+  // does not load, whose words are then not played from the start.
+  '{"loaded":"f5","words":"d3"}',
+  '{"loaded":5,"words":[]}',
+  '{"loaded":"f5d6c3d3c4f4c7","words":["d3"]}',
 ];
 
 test('stored data that is not a game the page kept starts a new game, with no error', async () => {

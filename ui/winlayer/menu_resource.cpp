@@ -9,10 +9,13 @@ namespace morvo {
 
 namespace {
 
+// An item marked "pageOnly" is a command only the page has (Share), which
+// the window leaves out.
 MenuPopup menuPopup(const QJsonObject& popup) {
   MenuPopup result{popup["text"].toString(), {}};
   for (const QJsonValue& value : popup["items"].toArray()) {
     const QJsonObject item = value.toObject();
+    if (item["pageOnly"].toBool()) continue;
     QList<QKeySequence> keys;
     for (const QJsonValue& key : item["keys"].toArray()) {
       keys.push_back(QKeySequence::fromString(key.toString(), QKeySequence::PortableText));

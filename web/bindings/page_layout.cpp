@@ -157,7 +157,16 @@ std::string wordsJson() {
   std::vector<std::string> levels;
   for (const Level level : kAllLevels) levels.push_back(quoted(levelKeyword(level)));
   return object({member("pass", quoted(kPassWord)), member("about", quoted(layout::kAboutWord)),
-                 member("levels", array(levels))});
+                 member("copy", quoted(layout::kCopyGameWord)),
+                 member("paste", quoted(layout::kPasteGameWord)),
+                 member("share", quoted(layout::kShareWord)), member("levels", array(levels))});
+}
+
+// What the page's own commands tell once done, in English.
+std::string sentencesJson() {
+  return object({member("gameCopied", quoted(kSpokenGameCopied)),
+                 member("linkCopied", quoted(kSpokenLinkCopied)),
+                 member("linkShared", quoted(kSpokenLinkShared))});
 }
 
 std::string languageStandInsJson() {
@@ -203,6 +212,7 @@ std::string layoutJson(const PageResources& resources) {
       member("words", wordsJson()),
       member("languageStandIns", languageStandInsJson()),
       member("heldSentence", quoted(kSpokenHeld)),
+      member("sentences", sentencesJson()),
   });
 }
 

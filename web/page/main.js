@@ -5,6 +5,7 @@
 import { Board } from './board.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
 import { dialogFontFamily } from './dialog_font.js';
+import { GameTextCommands, linkedGame } from './game_text_commands.js';
 import { arrangement, fillScale } from './fill_viewport.js';
 import { buildMenuBar } from './menus.js';
 import { hold, takeHeld } from './held_commands.js';
@@ -17,7 +18,8 @@ import { translatedDialog, translatedMenu, translatedStrings } from './translate
 const fetchJson = (path) => fetch(path).then((response) => response.json());
 
 // Commands wait in turn, as a window's input waits while its handler runs;
-// `running` is the one the game is working on.
+// `running` is the one the game is working on: a word, or { load: TEXT }, a
+// game to play on from.
 const queue = [];
 let running = 'start';
 
@@ -29,6 +31,9 @@ let aboutBox;
 let layout;
 let storedRun;
 let gameStarted;
+let gameTextCommands;
+// The game as it is copied out, as it stood after the last command.
+let gameText = '';
 // Set once the page has begun to load itself again: what it is asked from
 // then on is held for the page it loads, and the player told so.
 let reloading = false;
@@ -63,9 +68,22 @@ function runNext() {
     aboutBox.show();
     running = null;
   }
-  if (running !== null) worker.postMessage({ command: running });
+  if (gameTextCommands.runs(running)) {
+    runOnPage(running);
+  } else if (running !== null) {
+    worker.postMessage(typeof running === 'object' ? running : { command: running });
+  }
   setBusy();
   reloadIfServed();
+}
+
+// Copy Game, Paste Game and Share run on the page, with the game as it
+// stands; a game pasted is then loaded before anything that waited.
+function runOnPage(word) {
+  gameTextCommands.run(word, gameText).then((pasted) => {
+    if (pasted !== null) queue.unshift({ load: pasted });
+    runNext();
+  });
 }
 
 function showLabel(id, text) {
@@ -106,11 +124,12 @@ function onWorkerMessage({ data }) {
       // A stored game that could not be replayed is dropped, and the page
       // starts anew.
       if (data.replayFailed) {
-        storedRun.keep([]);
+        storedRun.keep('', []);
         location.reload();
         return;
       }
-      storedRun.keep(data.kept);
+      storedRun.keep(data.loaded, data.kept);
+      gameText = data.gameText;
       if (data.restored) {
         queue.unshift(...takeHeld()); // taken before anything this page was asked
         gameStarted();
@@ -283,6 +302,16 @@ async function start() {
     translatedStrings(strings, translate),
     dispatch,
   );
+  gameTextCommands = new GameTextCommands({
+    element: document.getElementById('game-text'),
+    words: layout.words,
+    sentences: Object.fromEntries(
+      Object.entries(layout.sentences).map(([name, sentence]) => [name, translate(sentence)]),
+    ),
+    title: (word) => document.querySelector(`[data-command="${word}"]`).dataset.text,
+    translate,
+    tell: tellTurn,
+  });
   fitToViewport();
   window.addEventListener('resize', fitToViewport);
   watchPixelRatio();
@@ -291,7 +320,11 @@ async function start() {
   const started = new Promise((resolve) => (gameStarted = resolve));
   const catalogue = await language;
   worker.postMessage({
-    restore: storedRun.commands,
+    restore: {
+      words: storedRun.commands,
+      loaded: storedRun.loaded,
+      linked: linkedGame(location.hash),
+    },
     catalogue: catalogue && `locale/${catalogue}.mo`,
   });
   board.useBitmaps(await loadBitmaps());

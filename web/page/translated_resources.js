@@ -4,7 +4,8 @@
 // ("&Game", "ゲーム(&G)") as the catalogue's translators set it, and the
 // string table's texts (the menu titles) come so marked: without a
 // translation of the marked English, the English is marked at its first
-// letter, and a translation is shown unmarked.
+// letter (or as the item's "marked" has it), and a translation is shown
+// unmarked.
 
 const withText = (entry, translate) =>
   entry.text === undefined ? entry : { ...entry, text: translate(entry.text) };
@@ -17,16 +18,18 @@ export function translatedDialog(dialog, translate) {
   };
 }
 
-function withAccelerator(text, translate) {
-  const marked = translate(`&${text}`);
+// `englishMarked` is the English with its mark, where an item's "marked"
+// does not put it at the first letter.
+function withAccelerator(text, translate, englishMarked = `&${text}`) {
+  const marked = translate(englishMarked);
   const plain = translate(text);
-  return marked === `&${text}` && plain !== text ? plain : marked;
+  return marked === englishMarked && plain !== text ? plain : marked;
 }
 
 export function translatedMenu(menu, translate) {
   const withMarked = (entry) => ({
     ...withText(entry, translate),
-    marked: withAccelerator(entry.text, translate),
+    marked: withAccelerator(entry.text, translate, entry.marked),
   });
   return {
     ...menu,

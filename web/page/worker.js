@@ -1,6 +1,6 @@
 // The game's engine, off the page's main thread, so that the page keeps
 // painting and answering while the computer searches. The page first sends
-// the words of the game to restore, then one command word at a time; what
+// the game to restore, then one command word or game to load at a time; what
 // the game shows goes back the moment the game shows it, and "done" once
 // the command has run, with the words that the page keeps of the game. The first message also names the catalogue of the
 // player's language, which the game reads before it starts. A cross-origin isolated page has the form of the
@@ -64,17 +64,37 @@ function callWithWord(module, named, word) {
   return withHeapCopy(module, encoder.encode(word), (pointer) => module[named](pointer));
 }
 
-// Starts the game and replays `words` when the game takes every one of
-// them; answers with the words kept for it. A replay that fails midway says
-// so, and the page starts anew.
-function startWith(module, words) {
+// What the page keeps of the game after each command: the words that bring a
+// fresh start back to where it stands once the game loaded last, if any, is
+// loaded; and the game as it is copied out.
+function keptGame(module) {
+  return {
+    kept: keptWords(module),
+    loaded: module.ccall('morvo_loaded_game', 'string', [], []),
+    gameText: module.ccall('morvo_game_text', 'string', [], []),
+  };
+}
+
+// A NUL in the text is given to the reader as a character it refuses, so
+// that the text is refused with the message that names where.
+const loadGame = (module, text) =>
+  callWithWord(module, '_morvo_load_game', text.replaceAll('\0', '\uFFFD')) === 1;
+
+// Starts the game and brings back the stored one: `loaded`, the game loaded
+// last, if any, then `words`, when the game takes it and every one of them;
+// answers with what is kept of it. A replay that fails midway says so, and
+// the page starts anew. With nothing stored, the game of a link, if any, is
+// then loaded as a paste is.
+function startWith(module, { words, loaded, linked }) {
   const isCommand = (word) => callWithWord(module, '_morvo_is_command', word) === 1;
   const replayed = words.every(isCommand) ? words : [];
   replaying = new Map();
   postMessage({ kind: 'threads', count: module._morvo_search_threads() });
   try {
     module._morvo_start();
-    for (const word of replayed) callWithWord(module, '_morvo_command', word);
+    // The words go on from the stored game: without it, none is replayed.
+    const fromStoredGame = !loaded || loadGame(module, loaded);
+    if (fromStoredGame) for (const word of replayed) callWithWord(module, '_morvo_command', word);
   } catch (error) {
     postMessage({ kind: 'error', text: `the stored game could not be replayed: ${error}` });
     postMessage({ kind: 'done', ok: false, replayFailed: true });
@@ -83,7 +103,8 @@ function startWith(module, words) {
   const shown = [...replaying.values()];
   replaying = null;
   shown.forEach((message) => postMessage(message));
-  postMessage({ kind: 'done', ok: true, restored: true, kept: keptWords(module) });
+  if (!loaded && words.length === 0 && linked) loadGame(module, linked);
+  postMessage({ kind: 'done', ok: true, restored: true, ...keptGame(module) });
 }
 
 // The game's texts in the catalogue's language; in English when there is
@@ -105,6 +126,9 @@ onmessage = async ({ data }) => {
     startWith(module, data.restore);
     return;
   }
-  const ok = callWithWord(module, '_morvo_command', String(data.command));
-  postMessage({ kind: 'done', ok: ok === 1, kept: keptWords(module) });
+  const ok =
+    'load' in data
+      ? loadGame(module, String(data.load))
+      : callWithWord(module, '_morvo_command', String(data.command)) === 1;
+  postMessage({ kind: 'done', ok, ...keptGame(module) });
 };

@@ -1,0 +1,106 @@
+// Copy Game, Paste Game and Share: the game as text, through the system's
+// clipboard, and as a link whose fragment holds it ("#game=f5d6c3"). The
+// game writes the text and reads what is pasted; the page only carries it.
+// Where the browser refuses the clipboard, a text box takes its place: the
+// player pastes into it, or copies from it.
+
+import { GameTextBox } from './game_text_box.js';
+
+const LINK_KEY = 'game=';
+
+// The text of the game a link's fragment holds, or null for a link with
+// none. A fragment that is not URL-encoded text is read as it stands, and
+// the game refuses it with the message that says why.
+export function linkedGame(hash) {
+  const fragment = hash.replace(/^#/, '');
+  if (!fragment.startsWith(LINK_KEY)) return null;
+  const encoded = fragment.slice(LINK_KEY.length);
+  try {
+    return decodeURIComponent(encoded);
+  } catch {
+    return encoded;
+  }
+}
+
+// The page's address with `text` as the game of its fragment.
+export function gameLink(text) {
+  const url = new URL(location.href);
+  url.hash = LINK_KEY + encodeURIComponent(text);
+  return url.href;
+}
+
+const isAbort = (error) => error?.name === 'AbortError';
+
+export class GameTextCommands {
+  // words: the commands' words (copy, paste, share); sentences: what is told
+  // once each is done (gameCopied, linkCopied, linkShared), translated;
+  // title(word): the box's title for the command, its menu item's text;
+  // tell(sentence) shows and speaks a sentence.
+  constructor({ element, words, sentences, title, translate, tell }) {
+    this.box = new GameTextBox(element, translate);
+    this.sentences = sentences;
+    this.title = title;
+    this.tell = tell;
+    this.commands = {
+      [words.copy]: (text) => this.copy(text),
+      [words.paste]: () => this.paste(),
+      [words.share]: (text) => this.share(text),
+    };
+  }
+
+  runs(word) {
+    return typeof word === 'string' && Object.hasOwn(this.commands, word);
+  }
+
+  // Runs the command `word` on `gameText`, the game as it stands; resolves
+  // to the text of a game to load, or null.
+  async run(word, gameText) {
+    this.word = word;
+    return this.commands[word](gameText);
+  }
+
+  async copy(text) {
+    await this.copied(text, this.sentences.gameCopied);
+    return null;
+  }
+
+  // The clipboard's text; without the browser's leave to read it, what the
+  // player pastes into the box, or null when the box is cancelled.
+  async paste() {
+    try {
+      return await navigator.clipboard.readText();
+    } catch {
+      return this.box.ask(this.title(this.word));
+    }
+  }
+
+  // The link handed to the device's sharing where it has it; copied where
+  // it has not, or where sharing fails for another reason than the player
+  // leaving it.
+  async share(text) {
+    const link = gameLink(text);
+    const shared = { title: document.title, url: link };
+    if (navigator.share && (!navigator.canShare || navigator.canShare(shared))) {
+      try {
+        await navigator.share(shared);
+        this.tell(this.sentences.linkShared);
+        return null;
+      } catch (error) {
+        if (isAbort(error)) return null;
+      }
+    }
+    await this.copied(link, this.sentences.linkCopied);
+    return null;
+  }
+
+  // Copies `text` and tells `sentence`; without the browser's leave, the box
+  // shows the text chosen, for the player to copy.
+  async copied(text, sentence) {
+    try {
+      await navigator.clipboard.writeText(text);
+      this.tell(sentence);
+    } catch {
+      await this.box.show(this.title(this.word), text);
+    }
+  }
+}
