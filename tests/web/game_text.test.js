@@ -32,17 +32,31 @@ before(async () => {
 });
 after(() => suite.close());
 
-// Lets the pages of `context` read and write the clipboard, as a player's
-// leave does, through the browser's DevTools protocol.
-async function grantClipboard(context, page) {
+// Sends `method` to the browser over the DevTools protocol for the pages of
+// `context`, at the origin of `page`.
+async function sendForContext(context, page, method, params) {
   const { targetInfo } = await (await context.newCDPSession(page)).send('Target.getTargetInfo');
   const browser = await context.browser().newBrowserCDPSession();
-  await browser.send('Browser.grantPermissions', {
+  await browser.send(method, {
     origin: new URL(page.url()).origin,
     browserContextId: targetInfo.browserContextId,
-    permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'],
+    ...params,
   });
 }
+
+// Lets the pages of `context` read and write the clipboard, as a player's
+// leave does.
+const grantClipboard = (context, page) =>
+  sendForContext(context, page, 'Browser.grantPermissions', {
+    permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'],
+  });
+
+// Refuses them to write it, as a browser that asks the player and is told no.
+const refuseClipboardWrite = (context, page) =>
+  sendForContext(context, page, 'Browser.setPermission', {
+    permission: { name: 'clipboard-write' },
+    setting: 'denied',
+  });
 
 const clipboardText = (page) => page.evaluate(() => navigator.clipboard.readText());
 const putOnClipboard = (page, text) => page.evaluate((t) => navigator.clipboard.writeText(t), text);
@@ -163,6 +177,31 @@ test('where the browser refuses to read the clipboard, Paste Game takes the game
   }
 });
 
+test('where the browser refuses to write the clipboard, Copy Game shows the game in the box, chosen', async () => {
+  const { page, context } = await openGame(suite);
+  try {
+    await refuseClipboardWrite(context, page);
+    await tap(page, 'f5');
+    const before = await shownState(page);
+    await page.keyboard.press('Control+C');
+    await page.locator('#game-text[open]').waitFor();
+    const shown = await page.locator('#game-text-field').evaluate((field) => ({
+      text: field.value,
+      chosen: field.value.slice(field.selectionStart, field.selectionEnd),
+      readOnly: field.readOnly,
+    }));
+    assert.match(shown.text, /^f5[a-h][1-8]$/);
+    assert.deepEqual(shown, { text: shown.text, chosen: shown.text, readOnly: true });
+    assert.equal(await page.locator('#game-text .cancel').isVisible(), false);
+    await page.locator('#game-text .ok').click();
+    await waitIdle(page);
+    assert.equal(await shownState(page), before);
+    assert.notEqual(await statusLine(page), 'Game copied.');
+  } finally {
+    await context.close();
+  }
+});
+
 test('a game that morvo-cli match printed pastes as the same game', async () => {
   const { stdout } = await promisify(execFile)(nativeCli, [
     'match',
@@ -196,8 +235,8 @@ describe('Share', () => {
       await playMoves(page, session, seededChoice(61), 5);
       await pressKeys(page, 'Control+C');
       const text = await clipboardText(page);
-      await page.locator('[data-command="share"]').evaluate((item) => item.click());
-      await waitIdle(page);
+      await page.keyboard.press('Alt+G');
+      await pressKeys(page, 'a'); // Sh&are: Swap sides has the S
       assert.equal(await statusLine(page), 'Link copied.');
       const link = await clipboardText(page);
       assert.equal(link, `${suite.url}#game=${encodeURIComponent(text)}`);

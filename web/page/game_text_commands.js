@@ -42,9 +42,9 @@ export class GameTextCommands {
     this.title = title;
     this.tell = tell;
     this.commands = {
-      [words.copy]: (text) => this.copy(text),
-      [words.paste]: () => this.paste(),
-      [words.share]: (text) => this.share(text),
+      [words.copy]: (text, box) => this.copied(text, this.sentences.gameCopied, box),
+      [words.paste]: (text, box) => this.paste(box),
+      [words.share]: (text, box) => this.share(text, box),
     };
   }
 
@@ -55,29 +55,28 @@ export class GameTextCommands {
   // Runs the command `word` on `gameText`, the game as it stands; resolves
   // to the text of a game to load, or null.
   async run(word, gameText) {
-    this.word = word;
-    return this.commands[word](gameText);
-  }
-
-  async copy(text) {
-    await this.copied(text, this.sentences.gameCopied);
-    return null;
+    const title = this.title(word);
+    const box = {
+      ask: () => this.box.ask(title),
+      show: (text) => this.box.show(title, text),
+    };
+    return this.commands[word](gameText, box);
   }
 
   // The clipboard's text; without the browser's leave to read it, what the
   // player pastes into the box, or null when the box is cancelled.
-  async paste() {
+  async paste(box) {
     try {
       return await navigator.clipboard.readText();
     } catch {
-      return this.box.ask(this.title(this.word));
+      return box.ask();
     }
   }
 
   // The link handed to the device's sharing where it has it; copied where
   // it has not, or where sharing fails for another reason than the player
   // leaving it.
-  async share(text) {
+  async share(text, box) {
     const link = gameLink(text);
     const shared = { title: document.title, url: link };
     if (navigator.share && (!navigator.canShare || navigator.canShare(shared))) {
@@ -89,18 +88,19 @@ export class GameTextCommands {
         if (isAbort(error)) return null;
       }
     }
-    await this.copied(link, this.sentences.linkCopied);
-    return null;
+    return this.copied(link, this.sentences.linkCopied, box);
   }
 
   // Copies `text` and tells `sentence`; without the browser's leave, the box
-  // shows the text chosen, for the player to copy.
-  async copied(text, sentence) {
+  // shows the text chosen, for the player to copy. Resolves to null: nothing
+  // to load.
+  async copied(text, sentence, box) {
     try {
       await navigator.clipboard.writeText(text);
       this.tell(sentence);
     } catch {
-      await this.box.show(this.title(this.word), text);
+      await box.show(text);
     }
+    return null;
   }
 }

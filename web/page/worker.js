@@ -57,11 +57,11 @@ function withHeapCopy(module, bytes, call) {
 
 const encoder = new TextEncoder();
 
-// Runs the module's function `named` on `word`; 0 for a word with a NUL in
+// Runs the module's function `named` on `text`; 0 for a text with a NUL in
 // it, which the module would read only up to the NUL.
-function callWithWord(module, named, word) {
-  if (word.includes('\0')) return 0;
-  return withHeapCopy(module, encoder.encode(word), (pointer) => module[named](pointer));
+function callWithText(module, named, text) {
+  if (text.includes('\0')) return 0;
+  return withHeapCopy(module, encoder.encode(text), (pointer) => module[named](pointer));
 }
 
 // What the page keeps of the game after each command: the words that bring a
@@ -78,7 +78,7 @@ function keptGame(module) {
 // A NUL in the text is given to the reader as a character it refuses, so
 // that the text is refused with the message that names where.
 const loadGame = (module, text) =>
-  callWithWord(module, '_morvo_load_game', text.replaceAll('\0', '\uFFFD')) === 1;
+  callWithText(module, '_morvo_load_game', text.replaceAll('\0', '\uFFFD')) === 1;
 
 // Starts the game and brings back the stored one: `loaded`, the game loaded
 // last, if any, then `words`, when the game takes it and every one of them;
@@ -86,7 +86,7 @@ const loadGame = (module, text) =>
 // the page starts anew. With nothing stored, the game of a link, if any, is
 // then loaded as a paste is.
 function startWith(module, { words, loaded, linked }) {
-  const isCommand = (word) => callWithWord(module, '_morvo_is_command', word) === 1;
+  const isCommand = (word) => callWithText(module, '_morvo_is_command', word) === 1;
   const replayed = words.every(isCommand) ? words : [];
   replaying = new Map();
   postMessage({ kind: 'threads', count: module._morvo_search_threads() });
@@ -94,7 +94,7 @@ function startWith(module, { words, loaded, linked }) {
     module._morvo_start();
     // The words go on from the stored game: without it, none is replayed.
     const fromStoredGame = !loaded || loadGame(module, loaded);
-    if (fromStoredGame) for (const word of replayed) callWithWord(module, '_morvo_command', word);
+    if (fromStoredGame) for (const word of replayed) callWithText(module, '_morvo_command', word);
   } catch (error) {
     postMessage({ kind: 'error', text: `the stored game could not be replayed: ${error}` });
     postMessage({ kind: 'done', ok: false, replayFailed: true });
@@ -129,6 +129,6 @@ onmessage = async ({ data }) => {
   const ok =
     'load' in data
       ? loadGame(module, String(data.load))
-      : callWithWord(module, '_morvo_command', String(data.command)) === 1;
+      : callWithText(module, '_morvo_command', String(data.command)) === 1;
   postMessage({ kind: 'done', ok, ...keptGame(module) });
 };
