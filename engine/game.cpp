@@ -13,6 +13,7 @@
 #include "evaluation.h"
 #include "flip_scanner.h"
 #include "game_setup.h"
+#include "game_text.h"
 #include "move_play.h"
 #include "position_text.h"
 #include "spoken_words.h"
@@ -176,6 +177,18 @@ void OthelloGame::loadGame(const PlayedGame& game) {
       updateHumanMustPass(rec_);
     }
   }
+  announceTurn();
+}
+
+void OthelloGame::loadGameText(std::string_view text) {
+  const GameTextRead read = readGameText(text);
+  if (read.game) {
+    loadGame(*read.game);
+    return;
+  }
+  beginTurn(TurnAccount::Opening::GameLoaded);
+  account_.message = translatedFilledIn(kGameNotLoadedFormat, "%s", {read.error});
+  view_.showMessage(account_.message);
   announceTurn();
 }
 

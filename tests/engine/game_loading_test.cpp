@@ -141,6 +141,27 @@ TEST(GameLoading, ShowsTheBoardAsTheMoveItselfWould) {
   EXPECT_EQ(loadedView.cells, playedView.cells);
 }
 
+// A text that is no game is refused in a message box, also spoken, that
+// says why; nothing of the game changes, what Take Back undoes included.
+TEST(GameLoading, ATextThatIsNoGameIsRefusedAndTheGameGoesOn) {
+  test::RecordingView view;
+  OthelloGame game(view);
+  game.start();
+  game.onCellClicked(3, 4);
+  const GameState before = stateOf(game, view);
+  game.loadGameText("f5d6c3a1");
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0],
+            "This game cannot be loaded: move 4, a1: not a legal move for light.");
+  EXPECT_EQ(view.announcements.back(), view.messages[0]);
+  view.announcements.back() = before.said;
+  EXPECT_EQ(stateOf(game, view), before);
+  EXPECT_TRUE(game.canTakeBack());
+  game.loadGameText("f5d6");
+  EXPECT_EQ(gameText(game.playedGame()), "f5d6");
+  EXPECT_EQ(view.messages.size(), 1u);
+}
+
 struct SentenceCase {
   const char* name;
   const char* text;
