@@ -160,7 +160,7 @@ void OthelloGame::loadGame(const PlayedGame& game) {
   applyLateGameWeights(rec_);
   rec_.computerPassed = lastTurnWasPass(played_, CELL_COMPUTER);
   rec_.humanMustPass = lastTurnWasPass(played_, CELL_HUMAN);
-  account_.subject = std::to_string(rec_.moveNumber);
+  account_.movesLoaded = rec_.moveNumber;
   account_.computerToMove = sideToMove == CELL_COMPUTER;
   view_.setLabelText(Label::Result, kBlankResult);
   // Shown as after a move of the human's when the computer is to reply.

@@ -188,7 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "Game loaded: 6 moves, you to move. Morvo: 5, You: 5."},
         SentenceCase{
             "ComputerToMove", "f5",
-            "Game loaded: 1 moves, Morvo to move. Morvo played d6, turning d5. Morvo: 3, You: 3."},
+            "Game loaded: 1 move, Morvo to move. Morvo played d6, turning d5. Morvo: 3, You: 3."},
+        SentenceCase{"OneMoveHumanToMove",
+                     "---------------------------OX------XXX-------------------------- X",
+                     "Game loaded: 1 move, you to move. Morvo: 1, You: 4."},
+        SentenceCase{"NoMove", "---------------------------OX------XO--------------------------- X",
+                     "Game loaded: 0 moves, you to move. Morvo: 2, You: 2."},
         SentenceCase{"Over", "------------------XXXX----XXXX----XXXX----XX--------------------",
                      "Game loaded: 10 moves, game over. Morvo: 0, You: 14. You win."}),
     [](const auto& param) { return param.param.name; });

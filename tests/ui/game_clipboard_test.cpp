@@ -157,7 +157,7 @@ TEST_F(GameClipboard, MorvoMovesAtOnceInAPastedGameWhenItIsItsTurn) {
   EXPECT_EQ(shown.record().moveNumber, 2);
   EXPECT_EQ(shown.record().board[squareIndex(6, 4)], CELL_COMPUTER) << "Morvo's answer to f5";
   EXPECT_EQ(told(),
-            "Game loaded: 1 moves, Morvo to move. Morvo played d6, turning d5. Morvo: 3, "
+            "Game loaded: 1 move, Morvo to move. Morvo played d6, turning d5. Morvo: 3, "
             "You: 3.");
   paste("f5f6");
   EXPECT_EQ(shown.record().moveNumber, 2);
