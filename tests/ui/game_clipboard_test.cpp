@@ -17,9 +17,13 @@
 #include <functional>
 #include <string>
 
+#include "each_catalogue.h"
 #include "engine/constants.h"
 #include "engine/game_text.h"
 #include "engine/position_text.h"
+#include "engine/spoken_texts.h"
+#include "engine/text_catalogue.h"
+#include "engine/texts.h"
 #include "res/resource.h"
 #include "ui_test_support.h"
 
@@ -227,6 +231,43 @@ TEST_F(GameClipboard, APictureOnTheClipboardIsRefused) {
   EXPECT_EQ(refusal, "This game cannot be loaded: no moves and no position.");
   EXPECT_EQ(gameShown(), before);
 }
+
+// In every language the refusal says why in that language, and a game of
+// one move is told in that language's words for it.
+class TranslatedPaste : public EachCatalogue {};
+
+TEST_P(TranslatedPaste, TheRefusalAndTheSentenceAreInTheLanguage) {
+  ShownDialog shown;
+  const auto paste = [&shown](const char* text) {
+    clipboard()->setText(text);
+    shown.dialog().window()->findChild<QAction*>("ID_GAME_PASTE")->trigger();
+  };
+  QString refusal;
+  handleModal([&] { paste("f5d6c3a1"); },
+              [&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                refusal = box->text();
+                box->button(QMessageBox::Ok)->click();
+              });
+  EXPECT_FALSE(refusal.isEmpty());
+  EXPECT_FALSE(refusal.contains("cannot be loaded")) << refusal.toStdString();
+  EXPECT_FALSE(refusal.contains("legal move")) << refusal.toStdString();
+  EXPECT_TRUE(refusal.contains("a1") && refusal.contains("4")) << refusal.toStdString();
+  EXPECT_EQ(shown.record().moveNumber, 0);
+
+  const std::string_view oneMove = translated(kSpokenGameLoadedOneMoveComputerToMove);
+  EXPECT_NE(oneMove, kSpokenGameLoadedOneMoveComputerToMove);
+  paste("f5");
+  QWidget* focus = shown.dialog().window()->focusWidget();
+  ASSERT_NE(focus, nullptr);
+  const QString told = QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Description);
+  EXPECT_TRUE(told.startsWith(QString::fromUtf8(oneMove.data(), oneMove.size())))
+      << told.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, TranslatedPaste, testing::ValuesIn(catalogueNames()),
+                         catalogueTestName);
 
 }  // namespace
 }  // namespace morvo::test
