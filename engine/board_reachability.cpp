@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "game_text_errors.h"
 #include "position_text.h"
+#include "text_catalogue.h"
 
 namespace morvo {
 
@@ -46,20 +48,19 @@ int discCutOff(const GameRecord& rec) {
 std::optional<std::string> unreachableBoardReason(const GameRecord& rec) {
   for (int square : kCentre) {
     if (!occupied(rec, square)) {
-      return "the centre square " + squareName(square) +
-             " is empty, but it holds a disc in every game";
+      return translatedFilledIn(kReadEmptyCentreFormat, "%s", {squareName(square)});
     }
   }
   if (const int square = discCutOff(rec)) {
-    return "the disc on " + squareName(square) + " touches no disc joined to the centre";
+    return translatedFilledIn(kReadCutOffDiscFormat, "%s", {squareName(square)});
   }
   GameRecord counted = rec;
   countDiscs(counted);
   const bool wipedOut = counted.humanDiscs == 0 || counted.computerDiscs == 0;
   if (wipedOut && counted.moveNumber < kFewestMovesToWipeOut) {
-    return "a side has no discs after " + std::to_string(counted.moveNumber) +
-           " moves, and no game loses all its discs before move " +
-           std::to_string(kFewestMovesToWipeOut);
+    return translatedFilledIn(
+        kReadWipedOutFormat, "%s",
+        {std::to_string(counted.moveNumber), std::to_string(kFewestMovesToWipeOut)});
   }
   return std::nullopt;
 }

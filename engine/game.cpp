@@ -13,6 +13,7 @@
 #include "evaluation.h"
 #include "flip_scanner.h"
 #include "game_setup.h"
+#include "game_text.h"
 #include "move_play.h"
 #include "position_text.h"
 #include "spoken_words.h"
@@ -159,7 +160,7 @@ void OthelloGame::loadGame(const PlayedGame& game) {
   applyLateGameWeights(rec_);
   rec_.computerPassed = lastTurnWasPass(played_, CELL_COMPUTER);
   rec_.humanMustPass = lastTurnWasPass(played_, CELL_HUMAN);
-  account_.subject = std::to_string(rec_.moveNumber);
+  account_.movesLoaded = rec_.moveNumber;
   account_.computerToMove = sideToMove == CELL_COMPUTER;
   view_.setLabelText(Label::Result, kBlankResult);
   // Shown as after a move of the human's when the computer is to reply.
@@ -177,6 +178,19 @@ void OthelloGame::loadGame(const PlayedGame& game) {
     }
   }
   announceTurn();
+}
+
+bool OthelloGame::loadGameText(std::string_view text) {
+  const GameTextRead read = readGameText(text);
+  if (read.game) {
+    loadGame(*read.game);
+    return true;
+  }
+  beginTurn(TurnAccount::Opening::GameLoaded);
+  account_.message = translatedFilledIn(kGameNotLoadedFormat, "%s", {read.error});
+  view_.showMessage(account_.message);
+  announceTurn();
+  return false;
 }
 
 void OthelloGame::onTakeBack() {

@@ -47,6 +47,10 @@ class OthelloGame {
   // as if its turns had been played here, at the level in force; the
   // computer moves at once when it is its turn.
   void loadGame(const PlayedGame& game);
+  // Reads `text` (a game as a player pastes it in) and loads it; a text that
+  // is no game is refused in a message box that says why, and the game goes
+  // on as it was. Returns whether it was loaded.
+  bool loadGameText(std::string_view text);
 
   const GameRecord& record() const { return rec_; }
   // Every turn taken since the game began.

@@ -5,9 +5,11 @@
 
 #include "board_reachability.h"
 #include "game_text.h"
+#include "game_text_errors.h"
 #include "ggf_text.h"
 #include "position_line.h"
 #include "position_text.h"
+#include "text_catalogue.h"
 #include "written_turns.h"
 
 namespace morvo {
@@ -35,7 +37,7 @@ struct TextParts {
 std::string characterAt(std::string_view text, std::size_t at) {
   const auto byte = static_cast<unsigned char>(text[at]);
   const std::string shown = byte >= 0x20 && byte < 0x7f ? std::string(1, text[at]) : "?";
-  return "character " + std::to_string(at + 1) + ", '" + shown + "'";
+  return translatedFilledIn(kReadCharacterFormat, "%s", {std::to_string(at + 1), shown});
 }
 
 std::size_t passWordAt(std::string_view text, std::size_t at) {
@@ -61,12 +63,12 @@ std::optional<int> squareAt(std::string_view text, std::size_t at) {
 std::size_t takePositionLine(std::string_view text, std::size_t at, TextParts& parts) {
   const std::size_t run = std::min(text.find_first_not_of(kBoardChars, at), text.size()) - at;
   if (run != static_cast<std::size_t>(kBoardSquares)) {
-    parts.error = characterAt(text, at) + ": a board of " + std::to_string(run) +
-                  " squares, not 64 (X, O and -)";
+    parts.error = translatedFilledIn(kReadBoardSizeFormat, "%s",
+                                     {characterAt(text, at), std::to_string(run)});
     return at;
   }
   if (parts.positionLine) {
-    parts.error = characterAt(text, at) + ": a second position";
+    parts.error = translatedFilledIn(kReadSecondPositionFormat, "%s", {characterAt(text, at)});
     return at;
   }
   std::size_t end = std::min(text.find_first_not_of(" \t", at + run), text.size());
@@ -100,7 +102,7 @@ TextParts splitText(std::string_view text) {
                std::isdigit(static_cast<unsigned char>(c))) {
       ++at;
     } else {
-      parts.error = characterAt(text, at) + ": not a square (a1 to h8), a pass or a move number";
+      parts.error = translatedFilledIn(kReadNotASquareFormat, "%s", {characterAt(text, at)});
     }
   }
   return parts;
@@ -115,7 +117,7 @@ std::string joinPosition(PlayedGame& game, GameRecord& played, const GameRecord&
   };
   if (!sameBoard(played)) {
     exchangeColours(played);
-    if (!sameBoard(played)) return "the moves do not lead to the position given after them";
+    if (!sameBoard(played)) return std::string(translated(kReadMovesMissPosition));
     game.startBoard = computerOpenedGame().startBoard;
     game.firstToMove = CELL_COMPUTER;
     for (PlayedMove& move : game.moves) move.side = opponentOf(move.side);
@@ -123,8 +125,8 @@ std::string joinPosition(PlayedGame& game, GameRecord& played, const GameRecord&
   const int next = game.moves.empty() ? game.firstToMove : opponentOf(game.moves.back().side);
   if (next == side) return "";
   if (hasLegalMove(played, next)) {
-    return "the position gives " + sideName(side) + " to move, but after the moves " +
-           sideName(next) + " has a legal move";
+    return std::string(translated(side == CELL_HUMAN ? kReadDarkGivenButLightCanMove
+                                                     : kReadLightGivenButDarkCanMove));
   }
   game.moves.push_back({next, 0});
   return "";
@@ -154,12 +156,12 @@ GameTextRead readParts(const TextParts& parts) {
   GameRecord given{};
   const std::optional<PositionLine> line = readPositionLine(*parts.positionLine, given);
   if (!line) {
-    return {{}, "after the board only the side to move (X or O) and a ';' or '#' comment"};
+    return {{}, std::string(translated(kReadAfterTheBoard))};
   }
   const int side = line->darkToMove ? CELL_HUMAN : CELL_COMPUTER;
   if (parts.turnsBeforePosition == 0) return readFromPosition(given, side, parts.turns);
   if (parts.turnsBeforePosition < parts.turns.size()) {
-    return {{}, "moves both before and after the position"};
+    return {{}, std::string(translated(kReadMovesAroundPosition))};
   }
   if (std::string error = playWrittenTurns(parts.turns, game, played); !error.empty()) {
     return {{}, error};
@@ -175,13 +177,14 @@ GameTextRead readParts(const TextParts& parts) {
 GameTextRead readGameText(std::string_view text) {
   if (text.size() > kMaxGameTextLength) {
     return {{},
-            "a text of " + std::to_string(text.size()) + " characters, more than the " +
-                std::to_string(kMaxGameTextLength) + " a game is read from"};
+            translatedFilledIn(kReadTooLongFormat, "%s",
+                               {std::to_string(text.size()), std::to_string(kMaxGameTextLength)})};
   }
   if (isGgfText(text)) return readGgfText(text);
   const TextParts parts = splitText(text);
   if (!parts.error.empty()) return {{}, parts.error};
-  if (parts.turns.empty() && !parts.positionLine) return {{}, "no moves and no position"};
+  if (parts.turns.empty() && !parts.positionLine)
+    return {{}, std::string(translated(kReadNothing))};
   return readParts(parts);
 }
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "board_reachability.h"
+#include "game_text_errors.h"
 #include "position_text.h"
+#include "text_catalogue.h"
 #include "written_turns.h"
 
 namespace morvo {
@@ -19,6 +21,8 @@ constexpr std::string_view kGameStart = "(;";
 constexpr std::string_view kGameEnd = ";)";
 constexpr char kBlackChar = '*';
 constexpr char kWhiteChar = 'O';
+// A reason a GGF text is not read, marked as GGF's in every language.
+GameTextRead ggfRefusal(std::string_view reason) { return {{}, "GGF: " + std::string(reason)}; }
 
 // The start of `text` as an error message quotes it: one line, printable.
 std::string quoted(std::string_view text) {
@@ -68,10 +72,14 @@ std::optional<WrittenTurn> readTurn(std::string_view name, std::string_view valu
 std::string readProperty(std::string_view name, std::string_view value, PlayedGame& game,
                          std::vector<WrittenTurn>& turns) {
   const std::string property = std::string(name) + "[" + quoted(value) + "]";
-  if (name == "GM" && !sameWord(value, "othello")) return "not an Othello game: " + property;
-  if (name == "TY" && !value.starts_with("8")) return "not an 8x8 board: " + property;
+  if (name == "GM" && !sameWord(value, "othello")) {
+    return translatedFilledIn(kReadNotOthelloFormat, "%s", {property});
+  }
+  if (name == "TY" && !value.starts_with("8")) {
+    return translatedFilledIn(kReadNotEightByEightFormat, "%s", {property});
+  }
   if (name == "BO" && !readStart(value, game)) {
-    return property + ": not 8, a board of 64 squares (-, * and O) and the side to move";
+    return translatedFilledIn(kReadGgfBoardFormat, "%s", {property});
   }
   if (name == "BO") {
     GameRecord start{};
@@ -80,7 +88,7 @@ std::string readProperty(std::string_view name, std::string_view value, PlayedGa
   }
   if (name == "B" || name == "W") {
     const std::optional<WrittenTurn> turn = readTurn(name, value);
-    if (!turn) return property + ": not a square (a1 to h8) or PA";
+    if (!turn) return translatedFilledIn(kReadGgfMoveFormat, "%s", {property});
     turns.push_back(*turn);
   }
   return "";
@@ -96,7 +104,7 @@ bool isGgfText(std::string_view text) {
 GameTextRead readGgfText(std::string_view text) {
   text.remove_prefix(text.find_first_not_of(kBlank) + kGameStart.size());
   const std::size_t end = text.find(kGameEnd);
-  if (end == std::string_view::npos) return {{}, "GGF: no ';)' at the end of the game"};
+  if (end == std::string_view::npos) return ggfRefusal(translated(kReadGgfNoEnd));
   std::string_view body = text.substr(0, end);
   PlayedGame game = standardStartGame();
   std::vector<WrittenTurn> turns;
@@ -108,17 +116,18 @@ GameTextRead readGgfText(std::string_view text) {
                                                     [](char c) { return c >= 'A' && c <= 'Z'; });
     if (open == std::string_view::npos || close == std::string_view::npos || close < open ||
         !named) {
-      return {{}, "GGF: not a property NAME[VALUE]: '" + quoted(body.substr(0, 20)) + "'"};
+      return ggfRefusal(
+          translatedFilledIn(kReadGgfNotAPropertyFormat, "%s", {quoted(body.substr(0, 20))}));
     }
     const std::string_view value = body.substr(open + 1, close - open - 1);
     if (std::string error = readProperty(name, value, game, turns); !error.empty()) {
-      return {{}, "GGF: " + error};
+      return ggfRefusal(error);
     }
     body.remove_prefix(close + 1);
   }
   GameRecord rec{};
   if (std::string error = playWrittenTurns(turns, game, rec); !error.empty()) {
-    return {{}, "GGF: " + error};
+    return ggfRefusal(error);
   }
   return {game, ""};
 }

@@ -29,12 +29,17 @@ inline constexpr const char* kSpokenPassRefused = "You cannot pass now: you have
 inline constexpr const char* kSpokenHumanPass = "You passed.";
 inline constexpr const char* kSpokenComputerOpens = "Morvo plays first.";
 // A game loaded: the moves played in it, then whose turn it was, or that it
-// was over.
+// was over; each with its own wording for a game of one move.
 inline constexpr const char* kSpokenGameLoadedHumanToMoveFormat =
     "Game loaded: %d moves, you to move.";
 inline constexpr const char* kSpokenGameLoadedComputerToMoveFormat =
     "Game loaded: %d moves, Morvo to move.";
 inline constexpr const char* kSpokenGameLoadedOverFormat = "Game loaded: %d moves, game over.";
+inline constexpr const char* kSpokenGameLoadedOneMoveHumanToMove =
+    "Game loaded: 1 move, you to move.";
+inline constexpr const char* kSpokenGameLoadedOneMoveComputerToMove =
+    "Game loaded: 1 move, Morvo to move.";
+inline constexpr const char* kSpokenGameLoadedOneMoveOver = "Game loaded: 1 move, game over.";
 inline constexpr const char* kSpokenMoveTakenBackFormat = "You took back %s.";  // square
 inline constexpr const char* kSpokenPassTakenBack = "You took back your pass.";
 inline constexpr const char* kSpokenNewGameTakenBack = "You took back New Game.";

@@ -28,10 +28,19 @@ std::string_view cellWords(CellShown cell) {
   return translated(kSpokenEmptySquare);
 }
 
-const char* gameLoadedFormat(const TurnAccount& account) {
-  if (!account.result.empty()) return kSpokenGameLoadedOverFormat;
-  return account.computerToMove ? kSpokenGameLoadedComputerToMoveFormat
-                                : kSpokenGameLoadedHumanToMoveFormat;
+// What was loaded: a game of one move in words of its own ("1 move"),
+// any other count filled in ("%d moves").
+std::string gameLoaded(const TurnAccount& account) {
+  const bool oneMove = account.movesLoaded == 1;
+  const char* text = nullptr;
+  if (!account.result.empty()) {
+    text = oneMove ? kSpokenGameLoadedOneMoveOver : kSpokenGameLoadedOverFormat;
+  } else if (account.computerToMove) {
+    text = oneMove ? kSpokenGameLoadedOneMoveComputerToMove : kSpokenGameLoadedComputerToMoveFormat;
+  } else {
+    text = oneMove ? kSpokenGameLoadedOneMoveHumanToMove : kSpokenGameLoadedHumanToMoveFormat;
+  }
+  return translatedFilledIn(text, "%d", {std::to_string(account.movesLoaded)});
 }
 
 // The squares of `squares`, in reading order, joined as a list.
@@ -56,8 +65,7 @@ std::pair<std::string, bool> opening(const TurnAccount& account) {
     case Opening::HumanMove: return {filledIn(kSpokenHumanMoveFormat, {account.subject}), false};
     case Opening::HumanPass: return {std::string(translated(kSpokenHumanPass)), false};
     case Opening::ComputerOpens: return {std::string(translated(kSpokenComputerOpens)), false};
-    case Opening::GameLoaded:
-      return {translatedFilledIn(gameLoadedFormat(account), "%d", {account.subject}), false};
+    case Opening::GameLoaded: return {gameLoaded(account), false};
     case Opening::HumanMoveTakenBack:
       return {filledIn(kSpokenMoveTakenBackFormat, {account.subject}), false};
     case Opening::HumanPassTakenBack: return {std::string(translated(kSpokenPassTakenBack)), false};

@@ -30,9 +30,9 @@ struct TurnAccount {
     NothingToRedo,
   };
   Opening opening = Opening::NewGame;
-  // The square tapped or taken back ("d3"), the level's name or the moves
-  // loaded ("23").
+  // The square tapped or taken back ("d3") or the level's name.
   std::string subject;
+  int movesLoaded = 0;             // for GameLoaded: the moves played in the game
   bool computerToMove = false;     // for GameLoaded: whose turn the loaded game was
   std::string message;             // the text of a message box shown instead
   int computerMove = 0;            // the square the computer played; 0 for none

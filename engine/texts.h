@@ -10,8 +10,8 @@ inline constexpr const char* kComputerWins = "Morvo wins";
 inline constexpr const char* kHumanWins = "You win";
 inline constexpr const char* kTie = "Its a tie";
 inline constexpr const char* kSwapRefused = "Click on New Game first...";
-// A pasted or linked game that cannot be read: what is wrong with it, as the
-// reader words it ("move 12, c7: not a legal move for light").
-inline constexpr const char* kGameNotLoadedFormat = "This game cannot be loaded: %s";
+// A pasted text that is no game: why ("move 12, c7: not a legal move for
+// light").
+inline constexpr const char* kGameNotLoadedFormat = "This game cannot be loaded: %s.";
 
 }  // namespace morvo

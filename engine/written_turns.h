@@ -24,7 +24,4 @@ std::string playWrittenTurns(const std::vector<WrittenTurn>& turns, PlayedGame& 
 // Whether `side` has a legal move on rec.board.
 bool hasLegalMove(GameRecord& rec, int side);
 
-// "dark" (the human's side) or "light".
-std::string sideName(int side);
-
 }  // namespace morvo

@@ -8,6 +8,7 @@
 #include "about_dlg.h"
 #include "board_focus.h"
 #include "engine/spoken_words.h"
+#include "game_clipboard.h"
 #include "high_contrast_cells.h"
 #include "input_watch.h"
 #include "keyboard_focus_mark.h"
@@ -40,16 +41,22 @@ COthelloDlg::COthelloDlg()
 
 COthelloDlg::~COthelloDlg() = default;
 
-// Every command but About runs in the game by its word, as on the page and
-// in a session.
+// Every command but the front end's own runs in the game by its word, as on
+// the page and in a session.
 bool COthelloDlg::handleCommand(int id) {
   const std::optional<std::string> word = layout::commandWordOf(id);
   if (!word) return false;
   bringToRest();
   if (*word == layout::kAboutWord) {
     onAbout();
+  } else if (*word == layout::kCopyGameWord) {
+    copyGameToClipboard(game_);
   } else {
-    runCommandWord(game_, *word);
+    if (*word == layout::kPasteGameWord) {
+      pasteGameFromClipboard(game_);
+    } else {
+      runCommandWord(game_, *word);
+    }
     checkLevelInForce();
     enableCommandsThatAct();
     motion_->commandEnded();

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadSessionCase{"unreachableBoard",
                                    std::string("d3\n\nload ") + std::string(27, '-') +
                                        "XX------XX" + std::string(27, '-') + " O\n",
-                                   "cannot load: a side has no discs after 0 moves"},
+                                   "cannot load: a side has no discs at move 0"},
                     BadSessionCase{"binaryLoaded", std::string("d3\n\nload f5\x01\xff\n", 15),
                                    "cannot load: character 3, '?': not a square"},
                     BadSessionCase{"megabyteLoaded",

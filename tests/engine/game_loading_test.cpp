@@ -141,6 +141,27 @@ TEST(GameLoading, ShowsTheBoardAsTheMoveItselfWould) {
   EXPECT_EQ(loadedView.cells, playedView.cells);
 }
 
+// A text that is no game is refused in a message box, also spoken, that
+// says why; nothing of the game changes, what Take Back undoes included.
+TEST(GameLoading, ATextThatIsNoGameIsRefusedAndTheGameGoesOn) {
+  test::RecordingView view;
+  OthelloGame game(view);
+  game.start();
+  game.onCellClicked(3, 4);
+  const GameState before = stateOf(game, view);
+  EXPECT_FALSE(game.loadGameText("f5d6c3a1"));
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_EQ(view.messages[0],
+            "This game cannot be loaded: move 4, a1: not a legal move for light.");
+  EXPECT_EQ(view.announcements.back(), view.messages[0]);
+  view.announcements.back() = before.said;
+  EXPECT_EQ(stateOf(game, view), before);
+  EXPECT_TRUE(game.canTakeBack());
+  EXPECT_TRUE(game.loadGameText("f5d6"));
+  EXPECT_EQ(gameText(game.playedGame()), "f5d6");
+  EXPECT_EQ(view.messages.size(), 1u);
+}
+
 struct SentenceCase {
   const char* name;
   const char* text;
@@ -167,7 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "Game loaded: 6 moves, you to move. Morvo: 5, You: 5."},
         SentenceCase{
             "ComputerToMove", "f5",
-            "Game loaded: 1 moves, Morvo to move. Morvo played d6, turning d5. Morvo: 3, You: 3."},
+            "Game loaded: 1 move, Morvo to move. Morvo played d6, turning d5. Morvo: 3, You: 3."},
+        SentenceCase{"OneMoveHumanToMove",
+                     "---------------------------OX------XXX-------------------------- X",
+                     "Game loaded: 1 move, you to move. Morvo: 1, You: 4."},
+        SentenceCase{"NoMove", "---------------------------OX------XO--------------------------- X",
+                     "Game loaded: 0 moves, you to move. Morvo: 2, You: 2."},
         SentenceCase{"Over", "------------------XXXX----XXXX----XXXX----XX--------------------",
                      "Game loaded: 10 moves, game over. Morvo: 0, You: 14. You win."}),
     [](const auto& param) { return param.param.name; });

@@ -124,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"CutOffDisc", std::string("X") + std::string(kStartBoard.substr(1)) + " O",
                 "the disc on a1 touches no disc joined to the centre"},
         BadCase{"WipedOutTooSoon", std::string(27, '-') + "XX------XXX" + std::string(26, '-'),
-                "a side has no discs after 1 moves, and no game loses all its discs before "
-                "move 9"},
+                "a side has no discs at move 1, but no game loses all its discs before move 9"},
         BadCase{"MovesMissTheBoard", std::string("f5 ") + std::string(kStartBoard) + " O",
                 "the moves do not lead to the position given after them"}),
     [](const auto& param) { return param.param.name; });

@@ -351,7 +351,7 @@ test('a bad link is refused with its message, and the page starts as usual', asy
   const session = await CliSession.start();
   try {
     const tab = await newTab(context, `${suite.url}#game=${encodeURIComponent(BAD_GAMES[0].text)}`);
-    assert.equal(await openMessage(tab), `This game cannot be loaded: ${BAD_GAMES[0].fault}`);
+    assert.equal(await openMessage(tab), `This game cannot be loaded: ${BAD_GAMES[0].fault}.`);
     await closeMessage(tab);
     assert.equal(await shownState(tab), session.started.state);
     const broken = await newTab(context, `${suite.url}#game=%E0%A4%A`);
@@ -380,7 +380,7 @@ test("in the player's language: the box, what Copy Game tells and a bad link's m
     const tab = await newTab(context, `${suite.url}#game=a1`);
     assert.equal(
       await openMessage(tab),
-      'Dieses Spiel kann nicht geladen werden: move 1, a1: not a legal move for dark',
+      'Dieses Spiel kann nicht geladen werden: Zug 1, a1: kein gültiger Zug für Dunkel.',
     );
   } finally {
     await context.close();

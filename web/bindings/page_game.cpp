@@ -17,7 +17,6 @@
 #include "engine/computer_search.h"
 #include "engine/game.h"
 #include "engine/game_text.h"
-#include "engine/game_text_load.h"
 #include "engine/levels.h"
 #include "engine/replay_words.h"
 #include "engine/spoken_words.h"
@@ -150,10 +149,7 @@ EMSCRIPTEN_KEEPALIVE const char* morvo_kept_words() {
 // or a GGF game), as a paste does: 1 when it was loaded, else 0, with the
 // game as it was and the message shown.
 EMSCRIPTEN_KEEPALIVE int morvo_load_game(const char* text) {
-  if (const auto refusal = morvo::loadGameText(morvo::web::game, text)) {
-    morvo::web::view.showMessage(*refusal);
-    return 0;
-  }
+  if (!morvo::web::game.loadGameText(text)) return 0;
   morvo::web::loadedGame = text;
   morvo::web::showMenuState();
   return 1;
