@@ -25,16 +25,28 @@ export class BitmapCells {
 
   // states: the state of each cell, row 1 first; the canvas is square.
   paint(context, states) {
+    this.enlarge(context, this.compose(states));
+  }
+
+  // The board at one pixel to a layout pixel, as 32-bit pixels.
+  compose(states) {
     const picture = this.picture.getContext('2d', { willReadFrequently: true });
     states.forEach((state, i) => {
       const [x, y] = this.layout.cells[i];
       picture.drawImage(this.bitmaps[state], x, y);
     });
     const side = this.layout.boardSide;
-    const source = new Uint32Array(picture.getImageData(0, 0, side, side).data.buffer);
+    return new Uint32Array(picture.getImageData(0, 0, side, side).data.buffer);
+  }
+
+  enlarge(context, source) {
+    const side = this.layout.boardSide;
     const count = context.canvas.width;
-    const sources = sourcePixels(count, side);
-    const shown = context.createImageData(count, count);
+    if (this.shown?.width !== count) {
+      this.shown = context.createImageData(count, count);
+      this.sources = sourcePixels(count, side);
+    }
+    const { shown, sources } = this;
     const target = new Uint32Array(shown.data.buffer);
     for (let y = 0; y < count; ++y) {
       const row = y * count;
