@@ -15,6 +15,7 @@ export function fillScale([width, height], room, zoom) {
   if (wholeZoomOnly) return 1;
   return Math.max(1, Math.min(room.width / (width * zoom), room.height / (height * zoom)));
 }
+
 // The fewest CSS pixels, up to 16, that are whole device pixels at `ratio`
 // (1 where none are).
 export function cssPixelStep(ratio) {

@@ -2,6 +2,7 @@
 // game that runs in a worker. Every tap and command goes to the game as a
 // word; the page shows what the game reports and decides nothing itself.
 
+import { BitmapCells } from './bitmap_cells.js';
 import { Board } from './board.js';
 import { followCellLook } from './cell_look.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
@@ -300,7 +301,11 @@ async function start() {
     restore: storedRun.commands,
     catalogue: catalogue && `locale/${catalogue}.mo`,
   });
-  await followCellLook(board, layout, loadBitmaps());
+  await followCellLook(
+    board,
+    layout,
+    loadBitmaps().then((bitmaps) => new BitmapCells(bitmaps, layout)),
+  );
   await started;
   // Every file of this load has arrived: the cache may now be brought up to date.
   navigator.serviceWorker?.controller?.postMessage('loaded');
