@@ -2,25 +2,24 @@
 
 #include <QPainter>
 
+#include "layout/high_contrast_look.h"
 #include "layout/main_layout.h"
 
 namespace morvo {
 
 namespace {
 
-const QColor kCell(118, 118, 118);
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
+QColor qColour(const layout::Colour& colour) {
+  return QColor(colour.red, colour.green, colour.blue);
+}
 
-// In the picture's pixels: the squares the disc and the dot are drawn in,
-// about where the cell bitmaps have theirs.
-constexpr QRect kDisc(5, 4, 19, 19);
-constexpr QRect kDot(10, 10, 9, 9);
-
-void drawRound(QPainter& painter, const QRect& square, const QColor& fill, const QColor& outline) {
-  painter.setPen(QPen(outline, 1));
-  painter.setBrush(fill);
-  painter.drawEllipse(square.adjusted(0, 0, -1, -1));
+// The round mark inside its bounds, the outline on their outermost pixels.
+void drawRound(QPainter& painter, layout::HighContrastMark mark) {
+  const layout::HighContrastRound& round = layout::highContrastRound(mark);
+  const layout::Rect& bounds = round.bounds;
+  painter.setPen(QPen(qColour(round.outline), 1));
+  painter.setBrush(qColour(round.fill));
+  painter.drawEllipse(bounds.x, bounds.y, bounds.width - 1, bounds.height - 1);
 }
 
 }  // namespace
@@ -28,14 +27,14 @@ void drawRound(QPainter& painter, const QRect& square, const QColor& fill, const
 QPixmap highContrastCell(CellShown cell) {
   const int size = layout::kCellSize;
   QPixmap picture(size, size);
-  picture.fill(kCell);
+  picture.fill(qColour(layout::kHighContrastCell));
   QPainter painter(&picture);
-  painter.setPen(kBlack);
+  painter.setPen(qColour(layout::kHighContrastFrame));
   painter.drawRect(0, 0, size - 1, size - 1);
   switch (cell) {
-    case CellShown::Dark: drawRound(painter, kDisc, kBlack, kWhite); break;
-    case CellShown::Light: drawRound(painter, kDisc, kWhite, kBlack); break;
-    case CellShown::Hint: drawRound(painter, kDot, kWhite, kBlack); break;
+    case CellShown::Dark: drawRound(painter, layout::HighContrastMark::Dark); break;
+    case CellShown::Light: drawRound(painter, layout::HighContrastMark::Light); break;
+    case CellShown::Hint: drawRound(painter, layout::HighContrastMark::Hint); break;
     case CellShown::Empty: break;
   }
   return picture;

@@ -6,10 +6,8 @@
 
 namespace morvo {
 
-// The cell pictures of the high-contrast look, of the same size as the
-// cell bitmaps: a mid-grey cell framed in black, on which the dark disc
-// (black, outlined in white) and the light disc (white, outlined in black)
-// each stand out at more than 4.5:1, and a large white dot, outlined too.
+// The cell pictures of the high-contrast look (layout/high_contrast_look.h),
+// of the same size as the cell bitmaps.
 QPixmap highContrastCell(CellShown cell);
 
 }  // namespace morvo

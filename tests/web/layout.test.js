@@ -1,6 +1,7 @@
-// The window at a phone's and a desktop's viewport: the largest whole zoom
-// in device pixels that fits, every control inside the viewport and its text
-// uncut, and the cell bitmaps' pixels drawn exactly, with no smoothing.
+// The window at a phone's and a desktop's viewport, kept at the whole zoom
+// (?zoom=whole): the largest whole zoom in device pixels that fits, every
+// control inside the viewport and its text uncut, and the cell bitmaps'
+// pixels drawn exactly, with no smoothing.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -14,7 +15,8 @@ const aboutTemplate = JSON.parse(
 
 let suite;
 before(async () => {
-  suite = await startSuite();
+  const served = await startSuite();
+  suite = { ...served, url: `${served.url}?zoom=whole` };
 });
 after(() => suite.close());
 

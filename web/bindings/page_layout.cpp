@@ -1,6 +1,7 @@
 #include "page_layout.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "catalogue/language_stand_ins.h"
@@ -11,6 +12,7 @@
 #include "engine/spoken_texts.h"
 #include "layout/board_keys.h"
 #include "layout/dialog_units.h"
+#include "layout/high_contrast_look.h"
 #include "layout/main_dialog_extent.h"
 #include "layout/main_layout.h"
 #include "layout/menu_commands.h"
@@ -73,14 +75,45 @@ std::string controlsJson() {
   return object(members);
 }
 
+// Each character of the board text, the name of its cell bitmap (and of its
+// state in the page), and the mark the high-contrast look draws for it.
+struct CellPicture {
+  char shown;
+  const char* name;
+  std::optional<layout::HighContrastMark> mark;
+};
+constexpr CellPicture kCellPictures[] = {
+    {kDarkChar, "dark", layout::HighContrastMark::Dark},
+    {kLightChar, "light", layout::HighContrastMark::Light},
+    {kHintChar, "hint", layout::HighContrastMark::Hint},
+    {kEmptyChar, "empty", std::nullopt},
+};
+
 std::string cellBitmapsJson() {
-  const std::pair<char, const char*> bitmaps[] = {
-      {kDarkChar, "dark"}, {kLightChar, "light"}, {kHintChar, "hint"}, {kEmptyChar, "empty"}};
   std::vector<std::string> members;
-  for (const auto& [shown, bitmap] : bitmaps) {
-    members.push_back(member(std::string_view(&shown, 1), quoted(bitmap)));
+  for (const CellPicture& picture : kCellPictures) {
+    members.push_back(member(std::string_view(&picture.shown, 1), quoted(picture.name)));
   }
   return object(members);
+}
+
+std::string colourJson(const layout::Colour& colour) {
+  return numbers({colour.red, colour.green, colour.blue});
+}
+
+// The high-contrast look: the cell's colours, and each state's round mark.
+std::string highContrastJson() {
+  std::vector<std::string> rounds;
+  for (const CellPicture& picture : kCellPictures) {
+    if (!picture.mark) continue;
+    const layout::HighContrastRound& round = layout::highContrastRound(*picture.mark);
+    rounds.push_back(member(picture.name, object({member("bounds", rectJson(round.bounds)),
+                                                  member("fill", colourJson(round.fill)),
+                                                  member("outline", colourJson(round.outline))})));
+  }
+  return object({member("cell", colourJson(layout::kHighContrastCell)),
+                 member("frame", colourJson(layout::kHighContrastFrame)),
+                 member("rounds", object(rounds))});
 }
 
 // The key's name in the page's keyboard events.
@@ -202,6 +235,7 @@ std::string layoutJson(const PageResources& resources) {
                return quoted(squareName(squareIndex(row, col)));
              })),
       member("cellBitmaps", cellBitmapsJson()),
+      member("highContrast", highContrastJson()),
       member("boardKeys", boardKeysJson()),
       member("fontPixels", fontPixelsJson(resources)),
       member("dialogFontFamilies", dialogFontFamiliesJson()),

@@ -1,26 +1,22 @@
-// The 64 cells of the board. The bitmaps are drawn on one canvas in device
-// pixels, each bitmap pixel a square of `zoom` device pixels, so that nothing
-// is smoothed or misplaced by a fraction of a pixel. At a zoom that is not
-// whole, each bitmap pixel takes the device pixels whose centres it covers:
-// the edges stay sharp, and the pixels differ in size by one at most. Over each cell lies a
-// focusable control with the spoken name the game gives it; the arrow keys
-// move between them, Enter or Space taps the one in focus, as a click or a
-// touch does. The cells' rectangles, the squares' names, the bitmap of each
-// character the game shows and the cell each focus key goes to come from
-// layout.json.
+// The 64 cells of the board, drawn on one canvas in device pixels by the
+// look in force (the cell bitmaps, or the high-contrast look), so that
+// nothing is smoothed or misplaced by a fraction of a pixel. Over each cell
+// lies a focusable control with the spoken name the game gives it; the
+// arrow keys move between them, Enter or Space taps the one in focus, as a
+// click or a touch does. The cells' rectangles, the squares' names, the
+// bitmap of each character the game shows and the cell each focus key goes
+// to come from layout.json.
 
 import { placeAt } from './place.js';
 
 export class Board {
   // onTap(square) receives the square's name, such as "d3". The cells take
-  // their place before the bitmaps have loaded, and are painted once they
-  // have.
+  // their place before the look's pictures have loaded, and are painted once
+  // they have.
   constructor(element, canvas, layout, onTap) {
     this.canvas = canvas;
     this.layout = layout;
-    // The board at one device pixel to a layout pixel, enlarged onto the canvas.
-    this.picture = new OffscreenCanvas(layout.boardSide, layout.boardSide);
-    this.bitmaps = null;
+    this.look = null;
     this.cells = [];
     for (let row = 1; row <= 8; ++row) {
       for (let col = 1; col <= 8; ++col) this.cells.push(this.makeCell(row, col, onTap));
@@ -61,35 +57,29 @@ export class Board {
     this.paint();
   }
 
-  // Each cell at its rectangle: `zoom` device pixels and `unit` CSS pixels to
-  // a layout pixel.
-  place(zoom, unit) {
-    this.zoom = zoom;
+  // Each cell at its rectangle: `scale` device pixels and `unit` CSS pixels
+  // to a layout pixel.
+  place(scale, unit) {
+    this.scale = scale;
     const side = this.layout.boardSide;
-    this.canvas.width = this.canvas.height = Math.round(side * zoom);
+    this.canvas.width = this.canvas.height = Math.round(side * scale);
     // As wide as its whole device pixels, so that the browser resamples nothing.
-    this.canvas.style.width = this.canvas.style.height = `${(this.canvas.width * unit) / zoom}px`;
+    this.canvas.style.width = this.canvas.style.height = `${(this.canvas.width * unit) / scale}px`;
     this.cells.forEach((cell, i) => placeAt(cell, this.layout.cells[i], unit));
     this.paint();
   }
 
-  // bitmaps: the loaded image of each state.
-  useBitmaps(bitmaps) {
-    this.bitmaps = bitmaps;
+  // look: what paints the cells' states onto the canvas (`paint(context,
+  // states)`), such as BitmapCells.
+  useLook(look) {
+    this.look = look;
     this.paint();
   }
 
-  // Cells in row order, each over the frame its neighbours share with it.
   paint() {
-    if (!this.zoom || !this.bitmaps) return;
-    const picture = this.picture.getContext('2d');
-    this.cells.forEach((cell, i) => {
-      const [x, y] = this.layout.cells[i];
-      picture.drawImage(this.bitmaps[cell.dataset.state], x, y);
-    });
-    const context = this.canvas.getContext('2d');
-    context.imageSmoothingEnabled = false;
-    context.drawImage(this.picture, 0, 0, this.canvas.width, this.canvas.height);
+    if (!this.scale || !this.look) return;
+    const states = this.cells.map((cell) => cell.dataset.state);
+    this.look.paint(this.canvas.getContext('2d'), states);
   }
 
   makeTabStop(cell) {

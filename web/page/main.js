@@ -2,11 +2,13 @@
 // game that runs in a worker. Every tap and command goes to the game as a
 // word; the page shows what the game reports and decides nothing itself.
 
+import { BitmapCells } from './bitmap_cells.js';
 import { Board } from './board.js';
+import { followCellLook } from './cell_look.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
 import { dialogFontFamily } from './dialog_font.js';
 import { GameTextCommands, linkedGame } from './game_text_commands.js';
-import { arrangement, fillScale } from './fill_viewport.js';
+import { arrangement, cssPixelStep, fillScale, sharpScale } from './fill_viewport.js';
 import { buildMenuBar } from './menus.js';
 import { hold, takeHeld } from './held_commands.js';
 import { reloadOnceServed } from './isolation.js';
@@ -155,10 +157,6 @@ function zoomToFit(zoomRooms, room) {
   return Math.max(1, fitting.length);
 }
 
-// The main dialog at the largest zoom at which it fits the viewport between
-// the menu bar and the status line; every layout pixel is then `zoom` device
-// pixels, so the cell bitmaps are drawn with no smoothing and no seams. On a
-// touch screen it is then scaled up to fill the viewport.
 // The layout viewport in CSS pixels: on a phone, unlike innerWidth, not
 // widened by a window that overflowed it before a turn of the phone.
 function viewportSize() {
@@ -166,6 +164,10 @@ function viewportSize() {
   return { width, height };
 }
 
+// The main dialog at the largest zoom at which it fits the viewport between
+// the menu bar and the status line, every layout pixel then `zoom` device
+// pixels (body[data-zoom]); then scaled up to fill the viewport
+// (body[data-scale], device pixels to a layout pixel).
 function fitToViewport() {
   const ratio = window.devicePixelRatio || 1;
   const status = document.getElementById('status');
@@ -181,9 +183,11 @@ function fitToViewport() {
     width: (room.width * layout.extent[0]) / parts.extent[0],
     height: (room.height * layout.extent[1]) / parts.extent[1],
   });
-  const scale = zoom * fillScale(parts.extent, room, zoom);
+  const filled = zoom * fillScale(parts.extent, room, zoom);
+  const scale = sharpScale(filled, zoom, layout.boardSide, ratio);
   const unit = scale / ratio;
   document.body.dataset.zoom = String(zoom);
+  document.body.dataset.scale = String(scale);
   placeClient(parts.extent, ratio, unit);
   placeStatus(status, parts.status, unit);
   board.place(scale, unit);
@@ -195,18 +199,21 @@ function fitToViewport() {
   aboutBox.place(unit);
 }
 
-// Centred, with the top left corner on a whole device pixel: the left edge
-// on a whole CSS pixel (the browser may round a half one either way), the
-// top moved down below the menu bar to the next device pixel.
+// Centred, with the top left corner on a whole device pixel and a whole CSS
+// pixel (the browser may round a half one either way): the left edge and
+// the top, moved down below the menu bar, on whole steps of CSS pixels that
+// are whole device pixels.
 function placeClient([width, height], ratio, unit) {
   const client = document.getElementById('client');
   client.style.width = `${width * unit}px`;
   client.style.height = `${height * unit}px`;
-  const left = Math.max(0, Math.floor((viewportSize().width - width * unit) / 2));
-  document.getElementById('window').style.marginLeft = `${Math.round(left * ratio) / ratio}px`;
+  const step = cssPixelStep(ratio);
+  const centred = (viewportSize().width - width * unit) / 2;
+  document.getElementById('window').style.marginLeft =
+    `${Math.max(0, Math.floor(centred / step) * step)}px`;
   client.style.marginTop = '0px';
   const top = client.getBoundingClientRect().top;
-  client.style.marginTop = `${Math.ceil(top * ratio) / ratio - top}px`;
+  client.style.marginTop = `${Math.ceil(top / step) * step - top}px`;
 }
 
 // The status line under the dialog, as wide as it; or at its rectangle.
@@ -327,7 +334,11 @@ async function start() {
     },
     catalogue: catalogue && `locale/${catalogue}.mo`,
   });
-  board.useBitmaps(await loadBitmaps());
+  await followCellLook(
+    board,
+    layout,
+    loadBitmaps().then((bitmaps) => new BitmapCells(bitmaps, layout)),
+  );
   await started;
   // Every file of this load has arrived: the cache may now be brought up to date.
   navigator.serviceWorker?.controller?.postMessage('loaded');
