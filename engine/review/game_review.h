@@ -76,6 +76,9 @@ class GameReviewer {
   std::unique_ptr<EndgameSolver> solver_;
 };
 
+// Whether the game has a move to review.
+bool canReview(const PlayedGame& game);
+
 // The whole review at once.
 GameReview reviewGame(const PlayedGame& game);
 
