@@ -23,7 +23,7 @@ inline constexpr Level kReviewLevel = Level::GrandMaster;
 // The most empty squares at which the review solves a position exactly:
 // the depth the solver answers within about a second on one thread
 // (morvo-bench-review).
-inline constexpr int kReviewSolverEmpties = 20;
+inline constexpr int kReviewSolverEmpties = 19;
 
 // How many of the player's moves with a loss are marked as the biggest.
 inline constexpr std::size_t kMarkedLosses = 3;
