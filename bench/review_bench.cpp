@@ -1,12 +1,13 @@
 // The review of a game as a user meets it, in two tables.
 //
 // The solver's depth: for each number of empties, positions of seeded games
-// solved on one thread, each by a fresh solver (its table allocated at the
+// (a random player's against the computer, and a learner's, who mostly takes
+// the computer's own move) solved on one thread, each by a fresh solver (its table allocated at the
 // first solve, as in a fresh process), with the median, 90th percentile and
 // longest time. The review solves exactly from the deepest number of empties
 // whose longest time stays about a second.
 //
-// Whole reviews: seeded games reviewed with the default settings, with the
+// Whole reviews: seeded games of both kinds reviewed with the default settings, with the
 // time of the whole review, of its longest turn and of the first turn the
 // solver reaches.
 //
@@ -16,12 +17,20 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/computer_search.h"
+#include "engine/computer_turn.h"
 #include "engine/game.h"
+#include "engine/move_play.h"
+#include "engine/position_line.h"
+#include "engine/position_text.h"
 #include "engine/review/game_review.h"
 #include "engine/solver/endgame_solver.h"
+#include "engine/texts.h"
 #include "median.h"
 #include "tests/support/random_games.h"
 #include "tests/support/recording_view.h"
@@ -56,16 +65,76 @@ int emptiesOf(const std::string& board) {
   return static_cast<int>(std::count(board.begin(), board.begin() + 64, '-'));
 }
 
-// `count` boards with `empties` empty squares, one from each seeded game.
-std::vector<std::string> boardsWithEmpties(int empties, int count) {
-  std::vector<std::string> boards;
-  for (std::uint32_t seed = 1; static_cast<int>(boards.size()) < count && seed < 100000; ++seed) {
-    for (const morvo::SeededPosition& position :
-         morvo::seededGamePositions(morvo::Level::Amateur, seed * 7919 + empties)) {
-      if (emptiesOf(position.board) == empties) {
-        boards.push_back(position.board);
-        break;
+// A game a learner might play: the dark side takes the computer's own move
+// for dark three times in four and a random legal move otherwise, against
+// Morvo at Amateur, so that the endgames stay close as between players.
+morvo::PlayedGame learnersGame(unsigned seed) {
+  morvo::test::RecordingView view;
+  morvo::OthelloGame game(view);
+  game.start();
+  std::mt19937 random(seed);
+  for (int turn = 0; turn < 80; ++turn) {
+    morvo::PlayerCommand command = morvo::test::randomHumanCommand(game, random);
+    if (command.kind == morvo::PlayerCommand::Kind::Cell && random() % 4 != 0) {
+      morvo::GameRecord rec{};
+      std::copy(std::begin(game.record().board), std::end(game.record().board), rec.board);
+      morvo::exchangeColours(rec);
+      morvo::setUpSearchPosition(rec, morvo::Level::Amateur);
+      morvo::searchComputerMove(rec);
+      command.square = rec.chosenSquare;
+    }
+    morvo::runPlayerCommand(game, command);
+    const std::string& result = view.labels[morvo::Label::Result];
+    if (result == morvo::kComputerWins || result == morvo::kHumanWins || result == morvo::kTie) {
+      break;
+    }
+  }
+  return game.playedGame();
+}
+
+// The board before each turn of `game` with `empties` empty squares, the
+// side to move's discs first.
+std::vector<morvo::SolverBoard> boardsOf(const morvo::PlayedGame& game, int empties) {
+  std::vector<morvo::SolverBoard> boards;
+  morvo::GameRecord rec{};
+  std::copy(std::begin(game.startBoard), std::end(game.startBoard), rec.board);
+  for (const morvo::PlayedMove& move : game.moves) {
+    if (emptiesOf(morvo::boardText(rec)) == empties) {
+      morvo::SolverBoard board{0, 0};
+      for (int cell = 0; cell < 64; ++cell) {
+        const int square = morvo::squareIndex(cell / 8 + 1, cell % 8 + 1);
+        if (rec.board[square] == move.side) board.mover |= std::uint64_t{1} << cell;
+        if (rec.board[square] == morvo::opponentOf(move.side)) {
+          board.opponent |= std::uint64_t{1} << cell;
+        }
       }
+      boards.push_back(board);
+    }
+    if (move.square == 0) continue;
+    const int turned = morvo::tryMove(rec, move.square, move.side);
+    morvo::playMove(rec, move.square, move.side, rec.flips, turned);
+  }
+  return boards;
+}
+
+// `count` boards with `empties` empty squares: from seeded games as the
+// tests play them (a random player against the computer) and from learners'
+// games, in turn.
+std::vector<morvo::SolverBoard> boardsWithEmpties(int empties, int count) {
+  std::vector<morvo::SolverBoard> boards;
+  for (std::uint32_t seed = 1; static_cast<int>(boards.size()) < count && seed < 100000; ++seed) {
+    if (seed % 2 == 1) {
+      for (const morvo::SeededPosition& position :
+           morvo::seededGamePositions(morvo::Level::Amateur, seed * 7919 + empties)) {
+        if (emptiesOf(position.board) == empties) {
+          boards.push_back(solverBoardOf(position.board));
+          break;
+        }
+      }
+    } else {
+      const std::vector<morvo::SolverBoard> found =
+          boardsOf(learnersGame(seed + 1000 * empties), empties);
+      if (!found.empty()) boards.push_back(found.front());
     }
   }
   return boards;
@@ -81,12 +150,12 @@ void printSolverDepths(const Options& options) {
   std::printf("empties  positions  median s     90%% s   longest s\n");
   for (int empties = options.fromEmpties; empties <= options.toEmpties; ++empties) {
     std::vector<double> seconds;
-    for (const std::string& board : boardsWithEmpties(empties, options.positions)) {
+    for (const morvo::SolverBoard& board : boardsWithEmpties(empties, options.positions)) {
       morvo::SolverSettings oneThread;
       oneThread.threads = 1;
       morvo::EndgameSolver solver(oneThread);
       const Clock::time_point started = Clock::now();
-      solver.solve(solverBoardOf(board), false);
+      solver.solve(board, false);
       seconds.push_back(secondsSince(started));
     }
     if (seconds.empty()) continue;
@@ -107,7 +176,8 @@ morvo::PlayedGame seededGame(unsigned seed) {
 void printWholeReviews(const Options& options) {
   std::printf("\ngame  turns  review s  longest turn s  first solved turn s\n");
   for (int g = 1; g <= options.games; ++g) {
-    const morvo::PlayedGame game = seededGame(static_cast<unsigned>(g));
+    const morvo::PlayedGame game =
+        g % 2 == 1 ? seededGame(static_cast<unsigned>(g)) : learnersGame(static_cast<unsigned>(g));
     morvo::GameReviewer reviewer(game);
     const Clock::time_point started = Clock::now();
     double longest = 0;

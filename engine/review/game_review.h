@@ -21,8 +21,11 @@ class EndgameSolver;
 inline constexpr Level kReviewLevel = Level::GrandMaster;
 
 // The most empty squares at which the review solves a position exactly:
-// the depth the solver answers within about a second on one thread
-// (morvo-bench-review).
+// the depth the solver answers within about a second on one thread.
+// Measured 2027-01-03 on a shared machine, `morvo-bench-review --positions
+// 40 --from 16 --to 21` (40 seeded positions a count, a fresh solver each):
+// the longest solve 0.54 s at 18 empties, 1.04 s at 19 (90th percentile
+// 0.52 s), 1.36 s at 20, 5.6 s at 21.
 inline constexpr int kReviewSolverEmpties = 19;
 
 // How many of the player's moves with a loss are marked as the biggest.
