@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -25,6 +26,8 @@
 #include "tests/support/random_games.h"
 #include "ui/review_chart_view.h"
 #include "ui/winlayer/dialog_commands.h"
+#include "ui/winlayer/dialog_font.h"
+#include "ui/winlayer/zoomed_client.h"
 #include "ui_test_support.h"
 
 namespace morvo::test {
@@ -163,6 +166,28 @@ TEST(ReviewDialog, DuringAGameItSitsBesideResizesAndLeavesTheNextReply) {
   playByTaps(shown, 11, 6);
   playByTaps(twin, 11, 6);
   EXPECT_EQ(shown.dialog().game().playedGame(), twin.dialog().game().playedGame());
+}
+
+// At the game's zoom and in its dialog font, the rows also chosen by keys.
+TEST(ReviewDialog, AtTheGamesZoomRowsAreChosenByKeysToo) {
+  ShownDialog shown(2);
+  playByTaps(shown, 3, 10);
+  const PlayedGame game = shown.dialog().game().playedGame();
+  ASSERT_TRUE(withReview(shown, [&](QWidget* window) {
+    auto* table = window->findChild<QTableWidget*>("reviewTable");
+    auto* client = qobject_cast<ZoomedClient*>(table->parentWidget());
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->zoom(), 2);
+    EXPECT_EQ(QFontInfo(table->font()).pixelSize(),
+              QFontInfo(zoomedFont(client->baseFont(), 2)).pixelSize());
+    table->setFocus();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(0, 1)).center());
+    EXPECT_EQ(shownCells(shown), boardAfterTurn(game, 0));
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(shownCells(shown), boardAfterTurn(game, 2));
+  }));
 }
 
 class TranslatedReview : public EachCatalogue {};
