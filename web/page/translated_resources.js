@@ -1,7 +1,8 @@
 // The data of res/ as the player reads them: every text of the dialogs, the
 // menu and the string table through `translate`; the rest as it is. Each
 // text of the menu comes also as `marked`, with its accelerator marked by '&'
-// ("&Game", "ゲーム(&G)") as the catalogue's translators set it, and the
+// ("&Game", "ゲーム(&G)") as the catalogue's translators set it (the English
+// where its item marks it elsewhere than at the first letter), and the
 // string table's texts (the menu titles) come so marked: without a
 // translation of the marked English, the English is marked at its first
 // letter, and a translation is shown unmarked.
@@ -17,16 +18,18 @@ export function translatedDialog(dialog, translate) {
   };
 }
 
-function withAccelerator(text, translate) {
-  const marked = translate(`&${text}`);
+// `english` is the English marked: at its first letter, unless the menu's
+// item marks it elsewhere ("Re&view Game").
+function withAccelerator(text, translate, english = `&${text}`) {
+  const marked = translate(english);
   const plain = translate(text);
-  return marked === `&${text}` && plain !== text ? plain : marked;
+  return marked === english && plain !== text ? plain : marked;
 }
 
 export function translatedMenu(menu, translate) {
   const withMarked = (entry) => ({
     ...withText(entry, translate),
-    marked: withAccelerator(entry.text, translate),
+    marked: withAccelerator(entry.text, translate, entry.marked),
   });
   return {
     ...menu,
