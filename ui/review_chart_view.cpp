@@ -18,7 +18,10 @@ const QColor kExactColour(0x1f, 0x4e, 0x9c);
 const QColor kSearchColour(0x70, 0x70, 0x70);
 const QColor kLossColour(0xc0, 0x20, 0x20);
 
-QString text(const char* english) { return QString::fromUtf8(translated(english).data()); }
+QString text(const char* english) {
+  const std::string_view shown = translated(english);
+  return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+}
 
 }  // namespace
 

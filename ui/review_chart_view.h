@@ -20,14 +20,14 @@ class ReviewChartView : public QWidget {
 
   void setPoints(std::vector<ReviewChartPoint> points, std::size_t turnCount);
   const std::vector<ReviewChartPoint>& points() const { return points_; }
-  // Where the point is drawn, in the widget's pixels.
-  QPointF placeOf(const ReviewChartPoint& point) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   int zoom() const;
+  // Where the point is drawn, in the widget's pixels.
+  QPointF placeOf(const ReviewChartPoint& point) const;
   QRectF plotArea() const;
   void drawScale(class QPainter& painter) const;
   void drawLine(QPainter& painter, bool exact) const;

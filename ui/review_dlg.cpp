@@ -21,6 +21,7 @@ constexpr int kProgressHeight = 14;
 constexpr int kButtonWidth = 62;
 constexpr int kButtonHeight = 23;
 constexpr int kGap = 6;
+constexpr int kLeastChartHeight = 80;
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -81,7 +82,7 @@ void CReviewDlg::onSize(QSize size) {
   const int width = size.width() - 2 * kMargin;
   const int buttonTop = size.height() - kMargin - kButtonHeight;
   const int tableTop = kMargin + kProgressHeight + kGap;
-  const int chartHeight = std::max(80, (buttonTop - tableTop) * 2 / 5);
+  const int chartHeight = std::max(kLeastChartHeight, (buttonTop - tableTop) * 2 / 5);
   const int chartTop = buttonTop - kGap - chartHeight;
   progress_.moveWindow(kMargin, kMargin, width, kProgressHeight);
   zoomed->place(table_, QRect(kMargin, tableTop, width, chartTop - kGap - tableTop));

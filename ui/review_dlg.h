@@ -26,10 +26,6 @@ class CReviewDlg : public CDialog {
   // Shown beside `gameWindow`.
   CReviewDlg(const PlayedGame& game, PositionShower showPosition, const QWidget* gameWindow);
 
-  bool reviewDone() const { return reviewer_.done(); }
-  QTableWidget* table() const { return table_; }
-  ReviewChartView* chart() const { return chart_; }
-
  protected:
   void bindControls(const CDataExchange& exchange) override;
   bool initDialog() override;
