@@ -135,6 +135,8 @@ TEST_P(SeededGameReview, ExactFiguresAgreeWithTheSolverAndMarksFallOnTheBiggestL
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededGameReview, testing::Values(1u, 2u, 3u));
+// The long run, labelled slow.
+INSTANTIATE_TEST_SUITE_P(ManySeeds, SeededGameReview, testing::Range(100u, 140u));
 
 // Morvo's move in the player's place is the reference search's choice on the
 // board with the colours exchanged, at Grand Master.
