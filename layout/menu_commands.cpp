@@ -17,7 +17,7 @@ MenuCommand levelCommand(int id, Level level) { return {id, levelKeyword(level),
 }  // namespace
 
 bool isFrontEndWord(std::string_view word) {
-  return word == kAboutWord || word == kCopyGameWord || word == kPasteGameWord ||
+  return word == kAboutWord || word == kReviewWord || word == kCopyGameWord || word == kPasteGameWord ||
          word == kShareWord;
 }
 
@@ -27,6 +27,7 @@ std::span<const MenuCommand> menuCommands() {
       {ID_GAME_SWAPSIDES, kSwapSidesWord, std::nullopt},
       {ID_GAME_TAKEBACK, kTakeBackWord, std::nullopt},
       {ID_GAME_REDO, kRedoWord, std::nullopt},
+      {ID_GAME_REVIEW, kReviewWord, std::nullopt},
       {ID_GAME_COPY, kCopyGameWord, std::nullopt},
       {ID_GAME_PASTE, kPasteGameWord, std::nullopt},
       {ID_GAME_SHARE, kShareWord, std::nullopt},

@@ -10,8 +10,12 @@
 namespace morvo::layout {
 
 // The words of the commands that the front end runs, not the game: About,
-// and Copy Game, Paste Game and Share, which reach the platform's clipboard.
+// Review Game, and Copy Game, Paste Game and Share, which reach the
+// platform's clipboard.
 inline constexpr std::string_view kAboutWord = "about";
+// The review of the game's moves: the front end shows it; the game is only
+// read.
+inline constexpr std::string_view kReviewWord = "review";
 inline constexpr std::string_view kCopyGameWord = "copy";
 inline constexpr std::string_view kPasteGameWord = "paste";
 // Share: a link to the game, which only the page has.

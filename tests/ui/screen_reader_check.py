@@ -5,8 +5,8 @@ Run inside a virtual display and a private session bus (see
 screen_reader_check.sh): starts the accessibility bus and the game, reads the
 64 cells' names through AT-SPI, plays d3 by keys alone (Tab from Pass to the
 board, the arrow keys, Enter), and checks the names and the spoken account of
-the move against the text session of morvo-cli. Arguments: the game and
-morvo-cli.
+the move against the text session of morvo-cli; then opens the review by keys
+and reads its table's first row. Arguments: the game and morvo-cli.
 """
 
 import os
@@ -87,6 +87,18 @@ def focused_name(app):
     return None
 
 
+def review_table(app):
+    for node in walk(app):
+        if node.getRole() == pyatspi.ROLE_TABLE and node.name == 'Review Game':
+            return node
+    return None
+
+
+def first_row_name(table):
+    cell = table.queryTable().getAccessibleAt(0, 0)
+    return cell.name if cell is not None else None
+
+
 def press(*keys):
     for key in keys:
         subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
@@ -145,6 +157,15 @@ def main(game, cli):
                  lambda: ('d3, dark disc', sentence) in descriptions)
         check(focused_name(app) == 'd3, dark disc', 'the focus stays on d3')
         print(f'd3 played by keys; told: {sentence}')
+
+        press('alt+g', 'v')
+        table = wait_for('the review\'s table', lambda: review_table(app))
+        row = wait_for('the review\'s first row', lambda: first_row_name(table))
+        check(row.startswith("Move 1, Player You, Played d3, Morvo's move "),
+              f'the first row is named: {row}')
+        press('Escape')
+        wait_for('the review closed', lambda: review_table(app) is None)
+        print(f'the review by keys; its first row: {row}')
     finally:
         if player is not None:
             player.terminate()
