@@ -144,13 +144,15 @@ TEST_F(GameClipboard, ACopiedGamePastesBackAsTheSameGame) {
   }
 }
 
-// Ctrl+C and Ctrl+V reach the items from the board.
+// Ctrl+C and Ctrl+V reach the items from the board; the screen reader
+// hears that the game was copied.
 TEST_F(GameClipboard, TheKeysCopyAndPaste) {
   shown.tap(3, 4);
   const GameShown played = gameShown();
   clipboard()->clear();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(clipboard()->text().toStdString(), played.text);
+  EXPECT_EQ(told(), "Game copied.");
   trigger("ID_GAME_NEWGAME");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(gameShown().board, played.board);
