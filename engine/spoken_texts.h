@@ -40,6 +40,8 @@ inline constexpr const char* kSpokenGameLoadedOneMoveHumanToMove =
 inline constexpr const char* kSpokenGameLoadedOneMoveComputerToMove =
     "Game loaded: 1 move, Morvo to move.";
 inline constexpr const char* kSpokenGameLoadedOneMoveOver = "Game loaded: 1 move, game over.";
+// Copy Game put the game on the clipboard.
+inline constexpr const char* kSpokenGameCopied = "Game copied.";
 inline constexpr const char* kSpokenMoveTakenBackFormat = "You took back %s.";  // square
 inline constexpr const char* kSpokenPassTakenBack = "You took back your pass.";
 inline constexpr const char* kSpokenNewGameTakenBack = "You took back New Game.";

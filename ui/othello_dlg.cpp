@@ -8,7 +8,9 @@
 #include "about_dlg.h"
 #include "board_focus.h"
 #include "engine/review/game_review.h"
+#include "engine/spoken_texts.h"
 #include "engine/spoken_words.h"
+#include "engine/text_catalogue.h"
 #include "game_clipboard.h"
 #include "high_contrast_cells.h"
 #include "input_watch.h"
@@ -55,6 +57,7 @@ bool COthelloDlg::handleCommand(int id) {
     onReview();
   } else if (*word == layout::kCopyGameWord) {
     copyGameToClipboard(game_);
+    announce(std::string(translated(kSpokenGameCopied)));
   } else {
     if (*word == layout::kPasteGameWord) {
       pasteGameFromClipboard(game_);

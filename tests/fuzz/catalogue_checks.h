@@ -56,8 +56,22 @@ inline std::string withCount(std::string_view format, int count) {
   return text;
 }
 
+// A pasted text that is no game, refused under the installed catalogue: its
+// message UTF-8 and whole (the square named), and the game as it was.
+inline std::string checkRefusedPaste(OthelloGame& game, TextView& view) {
+  const std::string before = view.stateLine();
+  game.loadGameText("f5d6c3a1");
+  std::string message;
+  if (!view.takeMessage(message)) return "no message for the refused paste";
+  if (!isUtf8Text(message) || message.find("a1") == std::string::npos) {
+    return "refusal not whole: " + message;
+  }
+  if (view.stateLine() != before) return "a refused paste changed the game";
+  return "";
+}
+
 // A game under the installed catalogue: a move, the refused swap (its
-// message), a level; what it shows, checked.
+// message), a refused paste, a level; what it shows, checked.
 inline std::string checkShownTexts() {
   TextView view;
   OthelloGame game(view);
@@ -68,6 +82,7 @@ inline std::string checkShownTexts() {
   std::string message;
   if (!view.takeMessage(message)) return "no message for the refused swap";
   if (message != translated(kSwapRefused)) return "message not as translated: " + message;
+  if (std::string problem = checkRefusedPaste(game, view); !problem.empty()) return problem;
   const std::string state = view.stateLine();
   const std::string board = state.substr(0, 64);
   const auto discs = [&board](char disc) {

@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -142,13 +144,15 @@ TEST_F(GameClipboard, ACopiedGamePastesBackAsTheSameGame) {
   }
 }
 
-// Ctrl+C and Ctrl+V reach the items from the board.
+// Ctrl+C and Ctrl+V reach the items from the board; the screen reader
+// hears that the game was copied.
 TEST_F(GameClipboard, TheKeysCopyAndPaste) {
   shown.tap(3, 4);
   const GameShown played = gameShown();
   clipboard()->clear();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(clipboard()->text().toStdString(), played.text);
+  EXPECT_EQ(told(), "Game copied.");
   trigger("ID_GAME_NEWGAME");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(gameShown().board, played.board);
@@ -230,6 +234,39 @@ TEST_F(GameClipboard, APictureOnTheClipboardIsRefused) {
   const QString refusal = refusalOf([&] { trigger("ID_GAME_PASTE"); });
   EXPECT_EQ(refusal, "This game cannot be loaded: no moves and no position.");
   EXPECT_EQ(gameShown(), before);
+}
+
+// The refusal's text at `zoom`: its pixel size, and whether it is shown as
+// plain text (a pasted text can hold anything, markup too).
+struct RefusalDrawn {
+  int pixels = 0;
+  bool plain = false;
+};
+
+RefusalDrawn refusalDrawnAt(int zoom) {
+  ShownDialog shown(zoom);
+  clipboard()->setText("<b>f5</b>");
+  RefusalDrawn drawn;
+  handleModal([&] { shown.dialog().window()->findChild<QAction*>("ID_GAME_PASTE")->trigger(); },
+              [&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                drawn.plain = box->textFormat() == Qt::PlainText;
+                for (const QLabel* label : box->findChildren<QLabel*>()) {
+                  if (label->text() == box->text())
+                    drawn.pixels = QFontInfo(label->font()).pixelSize();
+                }
+                box->button(QMessageBox::Ok)->click();
+              });
+  return drawn;
+}
+
+// Drawn at the window's zoom, as the game's other message is.
+TEST(GameClipboardRefusal, IsDrawnAtTheWindowsZoomAsPlainText) {
+  const RefusalDrawn atZoom1 = refusalDrawnAt(1);
+  ASSERT_GT(atZoom1.pixels, 0);
+  EXPECT_TRUE(atZoom1.plain);
+  EXPECT_EQ(refusalDrawnAt(2).pixels, 2 * atZoom1.pixels);
 }
 
 // In every language the refusal says why in that language, and a game of
