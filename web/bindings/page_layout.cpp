@@ -15,6 +15,7 @@
 #include "layout/main_layout.h"
 #include "layout/menu_commands.h"
 #include "layout/menu_keys.h"
+#include "layout/reply_motion.h"
 #include "layout/zoom_fit.h"
 
 namespace morvo::web {
@@ -160,6 +161,26 @@ std::string wordsJson() {
                  member("levels", array(levels))});
 }
 
+std::string replyMotionJson() {
+  return object({member("humanMoveBeat", std::to_string(layout::kHumanMoveBeat)),
+                 member("replyBeat", std::to_string(layout::kReplyBeat)),
+                 member("fadeSteps", std::to_string(layout::kFadeSteps)),
+                 member("fadeStepBeat", std::to_string(layout::kFadeStepBeat))});
+}
+
+std::string cssColour(const layout::MarkColour& colour) {
+  return quoted("rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
+                std::to_string(colour.blue) + ")");
+}
+
+std::string cellMarksJson() {
+  return object({member("inset", std::to_string(layout::kMarkInset)),
+                 member("lineWidth", std::to_string(layout::kMarkLineWidth)),
+                 member("bracketLength", std::to_string(layout::kMarkBracketLength)),
+                 member("dark", cssColour(layout::kMarkDark)),
+                 member("light", cssColour(layout::kMarkLight))});
+}
+
 std::string languageStandInsJson() {
   std::vector<std::string> members;
   for (const catalogue::LanguageStandIn& standIn : catalogue::kLanguageStandIns) {
@@ -203,6 +224,8 @@ std::string layoutJson(const PageResources& resources) {
       member("words", wordsJson()),
       member("languageStandIns", languageStandInsJson()),
       member("heldSentence", quoted(kSpokenHeld)),
+      member("replyMotion", replyMotionJson()),
+      member("cellMarks", cellMarksJson()),
   });
 }
 

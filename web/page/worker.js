@@ -23,7 +23,7 @@ function show(key, message) {
 
 const ready = createMorvoModule({
   onLabel: (id, text) => show(`label ${id}`, { kind: 'label', id, text }),
-  onBoard: (cells, names) => show('board', { kind: 'board', cells, names }),
+  onBoard: (cells, names, marks) => show('board', { kind: 'board', cells, names, marks }),
   onMessage: (text) => {
     if (!replaying) postMessage({ kind: 'message', text });
   },
