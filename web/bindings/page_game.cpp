@@ -28,8 +28,8 @@ namespace morvo::web {
 namespace {
 
 // The page's script sets Module.onLabel, Module.onBoard, Module.onMessage,
-// Module.onAnnounce, Module.onLevel and Module.onUnavailable before the game
-// starts; each call
+// Module.onAnnounce, Module.onNotice, Module.onLevel and Module.onUnavailable
+// before the game starts; each call
 // reaches the page at once, so the human's move is on screen while the
 // computer's reply is searched.
 EM_JS(void, showLabelInPage, (const char* id, const char* text),
@@ -38,6 +38,7 @@ EM_JS(void, showBoardInPage, (const char* cells, const char* names, const char* 
   Module.onBoard(UTF8ToString(cells), UTF8ToString(names).split('\n'), UTF8ToString(marks));
 });
 EM_JS(void, showMessageInPage, (const char* text), { Module.onMessage(UTF8ToString(text)); });
+EM_JS(void, showNoticeInPage, (const char* text), { Module.onNotice(UTF8ToString(text)); });
 EM_JS(void, announceInPage, (const char* sentence), { Module.onAnnounce(UTF8ToString(sentence)); });
 EM_JS(void, showLevelInPage, (const char* keyword), { Module.onLevel(UTF8ToString(keyword)); });
 EM_JS(void, showUnavailableInPage, (const char* words),
@@ -83,6 +84,7 @@ class PageView : public GameView {
   }
   void showMessage(const std::string& text) override { showMessageInPage(text.c_str()); }
   void announce(const std::string& sentence) override { announceInPage(sentence.c_str()); }
+  void showNotice(const std::string& notice) override { showNoticeInPage(notice.c_str()); }
 
  private:
   std::optional<BoardSnapshot> shown_;

@@ -10,6 +10,7 @@
 #include "engine/position_text.h"
 #include "engine/spoken_texts.h"
 #include "layout/board_keys.h"
+#include "layout/board_notice_margins.h"
 #include "layout/dialog_units.h"
 #include "layout/main_dialog_extent.h"
 #include "layout/main_layout.h"
@@ -181,6 +182,11 @@ std::string cellMarksJson() {
                  member("light", cssColour(layout::kMarkLight))});
 }
 
+std::string noticeJson() {
+  return object({member("sideMargin", std::to_string(layout::kNoticeSideMargin)),
+                 member("textMargin", std::to_string(layout::kNoticeTextMargin))});
+}
+
 std::string languageStandInsJson() {
   std::vector<std::string> members;
   for (const catalogue::LanguageStandIn& standIn : catalogue::kLanguageStandIns) {
@@ -226,6 +232,7 @@ std::string layoutJson(const PageResources& resources) {
       member("heldSentence", quoted(kSpokenHeld)),
       member("replyMotion", replyMotionJson()),
       member("cellMarks", cellMarksJson()),
+      member("notice", noticeJson()),
   });
 }
 

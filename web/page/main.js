@@ -4,6 +4,7 @@
 
 import { Board } from './board.js';
 import { BoardMotion } from './board_motion.js';
+import { BoardNotice } from './board_notice.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
 import { dialogFontFamily } from './dialog_font.js';
 import { arrangement, fillScale } from './fill_viewport.js';
@@ -24,9 +25,11 @@ let running = 'start';
 
 let board;
 // What the game last reported of the board and the labels, which the motion
-// paints at its pace.
+// paints at its pace; the notice of the command, shown once that is at rest.
 let picture = { board: null, labels: {} };
 let motion;
+let notice;
+let pendingNotice = null;
 let menuBar;
 let worker;
 let messageBox;
@@ -51,15 +54,23 @@ function setBusy() {
   document.body.dataset.busy = busy ? '1' : '0';
 }
 
-// Ends the motion, as any input does.
+// Ends the motion and the notice, as any input does.
 function bringToRest() {
+  pendingNotice = null;
   motion?.finish();
+  notice?.dismiss();
 }
 
-// Input that waited for the command ends its motion at once.
+function showPendingNotice() {
+  if (pendingNotice !== null) notice.show(pendingNotice);
+  pendingNotice = null;
+}
+
+// Input that waited for the command ends its motion and its notice at once.
 function commandEnded() {
   motion.commandEnded();
   if (queue.length) bringToRest();
+  if (!motion.running) showPendingNotice();
 }
 
 // A picture of the motion: the labels and the cells, with the reply's marks
@@ -115,6 +126,9 @@ function onWorkerMessage({ data }) {
       board.name(data.names);
       picture = { ...picture, board: { cells: data.cells, marks: data.marks } };
       motion.show(picture);
+      break;
+    case 'notice':
+      pendingNotice = data.text;
       break;
     case 'message':
       queue.length = 0; // input that waited for the command goes to the box, which takes none
@@ -199,6 +213,7 @@ function fitToViewport() {
   placeClient(parts.extent, ratio, unit);
   placeStatus(status, parts.status, unit);
   board.place(scale, unit);
+  notice.place(unit);
   for (const [id, rect] of Object.entries(parts.controls)) {
     const control = document.getElementById(id);
     placeAt(control, rect, unit);
@@ -297,8 +312,17 @@ async function start() {
     layout,
     dispatch,
   );
+  notice = new BoardNotice(document.getElementById('notice'), layout);
   const reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
-  motion = new BoardMotion(layout.replyMotion, paintPicture, setBusy, () => !reducedMotion.matches);
+  motion = new BoardMotion(
+    layout.replyMotion,
+    paintPicture,
+    () => {
+      setBusy();
+      showPendingNotice();
+    },
+    () => !reducedMotion.matches,
+  );
   for (const input of ['pointerdown', 'keydown', 'wheel']) {
     document.addEventListener(input, bringToRest, { capture: true, passive: true });
   }

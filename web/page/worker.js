@@ -28,6 +28,9 @@ const ready = createMorvoModule({
     if (!replaying) postMessage({ kind: 'message', text });
   },
   onAnnounce: (text) => show('announce', { kind: 'announce', text }),
+  onNotice: (text) => {
+    if (!replaying) postMessage({ kind: 'notice', text });
+  },
   onLevel: (word) => show('level', { kind: 'level', word }),
   onUnavailable: (words) => show('unavailable', { kind: 'unavailable', words }),
   print: (text) => postMessage({ kind: 'log', text }),
