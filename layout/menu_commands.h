@@ -12,8 +12,12 @@ namespace morvo::layout {
 // The About command's word: the front end runs it, not the game.
 inline constexpr std::string_view kAboutWord = "about";
 
+// The word of Show Last Move, which the front end runs: it turns the marker
+// on the computer's last disc on or off.
+inline constexpr std::string_view kShowLastMoveWord = "lastmove";
+
 // A command of the main menu with the word that runs it: a word the game
-// takes, or kAboutWord.
+// takes, kAboutWord or kShowLastMoveWord.
 struct MenuCommand {
   int id;
   std::string_view word;

@@ -24,6 +24,11 @@ inline constexpr int kMarkInset = 2;
 inline constexpr int kMarkLineWidth = 1;
 inline constexpr int kMarkBracketLength = 8;
 
+// Show Last Move's marker on the computer's last disc at rest: a square of
+// `kLastMoveMarkerSide` in the middle of the cell picture, the dark colour
+// framing the light one, `kMarkLineWidth` wide.
+inline constexpr int kLastMoveMarkerSide = 7;
+
 struct MarkColour {
   std::uint8_t red;
   std::uint8_t green;

@@ -52,4 +52,16 @@ QPixmap markedPicture(const QPixmap& picture, CellMark mark, double strength) {
   return marked;
 }
 
+QPixmap lastMovePicture(const QPixmap& picture) {
+  QPixmap marked = picture;
+  QPainter painter(&marked);
+  const QSize size = picture.deviceIndependentSize().toSize();
+  constexpr int side = layout::kLastMoveMarkerSide;
+  const QRect dark((size.width() - side) / 2, (size.height() - side) / 2, side, side);
+  painter.fillRect(dark, colourOf(layout::kMarkDark));
+  painter.fillRect(dark.adjusted(kMarkLineWidth, kMarkLineWidth, -kMarkLineWidth, -kMarkLineWidth),
+                   colourOf(layout::kMarkLight));
+  return marked;
+}
+
 }  // namespace morvo

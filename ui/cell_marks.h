@@ -12,4 +12,8 @@ namespace morvo {
 // so that it shows on the board, on either disc and in grey.
 QPixmap markedPicture(const QPixmap& picture, CellMark mark, double strength);
 
+// `picture` with Show Last Move's marker in its middle, in the shape of
+// layout/reply_motion.h.
+QPixmap lastMovePicture(const QPixmap& picture);
+
 }  // namespace morvo

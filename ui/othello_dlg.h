@@ -44,6 +44,7 @@ class COthelloDlg : public CDialog, public GameView {
  private:
   static int cellIndex(int row, int col) { return 8 * (row - 1) + (col - 1); }
   void onAbout();
+  void toggleLastMove();
 
   void checkLevelInForce();
   void enableCommandsThatAct();
@@ -67,6 +68,7 @@ class COthelloDlg : public CDialog, public GameView {
   WindowPicture picture_;
   QPointer<BoardNotice> notice_;
   QString pendingNotice_;
+  bool showLastMove_ = false;
   FocusAnnouncer announcer_;
   SpokenNotification notification_;
   QIcon appIcon_;

@@ -148,10 +148,11 @@ void CDialog::insertMenuBar(int menuId) {
     if (button.popupIndex >= static_cast<int>(menu->popups.size())) continue;
     QMenu* popup = menuBar->addMenu(menuText(loadString(button.captionStringId)));
     for (const MenuItem& item : menu->popups[button.popupIndex].items) {
-      QAction* action = popup->addAction(menuText(item.text));
+      QAction* action = popup->addAction(menuText(item.text, item.marked));
       action->setObjectName(item.name);
       action->setData(item.commandId);
       action->setShortcuts(item.keys);
+      action->setCheckable(item.checkable);
       QObject::connect(action, &QAction::triggered, window_.data(),
                        [this, id = item.commandId] { onCommand(id); });
     }
@@ -180,6 +181,13 @@ void CDialog::checkMenuRadioItem(int firstId, int lastId, int checkedId) {
     group->addAction(action);
     action->setCheckable(true);
     action->setChecked(id == checkedId);
+  }
+}
+
+void CDialog::checkMenuItem(int id, bool checked) {
+  if (!menuBar_) return;
+  for (QAction* action : menuBar_->findChildren<QAction*>()) {
+    if (action->data().toInt() == id && action->isCheckable()) action->setChecked(checked);
   }
 }
 

@@ -34,9 +34,11 @@ namespace {
 // computer's reply is searched.
 EM_JS(void, showLabelInPage, (const char* id, const char* text),
       { Module.onLabel(UTF8ToString(id), UTF8ToString(text)); });
-EM_JS(void, showBoardInPage, (const char* cells, const char* names, const char* marks), {
-  Module.onBoard(UTF8ToString(cells), UTF8ToString(names).split('\n'), UTF8ToString(marks));
-});
+EM_JS(void, showBoardInPage,
+      (const char* cells, const char* names, const char* marks, int lastComputerMove), {
+        Module.onBoard(UTF8ToString(cells), UTF8ToString(names).split('\n'), UTF8ToString(marks),
+                       lastComputerMove);
+      });
 EM_JS(void, showMessageInPage, (const char* text), { Module.onMessage(UTF8ToString(text)); });
 EM_JS(void, showNoticeInPage, (const char* text), { Module.onNotice(UTF8ToString(text)); });
 EM_JS(void, announceInPage, (const char* sentence), { Module.onAnnounce(UTF8ToString(sentence)); });
@@ -75,11 +77,12 @@ class PageView : public GameView {
     showLabelInPage(labelElementId(label), text.c_str());
   }
   // The cells as 64 characters, row 1 first: 'X' dark, 'O' light, '+' an
-  // empty cell with the hint dot, '-' without; their spoken names; and the
-  // marks of the computer's move that led to them, if one did.
+  // empty cell with the hint dot, '-' without; their spoken names; the
+  // marks of the computer's move that led to them, if one did; and the cell
+  // of the computer's last disc (-1 for none).
   void showBoard(const BoardSnapshot& board) override {
     showBoardInPage(shownBoardText(board).c_str(), spokenCellNames(board).c_str(),
-                    replyMarksText(shown_, board).c_str());
+                    replyMarksText(shown_, board).c_str(), board.lastComputerMove);
     shown_ = board;
   }
   void showMessage(const std::string& text) override { showMessageInPage(text.c_str()); }

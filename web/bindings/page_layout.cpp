@@ -159,6 +159,7 @@ std::string wordsJson() {
   std::vector<std::string> levels;
   for (const Level level : kAllLevels) levels.push_back(quoted(levelKeyword(level)));
   return object({member("pass", quoted(kPassWord)), member("about", quoted(layout::kAboutWord)),
+                 member("showLastMove", quoted(layout::kShowLastMoveWord)),
                  member("levels", array(levels))});
 }
 
@@ -178,6 +179,7 @@ std::string cellMarksJson() {
   return object({member("inset", std::to_string(layout::kMarkInset)),
                  member("lineWidth", std::to_string(layout::kMarkLineWidth)),
                  member("bracketLength", std::to_string(layout::kMarkBracketLength)),
+                 member("lastMoveSide", std::to_string(layout::kLastMoveMarkerSide)),
                  member("dark", cssColour(layout::kMarkDark)),
                  member("light", cssColour(layout::kMarkLight))});
 }

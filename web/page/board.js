@@ -8,9 +8,11 @@
 // touch does. The cells' rectangles, the squares' names, the bitmap of each
 // character the game shows and the cell each focus key goes to come from
 // layout.json. While the computer's reply is shown, its cells carry their
-// marks (data-mark), drawn over their bitmaps by cell_marks.js.
+// marks (data-mark), drawn over their bitmaps by cell_marks.js; with Show
+// Last Move on, the computer's last disc carries its marker at other times
+// (data-last-move).
 
-import { MARK_OF_CHAR, drawCellMark } from './cell_marks.js';
+import { MARK_OF_CHAR, drawCellMark, drawLastMoveMarker } from './cell_marks.js';
 import { placeAt } from './place.js';
 
 export class Board {
@@ -24,6 +26,8 @@ export class Board {
     this.picture = new OffscreenCanvas(layout.boardSide, layout.boardSide);
     this.bitmaps = null;
     this.markStrength = 0;
+    this.lastMove = -1;
+    this.showsLastMove = false;
     this.cells = [];
     for (let row = 1; row <= 8; ++row) {
       for (let col = 1; col <= 8; ++col) this.cells.push(this.makeCell(row, col, onTap));
@@ -62,14 +66,33 @@ export class Board {
   // The cells as the game reports them: 64 characters, row 1 first, 'X' dark,
   // 'O' light, '+' an empty cell with the hint dot, '-' without; with the
   // reply's marks ('P' placed, 'T' turned, in the same order; '' for none)
-  // drawn at `strength` (0 to 1).
-  show(cellText, marks = '', strength = 0) {
+  // drawn at `strength` (0 to 1); and the index of the computer's last disc
+  // (-1 for none).
+  show(cellText, marks = '', strength = 0, lastMove = -1) {
     this.markStrength = strength;
+    this.lastMove = lastMove;
     this.cells.forEach((cell, i) => {
       cell.dataset.state = this.layout.cellBitmaps[cellText[i]];
       const mark = strength > 0 ? MARK_OF_CHAR[marks[i]] : undefined;
       if (mark) cell.dataset.mark = mark;
       else delete cell.dataset.mark;
+    });
+    this.markLastMove();
+  }
+
+  // Show Last Move on or off.
+  showLastMove(on) {
+    this.showsLastMove = on;
+    this.markLastMove();
+  }
+
+  // The marker goes on the computer's last disc while no mark of a reply is
+  // drawn.
+  markLastMove() {
+    const marked = this.showsLastMove && this.markStrength === 0 ? this.lastMove : -1;
+    this.cells.forEach((cell, i) => {
+      if (i === marked) cell.dataset.lastMove = '';
+      else delete cell.dataset.lastMove;
     });
     this.paint();
   }
@@ -108,6 +131,9 @@ export class Board {
         this.markStrength,
         this.layout.cellMarks,
       );
+      if ('lastMove' in cell.dataset) {
+        drawLastMoveMarker(picture, [x, y], bitmap.width, this.layout.cellMarks);
+      }
     });
     const context = this.canvas.getContext('2d');
     context.imageSmoothingEnabled = false;

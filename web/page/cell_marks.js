@@ -24,6 +24,19 @@ export function drawCellMark(context, [x, y], side, mark, strength, shape) {
   context.restore();
 }
 
+// Show Last Move's marker in the middle of the cell picture of `side`
+// pixels at x, y: a small square of the light colour framed in the dark one.
+export function drawLastMoveMarker(context, [x, y], side, shape) {
+  const marker = shape.lastMoveSide;
+  const left = x + Math.floor((side - marker) / 2);
+  const top = y + Math.floor((side - marker) / 2);
+  context.fillStyle = shape.dark;
+  context.fillRect(left, top, marker, marker);
+  context.fillStyle = shape.light;
+  const inner = marker - 2 * shape.lineWidth;
+  context.fillRect(left + shape.lineWidth, top + shape.lineWidth, inner, inner);
+}
+
 // The outline of the square of `side` at left, top: a frame whole, or its
 // four corner brackets.
 function outline(context, left, top, side, colour, whole, shape) {

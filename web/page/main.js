@@ -77,7 +77,7 @@ function commandEnded() {
 // at `strength` during the beat `beat` (body[data-motion]), none at rest.
 function paintPicture(shown, marks, strength, beat) {
   for (const [id, text] of Object.entries(shown.labels)) showLabel(id, text);
-  if (shown.board) board.show(shown.board.cells, marks, strength);
+  if (shown.board) board.show(shown.board.cells, marks, strength, shown.board.lastMove);
   if (beat) document.body.dataset.motion = beat;
   else delete document.body.dataset.motion;
 }
@@ -100,10 +100,20 @@ function runNext() {
   if (running === layout.words.about) {
     aboutBox.show();
     running = null;
+  } else if (running === layout.words.showLastMove) {
+    toggleLastMove();
+    running = null;
   }
   if (running !== null) worker.postMessage({ command: running });
   setBusy();
   reloadIfServed();
+}
+
+// Show Last Move, a setting of this page only, off at each load.
+function toggleLastMove() {
+  const on = !board.showsLastMove;
+  board.showLastMove(on);
+  menuBar.showChecked(layout.words.showLastMove, on);
 }
 
 function showLabel(id, text) {
@@ -124,7 +134,10 @@ function onWorkerMessage({ data }) {
       break;
     case 'board':
       board.name(data.names);
-      picture = { ...picture, board: { cells: data.cells, marks: data.marks } };
+      picture = {
+        ...picture,
+        board: { cells: data.cells, marks: data.marks, lastMove: data.lastMove },
+      };
       motion.show(picture);
       break;
     case 'notice':

@@ -17,16 +17,18 @@ export function translatedDialog(dialog, translate) {
   };
 }
 
-function withAccelerator(text, translate) {
-  const marked = translate(`&${text}`);
+// `english` is the text marked at its first letter unless the menu's item
+// marks it otherwise ("marked").
+function withAccelerator(text, translate, english = `&${text}`) {
+  const marked = translate(english);
   const plain = translate(text);
-  return marked === `&${text}` && plain !== text ? plain : marked;
+  return marked === english && plain !== text ? plain : marked;
 }
 
 export function translatedMenu(menu, translate) {
   const withMarked = (entry) => ({
     ...withText(entry, translate),
-    marked: withAccelerator(entry.text, translate),
+    marked: withAccelerator(entry.text, translate, entry.marked),
   });
   return {
     ...menu,

@@ -23,7 +23,8 @@ function show(key, message) {
 
 const ready = createMorvoModule({
   onLabel: (id, text) => show(`label ${id}`, { kind: 'label', id, text }),
-  onBoard: (cells, names, marks) => show('board', { kind: 'board', cells, names, marks }),
+  onBoard: (cells, names, marks, lastMove) =>
+    show('board', { kind: 'board', cells, names, marks, lastMove }),
   onMessage: (text) => {
     if (!replaying) postMessage({ kind: 'message', text });
   },
