@@ -19,6 +19,9 @@ struct BoardSnapshot {
   // False while the human's move is shown before the computer replies: no
   // cell is marked then, whatever the human could play.
   bool hintsShown;
+  // The cell (indexOf) of the disc the computer placed last in the game, or
+  // -1 while it has placed none.
+  int lastComputerMove = -1;
 
   static constexpr int indexOf(int row, int col) { return 8 * (row - 1) + (col - 1); }
   CellShown at(int row, int col) const { return cells[indexOf(row, col)]; }

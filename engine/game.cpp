@@ -309,7 +309,11 @@ void OthelloGame::computerTurn() {
 
 void OthelloGame::redrawBoard() {
   computeHints(rec_);
-  view_.showBoard(snapshotOf(rec_));
+  BoardSnapshot board = snapshotOf(rec_);
+  if (const int square = lastSquarePlayed(played_, CELL_COMPUTER); square != 0) {
+    board.lastComputerMove = BoardSnapshot::indexOf(squareRow(square), squareCol(square));
+  }
+  view_.showBoard(board);
 }
 
 void OthelloGame::showScores() {

@@ -45,6 +45,13 @@ int replayGame(const PlayedGame& game, GameRecord& rec) {
   return game.moves.empty() ? game.firstToMove : opponentOf(game.moves.back().side);
 }
 
+int lastSquarePlayed(const PlayedGame& game, int side) {
+  const auto last = std::find_if(
+      game.moves.rbegin(), game.moves.rend(),
+      [side](const PlayedMove& move) { return move.side == side && move.square != 0; });
+  return last != game.moves.rend() ? last->square : 0;
+}
+
 bool lastTurnWasPass(const PlayedGame& game, int side) {
   const auto last = std::find_if(game.moves.rbegin(), game.moves.rend(),
                                  [side](const PlayedMove& move) { return move.side == side; });

@@ -42,6 +42,10 @@ GameOpening openingOf(const PlayedGame& game);
 // the other side than the last to take a turn, or the first to move.
 int replayGame(const PlayedGame& game, GameRecord& rec);
 
+// The square of the disc `side` placed last in `game`; 0 when it placed
+// none.
+int lastSquarePlayed(const PlayedGame& game, int side);
+
 // Whether the last turn `side` took in `game` was a pass (false when it took
 // none).
 bool lastTurnWasPass(const PlayedGame& game, int side);

@@ -14,7 +14,7 @@ inline constexpr const char* kSpokenPlayableSquare = "empty, you can play here";
 inline constexpr const char* kSpokenEmptySquare = "empty";
 // A command taken while the page loads itself again, which runs it once loaded.
 inline constexpr const char* kSpokenHeld = "One moment: the game reloads, then does that.";
-// The page's Copy Game and Share, once done: the game on the clipboard, its
+// Copy Game and the page's Share, once done: the game on the clipboard, its
 // link on the clipboard, its link handed to the device's sharing.
 inline constexpr const char* kSpokenGameCopied = "Game copied.";
 inline constexpr const char* kSpokenLinkCopied = "Link copied.";
@@ -40,8 +40,6 @@ inline constexpr const char* kSpokenGameLoadedOneMoveHumanToMove =
 inline constexpr const char* kSpokenGameLoadedOneMoveComputerToMove =
     "Game loaded: 1 move, Morvo to move.";
 inline constexpr const char* kSpokenGameLoadedOneMoveOver = "Game loaded: 1 move, game over.";
-// Copy Game put the game on the clipboard.
-inline constexpr const char* kSpokenGameCopied = "Game copied.";
 inline constexpr const char* kSpokenMoveTakenBackFormat = "You took back %s.";  // square
 inline constexpr const char* kSpokenPassTakenBack = "You took back your pass.";
 inline constexpr const char* kSpokenNewGameTakenBack = "You took back New Game.";

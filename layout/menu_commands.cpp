@@ -17,8 +17,8 @@ MenuCommand levelCommand(int id, Level level) { return {id, levelKeyword(level),
 }  // namespace
 
 bool isFrontEndWord(std::string_view word) {
-  return word == kAboutWord || word == kReviewWord || word == kCopyGameWord || word == kPasteGameWord ||
-         word == kShareWord;
+  return word == kAboutWord || word == kReviewWord || word == kShowLastMoveWord ||
+         word == kCopyGameWord || word == kPasteGameWord || word == kShareWord;
 }
 
 std::span<const MenuCommand> menuCommands() {
@@ -31,6 +31,7 @@ std::span<const MenuCommand> menuCommands() {
       {ID_GAME_COPY, kCopyGameWord, std::nullopt},
       {ID_GAME_PASTE, kPasteGameWord, std::nullopt},
       {ID_GAME_SHARE, kShareWord, std::nullopt},
+      {ID_GAME_SHOWLASTMOVE, kShowLastMoveWord, std::nullopt},
       levelCommand(ID_LEVEL_AMATEUR, Level::Amateur),
       levelCommand(ID_LEVEL_EXPERT, Level::Expert),
       levelCommand(ID_LEVEL_MASTER, Level::Master),

@@ -10,8 +10,8 @@
 namespace morvo::layout {
 
 // The words of the commands that the front end runs, not the game: About,
-// Review Game, and Copy Game, Paste Game and Share, which reach the
-// platform's clipboard.
+// Review Game, Show Last Move, and Copy Game, Paste Game and Share, which
+// reach the platform's clipboard.
 inline constexpr std::string_view kAboutWord = "about";
 // The review of the game's moves: the front end shows it; the game is only
 // read.
@@ -20,6 +20,9 @@ inline constexpr std::string_view kCopyGameWord = "copy";
 inline constexpr std::string_view kPasteGameWord = "paste";
 // Share: a link to the game, which only the page has.
 inline constexpr std::string_view kShareWord = "share";
+
+// Show Last Move: the marker on the computer's last disc turned on or off.
+inline constexpr std::string_view kShowLastMoveWord = "lastmove";
 
 // Whether `word` is one of those.
 bool isFrontEndWord(std::string_view word);

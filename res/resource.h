@@ -43,6 +43,7 @@ inline constexpr int ID_GAME_REVIEW = 32801;
 inline constexpr int ID_GAME_COPY = 32797;
 inline constexpr int ID_GAME_PASTE = 32798;
 inline constexpr int ID_GAME_SHARE = 32799;  // the page's only
+inline constexpr int ID_GAME_SHOWLASTMOVE = 32802;
 inline constexpr int ID_LEVEL_AMATEUR = 32784;
 inline constexpr int ID_LEVEL_EXPERT = 32785;
 inline constexpr int ID_LEVEL_MASTER = 32786;

@@ -1,5 +1,7 @@
 #include "board_motion.h"
 
+#include "layout/reply_motion.h"
+
 namespace morvo {
 
 BoardMotion::BoardMotion(Painter painter, QObject* parent)
@@ -34,10 +36,11 @@ void BoardMotion::commandEnded() {
   if (!reply_) return;
   beats_.clear();
   next_ = 0;
-  if (humanMoveShown) beats_.push_back({shown_, CellMarks{}, 0, kHumanMoveBeat});
-  beats_.push_back({*reply_, replyMarks_, 1, kReplyBeat});
-  for (int step = kFadeSteps - 1; step >= 1; --step) {
-    beats_.push_back({*reply_, replyMarks_, static_cast<double>(step) / kFadeSteps, kFadeStepBeat});
+  if (humanMoveShown) beats_.push_back({shown_, CellMarks{}, 0, layout::kHumanMoveBeat});
+  beats_.push_back({*reply_, replyMarks_, 1, layout::kReplyBeat});
+  for (int step = layout::kFadeSteps - 1; step >= 1; --step) {
+    const double strength = static_cast<double>(step) / layout::kFadeSteps;
+    beats_.push_back({*reply_, replyMarks_, strength, layout::kFadeStepBeat});
   }
   beats_.push_back({*reply_, CellMarks{}, 0, 0});
   shown_ = *reply_;

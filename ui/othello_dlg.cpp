@@ -58,6 +58,8 @@ bool COthelloDlg::handleCommand(int id) {
   } else if (*word == layout::kCopyGameWord) {
     copyGameToClipboard(game_);
     announce(std::string(translated(kSpokenGameCopied)));
+  } else if (*word == layout::kShowLastMoveWord) {
+    toggleLastMove();
   } else {
     if (*word == layout::kPasteGameWord) {
       pasteGameFromClipboard(game_);
@@ -180,8 +182,12 @@ void COthelloDlg::paintPicture(const WindowPicture& picture, const CellMarks& ma
     if (picture.labels[i]) labelControl(static_cast<Label>(i)).setWindowText(*picture.labels[i]);
   }
   if (picture.board) {
+    // The marker of the last move is drawn only while no mark of a reply is.
+    const int lastMove = showLastMove_ && strength == 0 ? picture.board->lastComputerMove : -1;
     for (int i = 0; i < kBoardSquares; ++i) {
-      cells_[i].setBitmap(markedPicture(cellImage(picture.board->cells[i]), marks[i], strength));
+      const QPixmap& image = cellImage(picture.board->cells[i]);
+      cells_[i].setBitmap(i == lastMove ? lastMovePicture(image)
+                                        : markedPicture(image, marks[i], strength));
     }
   }
   updateWindow();
@@ -219,6 +225,14 @@ void COthelloDlg::bringToRest() {
   motion_->finish();
   if (notice_) notice_->dismiss();
   notice_.clear();
+}
+
+// Show Last Move, a setting of this window only: the picture at rest is
+// painted again with the marker or without it.
+void COthelloDlg::toggleLastMove() {
+  showLastMove_ = !showLastMove_;
+  checkMenuItem(ID_GAME_SHOWLASTMOVE, showLastMove_);
+  paintPicture(picture_, CellMarks{}, 0);
 }
 
 void COthelloDlg::onAbout() {

@@ -47,6 +47,7 @@ class COthelloDlg : public CDialog, public GameView {
   // The review of the game beside the window; the board shows the position
   // of the row chosen in it, and the game's once it has closed.
   void onReview();
+  void toggleLastMove();
 
   void checkLevelInForce();
   void enableCommandsThatAct();
@@ -70,6 +71,7 @@ class COthelloDlg : public CDialog, public GameView {
   WindowPicture picture_;
   QPointer<BoardNotice> notice_;
   QString pendingNotice_;
+  bool showLastMove_ = false;
   FocusAnnouncer announcer_;
   SpokenNotification notification_;
   QIcon appIcon_;

@@ -82,7 +82,8 @@ TEST(Menu, ThreePopupsWithTheirItemsInOrder) {
         {"Redo", ID_GAME_REDO, false, false},
         {"Review Game", ID_GAME_REVIEW, false, false},
         {"Copy Game", ID_GAME_COPY},
-        {"Paste Game", ID_GAME_PASTE}}},
+        {"Paste Game", ID_GAME_PASTE},
+        {"Show Last Move", ID_GAME_SHOWLASTMOVE, true}}},
       {"Level",
        {{"Amateur", ID_LEVEL_AMATEUR, true},
         {"Expert", ID_LEVEL_EXPERT, true},
@@ -99,7 +100,8 @@ TEST(Menu, ThreePopupsWithTheirItemsInOrder) {
     for (std::size_t i = 0; i < expected[p].items.size(); ++i) {
       EXPECT_EQ(items[i]->iconText(), expected[p].items[i].text);
       EXPECT_EQ(items[i]->data().toInt(), expected[p].items[i].command);
-      EXPECT_EQ(items[i]->isCheckable(), expected[p].items[i].checkable) << "only the levels";
+      EXPECT_EQ(items[i]->isCheckable(), expected[p].items[i].checkable)
+          << "the levels and the setting";
       EXPECT_EQ(items[i]->isEnabled(), expected[p].items[i].enabled) << "nothing to undo yet";
       EXPECT_FALSE(items[i]->isSeparator());
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/position_text.h"
+#include "layout/reply_motion.h"
 #include "res/resource.h"
 #include "ui/board_motion.h"
 #include "ui/look_settings.h"
@@ -118,7 +119,7 @@ TEST_P(MotionAtZoom, TheReplyComesABeatAfterTheMoveMarkedThenPlain) {
     distance = d;
     ++steps;
   }
-  EXPECT_EQ(steps, BoardMotion::kFadeSteps);
+  EXPECT_EQ(steps, layout::kFadeSteps);
   EXPECT_EQ(moving.picture(), still.picture);
 }
 

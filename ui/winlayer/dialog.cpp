@@ -178,6 +178,7 @@ void CDialog::insertMenuBar(int menuId) {
       action->setObjectName(item.name);
       action->setData(item.commandId);
       action->setShortcuts(item.keys);
+      action->setCheckable(item.checkable);
       QObject::connect(action, &QAction::triggered, window_.data(),
                        [this, id = item.commandId] { onCommand(id); });
     }
@@ -206,6 +207,13 @@ void CDialog::checkMenuRadioItem(int firstId, int lastId, int checkedId) {
     group->addAction(action);
     action->setCheckable(true);
     action->setChecked(id == checkedId);
+  }
+}
+
+void CDialog::checkMenuItem(int id, bool checked) {
+  if (!menuBar_) return;
+  for (QAction* action : menuBar_->findChildren<QAction*>()) {
+    if (action->data().toInt() == id && action->isCheckable()) action->setChecked(checked);
   }
 }
 

@@ -72,6 +72,8 @@ class CDialog {
   // Marks the menu item `checkedId` with a check, and unmarks the other
   // items from `firstId` to `lastId`: one choice of a group.
   void checkMenuRadioItem(int firstId, int lastId, int checkedId);
+  // Checks or unchecks the checkable item `id`.
+  void checkMenuItem(int id, bool checked);
   // A disabled item cannot be chosen, nor reached by its keys.
   void enableMenuItem(int id, bool enabled);
   // Paints the client area now, instead of on the next return to the event

@@ -21,7 +21,7 @@ MenuPopup menuPopup(const QJsonObject& popup) {
       keys.push_back(QKeySequence::fromString(key.toString(), QKeySequence::PortableText));
     }
     result.items.push_back({item["text"].toString(), item["id"].toInt(), item["name"].toString(),
-                            keys, item["marked"].toString()});
+                            keys, item["checkable"].toBool(), item["marked"].toString()});
   }
   return result;
 }

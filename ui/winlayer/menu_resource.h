@@ -16,9 +16,8 @@ struct MenuItem {
   int commandId;
   QString name;              // the command's symbol, such as "ID_GAME_NEWGAME"
   QList<QKeySequence> keys;  // the keys that choose it from anywhere in the window
-  // The English with its accelerator where it is not the first letter
-  // ("Re&view Game"); empty otherwise.
-  QString marked;
+  bool checkable = false;    // a setting, checked while it is on
+  QString marked;            // the text with its accelerator, where not at its first letter
 };
 
 struct MenuPopup {

@@ -11,12 +11,14 @@
 #include "engine/position_text.h"
 #include "engine/spoken_texts.h"
 #include "layout/board_keys.h"
+#include "layout/board_notice_margins.h"
 #include "layout/dialog_units.h"
 #include "layout/high_contrast_look.h"
 #include "layout/main_dialog_extent.h"
 #include "layout/main_layout.h"
 #include "layout/menu_commands.h"
 #include "layout/menu_keys.h"
+#include "layout/reply_motion.h"
 #include "layout/zoom_fit.h"
 
 namespace morvo::web {
@@ -189,10 +191,11 @@ std::string menuKeysJson() { return object({member("firstMenu", quoted(layout::k
 std::string wordsJson() {
   std::vector<std::string> levels;
   for (const Level level : kAllLevels) levels.push_back(quoted(levelKeyword(level)));
-  return object({member("pass", quoted(kPassWord)), member("about", quoted(layout::kAboutWord)),
-                 member("copy", quoted(layout::kCopyGameWord)),
-                 member("paste", quoted(layout::kPasteGameWord)),
-                 member("share", quoted(layout::kShareWord)), member("levels", array(levels))});
+  return object(
+      {member("pass", quoted(kPassWord)), member("about", quoted(layout::kAboutWord)),
+       member("copy", quoted(layout::kCopyGameWord)),
+       member("paste", quoted(layout::kPasteGameWord)), member("share", quoted(layout::kShareWord)),
+       member("showLastMove", quoted(layout::kShowLastMoveWord)), member("levels", array(levels))});
 }
 
 // What the page's own commands tell once done, in English.
@@ -200,6 +203,32 @@ std::string sentencesJson() {
   return object({member("gameCopied", quoted(kSpokenGameCopied)),
                  member("linkCopied", quoted(kSpokenLinkCopied)),
                  member("linkShared", quoted(kSpokenLinkShared))});
+}
+
+std::string replyMotionJson() {
+  return object({member("humanMoveBeat", std::to_string(layout::kHumanMoveBeat)),
+                 member("replyBeat", std::to_string(layout::kReplyBeat)),
+                 member("fadeSteps", std::to_string(layout::kFadeSteps)),
+                 member("fadeStepBeat", std::to_string(layout::kFadeStepBeat))});
+}
+
+std::string cssColour(const layout::MarkColour& colour) {
+  return quoted("rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
+                std::to_string(colour.blue) + ")");
+}
+
+std::string cellMarksJson() {
+  return object({member("inset", std::to_string(layout::kMarkInset)),
+                 member("lineWidth", std::to_string(layout::kMarkLineWidth)),
+                 member("bracketLength", std::to_string(layout::kMarkBracketLength)),
+                 member("lastMoveSide", std::to_string(layout::kLastMoveMarkerSide)),
+                 member("dark", cssColour(layout::kMarkDark)),
+                 member("light", cssColour(layout::kMarkLight))});
+}
+
+std::string noticeJson() {
+  return object({member("sideMargin", std::to_string(layout::kNoticeSideMargin)),
+                 member("textMargin", std::to_string(layout::kNoticeTextMargin))});
 }
 
 std::string languageStandInsJson() {
@@ -247,6 +276,9 @@ std::string layoutJson(const PageResources& resources) {
       member("languageStandIns", languageStandInsJson()),
       member("heldSentence", quoted(kSpokenHeld)),
       member("sentences", sentencesJson()),
+      member("replyMotion", replyMotionJson()),
+      member("cellMarks", cellMarksJson()),
+      member("notice", noticeJson()),
   });
 }
 

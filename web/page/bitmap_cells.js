@@ -23,18 +23,20 @@ export class BitmapCells {
     this.picture = new OffscreenCanvas(layout.boardSide, layout.boardSide);
   }
 
-  // states: the state of each cell, row 1 first; the canvas is square.
-  paint(context, states) {
-    this.enlarge(context, this.compose(states));
+  // states: the state of each cell, row 1 first; marks(context) draws over
+  // them in layout pixels, enlarged with them. The canvas is square.
+  paint(context, states, marks = () => {}) {
+    this.enlarge(context, this.compose(states, marks));
   }
 
   // The board at one pixel to a layout pixel, as 32-bit pixels.
-  compose(states) {
+  compose(states, marks) {
     const picture = this.picture.getContext('2d', { willReadFrequently: true });
     states.forEach((state, i) => {
       const [x, y] = this.layout.cells[i];
       picture.drawImage(this.bitmaps[state], x, y);
     });
+    marks(picture);
     const side = this.layout.boardSide;
     return new Uint32Array(picture.getImageData(0, 0, side, side).data.buffer);
   }

@@ -5,8 +5,12 @@
 // arrow keys move between them, Enter or Space taps the one in focus, as a
 // click or a touch does. The cells' rectangles, the squares' names, the
 // bitmap of each character the game shows and the cell each focus key goes
-// to come from layout.json.
+// to come from layout.json. While the computer's reply is shown, its cells
+// carry their marks (data-mark), drawn over the look by cell_marks.js; with
+// Show Last Move on, the computer's last disc carries its marker at other
+// times (data-last-move).
 
+import { MARK_OF_CHAR, drawCellMark, drawLastMoveMarker } from './cell_marks.js';
 import { placeAt } from './place.js';
 
 export class Board {
@@ -17,6 +21,9 @@ export class Board {
     this.canvas = canvas;
     this.layout = layout;
     this.look = null;
+    this.markStrength = 0;
+    this.lastMove = -1;
+    this.showsLastMove = false;
     this.cells = [];
     for (let row = 1; row <= 8; ++row) {
       for (let col = 1; col <= 8; ++col) this.cells.push(this.makeCell(row, col, onTap));
@@ -46,13 +53,42 @@ export class Board {
     return this.cells[this.index(row, col)];
   }
 
+  // The spoken name of each cell, row 1 first, told at once, whatever the
+  // picture shows meanwhile.
+  name(names) {
+    this.cells.forEach((cell, i) => cell.setAttribute('aria-label', names[i]));
+  }
+
   // The cells as the game reports them: 64 characters, row 1 first, 'X' dark,
-  // 'O' light, '+' an empty cell with the hint dot, '-' without; and the
-  // spoken name of each, in the same order.
-  show(cellText, names) {
+  // 'O' light, '+' an empty cell with the hint dot, '-' without; with the
+  // reply's marks ('P' placed, 'T' turned, in the same order; '' for none)
+  // drawn at `strength` (0 to 1); and the index of the computer's last disc
+  // (-1 for none).
+  show(cellText, marks = '', strength = 0, lastMove = -1) {
+    this.markStrength = strength;
+    this.lastMove = lastMove;
     this.cells.forEach((cell, i) => {
       cell.dataset.state = this.layout.cellBitmaps[cellText[i]];
-      cell.setAttribute('aria-label', names[i]);
+      const mark = strength > 0 ? MARK_OF_CHAR[marks[i]] : undefined;
+      if (mark) cell.dataset.mark = mark;
+      else delete cell.dataset.mark;
+    });
+    this.markLastMove();
+  }
+
+  // Show Last Move on or off.
+  showLastMove(on) {
+    this.showsLastMove = on;
+    this.markLastMove();
+  }
+
+  // The marker goes on the computer's last disc while no mark of a reply is
+  // drawn.
+  markLastMove() {
+    const marked = this.showsLastMove && this.markStrength === 0 ? this.lastMove : -1;
+    this.cells.forEach((cell, i) => {
+      if (i === marked) cell.dataset.lastMove = '';
+      else delete cell.dataset.lastMove;
     });
     this.paint();
   }
@@ -70,7 +106,8 @@ export class Board {
   }
 
   // look: what paints the cells' states onto the canvas (`paint(context,
-  // states)`), such as BitmapCells.
+  // states, marks)`, with `marks(context)` drawing over them in layout
+  // pixels), such as BitmapCells.
   useLook(look) {
     this.look = look;
     this.paint();
@@ -79,7 +116,17 @@ export class Board {
   paint() {
     if (!this.scale || !this.look) return;
     const states = this.cells.map((cell) => cell.dataset.state);
-    this.look.paint(this.canvas.getContext('2d'), states);
+    this.look.paint(this.canvas.getContext('2d'), states, (context) => this.paintMarks(context));
+  }
+
+  // The reply's marks and Show Last Move's marker, in layout pixels.
+  paintMarks(context) {
+    const shape = this.layout.cellMarks;
+    this.cells.forEach((cell, i) => {
+      const [x, y, side] = this.layout.cells[i];
+      drawCellMark(context, [x, y], side, cell.dataset.mark, this.markStrength, shape);
+      if ('lastMove' in cell.dataset) drawLastMoveMarker(context, [x, y], side, shape);
+    });
   }
 
   makeTabStop(cell) {

@@ -12,8 +12,9 @@ export class HighContrastCells {
     this.look = layout.highContrast;
   }
 
-  // states: the state of each cell, row 1 first; the canvas is square.
-  paint(context, states) {
+  // states: the state of each cell, row 1 first; marks(context) draws over
+  // them in layout pixels. The canvas is square.
+  paint(context, states, marks = () => {}) {
     const scale = context.canvas.width / this.layout.boardSide;
     const at = (value) => Math.round(value * scale); // a layout pixel's edge on the canvas
     states.forEach((state, i) => {
@@ -31,6 +32,10 @@ export class HighContrastCells {
       const round = this.look.rounds[state];
       if (round) this.paintRound(context, round, x, y, scale);
     });
+    context.save();
+    context.scale(scale, scale);
+    marks(context);
+    context.restore();
   }
 
   // The mark fills its bounds, its one-pixel outline on their outermost pixels.

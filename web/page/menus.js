@@ -7,12 +7,14 @@
 // arrow keys move between the buttons and the items, Enter or Space opens and
 // chooses, Escape closes; an item with keys of its own (Take Back's Ctrl+Z)
 // is chosen by them from anywhere. The level in play is checked in the Level
-// menu, and an item whose command cannot act now is disabled.
+// menu, a setting's item (Show Last Move) while it is on, and an item whose
+// command cannot act now is disabled.
 
 import { modalIsOpen } from './dialogs.js';
 
-// Returns the bar's two calls: showLevel(word) checks the item of the level
-// whose command word it is, showUnavailable(words) disables the items of
+// Returns the bar's calls: showLevel(word) checks the item of the level
+// whose command word it is, showChecked(word, checked) checks or unchecks the
+// setting's item of that word, showUnavailable(words) disables the items of
 // those commands and enables the others.
 export function buildMenuBar(element, menu, layout, strings, onCommand) {
   const menus = [];
@@ -39,7 +41,14 @@ export function buildMenuBar(element, menu, layout, strings, onCommand) {
   menus.forEach((m, i) => (m.button.tabIndex = i === 0 ? 0 : -1));
   listenToDocument(menus, layout.menuKeys, focusButton);
   listenToItemKeys(menus, onCommand);
-  return { ...levelChecks(menus), showUnavailable: (words) => disable(menus, words) };
+  return {
+    ...levelChecks(menus),
+    showChecked: (word, checked) => {
+      const entry = menus.flatMap((m) => m.items).find((e) => e.dataset.command === word);
+      entry.setAttribute('aria-checked', String(checked));
+    },
+    showUnavailable: (words) => disable(menus, words),
+  };
 }
 
 function disable(menus, words) {
@@ -100,6 +109,7 @@ function itemCommand(item, layout) {
     name: item.text,
     word,
     isLevel: layout.words.levels.includes(word),
+    checkable: Boolean(item.checkable),
     keys: item.keys,
   };
 }
@@ -142,7 +152,7 @@ function menuForKey(event, menus, menuKeys) {
 const SIDEWAYS = { ArrowLeft: -1, ArrowRight: 1 };
 
 // A title button and its popup of `items`, each { text, letter, name, word,
-// isLevel, keys } (`name` the item's text without its accelerator); the title
+// isLevel, checkable, keys } (`name` the item's text without its accelerator); the title
 // { text, letter } as accelerated gives it.
 function buildMenu({ text: caption, letter }, items, onCommand, moveSideways) {
   const element = document.createElement('div');
@@ -192,8 +202,8 @@ function menuButton(caption) {
 }
 
 // An item of a popup; the level commands' items are a group of choices, one
-// of them checked.
-function menuEntry({ text, name, word, isLevel, keys }) {
+// of them checked; a setting's item is checked while the setting is on.
+function menuEntry({ text, name, word, isLevel, checkable, keys }) {
   const entry = document.createElement('li');
   entry.tabIndex = -1;
   entry.dataset.command = word;
@@ -202,8 +212,8 @@ function menuEntry({ text, name, word, isLevel, keys }) {
     entry.dataset.keys = keys.join(' ');
     entry.setAttribute('aria-keyshortcuts', keys.join(' ').replaceAll('Ctrl', 'Control'));
   }
-  if (isLevel) {
-    entry.setAttribute('role', 'menuitemradio');
+  if (isLevel || checkable) {
+    entry.setAttribute('role', isLevel ? 'menuitemradio' : 'menuitemcheckbox');
     entry.setAttribute('aria-checked', 'false');
     const mark = document.createElement('span');
     mark.className = 'check';
