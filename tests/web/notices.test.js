@@ -37,7 +37,7 @@ const shownNotice = (page) =>
       board: box(document.getElementById('board-pixels')),
       font: [style.fontFamily, style.fontSize],
       labelFont: [label.fontFamily, label.fontSize],
-      zoom: Number(document.body.dataset.zoom),
+      scale: Number(document.body.dataset.scale),
     };
   });
 
@@ -135,8 +135,8 @@ for (const [name, input, expected] of [
   });
 }
 
-// The notice grows with the zoom, as the window's font does.
-test('the notice is drawn at the zoom', async () => {
+// The notice grows with the window's scale, as the window's font does.
+test('the notice is drawn at the scale', async () => {
   const shown = [];
   for (const viewport of [
     { width: 800, height: 700 },
@@ -151,8 +151,8 @@ test('the notice is drawn at the zoom', async () => {
     }
   }
   const [small, large] = shown;
-  assert.ok(large.zoom > small.zoom, `zooms ${small.zoom} and ${large.zoom}`);
-  const ratio = large.zoom / small.zoom;
+  assert.ok(large.scale > small.scale, `scales ${small.scale} and ${large.scale}`);
+  const ratio = large.scale / small.scale;
   assert.ok(Math.abs(large.box.width - small.box.width * ratio) <= 1);
   assert.ok(
     Math.abs(large.box.left - large.board.left - (small.box.left - small.board.left) * ratio) <= 1,
