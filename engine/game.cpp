@@ -14,6 +14,7 @@
 #include "flip_scanner.h"
 #include "game_setup.h"
 #include "move_play.h"
+#include "player_hint.h"
 #include "position_text.h"
 #include "spoken_words.h"
 #include "text_catalogue.h"
@@ -177,6 +178,19 @@ void OthelloGame::loadGame(const PlayedGame& game) {
     }
   }
   announceTurn();
+}
+
+void OthelloGame::onHint() {
+  if (isOver()) {
+    beginTurn(TurnAccount::Opening::NoHint);
+    announceTurn();
+    return;
+  }
+  const PlayerHint hint = playerHint(rec_, level_);
+  beginTurn(TurnAccount::Opening::Hint, hint.square == 0 ? "" : squareName(hint.square));
+  account_.hintMargin = hint.finalMargin;
+  view_.showHint(hint.square);
+  view_.announce(spokenTurn(account_));
 }
 
 void OthelloGame::onTakeBack() {

@@ -35,6 +35,7 @@ inline constexpr int ID_GAME_NEWGAME = 32774;
 inline constexpr int ID_GAME_SWAPSIDES = 32794;
 inline constexpr int ID_GAME_TAKEBACK = 32795;
 inline constexpr int ID_GAME_REDO = 32796;
+inline constexpr int ID_GAME_HINT = 32800;
 inline constexpr int ID_LEVEL_AMATEUR = 32784;
 inline constexpr int ID_LEVEL_EXPERT = 32785;
 inline constexpr int ID_LEVEL_MASTER = 32786;

@@ -16,7 +16,7 @@ endfunction()
 set(fast engine/fast:fast_search.h)
 set(solver engine/solver:endgame_solver.h)
 
-folder(engine TO ${fast})
+folder(engine TO ${fast} ${solver})
 folder(engine/fast TO engine)
 folder(engine/solver TO engine engine/fast)
 folder(catalogue)
