@@ -1,5 +1,7 @@
 #include "board_motion.h"
 
+#include "layout/reply_motion.h"
+
 namespace morvo {
 
 BoardMotion::BoardMotion(Painter painter, QObject* parent)
@@ -34,10 +36,10 @@ void BoardMotion::commandEnded() {
   if (!reply_) return;
   beats_.clear();
   next_ = 0;
-  if (humanMoveShown) beats_.push_back({shown_, CellMarks{}, 0, kHumanMoveBeat});
+  if (humanMoveShown) beats_.push_back({shown_, CellMarks{}, 0, layout::kHumanMoveBeat});
   shown_ = *reply_;
   reply_.reset();
-  playMarks(shown_, replyMarks_, kReplyBeat);
+  playMarks(shown_, replyMarks_, layout::kReplyBeat);
 }
 
 void BoardMotion::markHint(int index) {
@@ -47,7 +49,7 @@ void BoardMotion::markHint(int index) {
   CellMarks marks{};
   marks[static_cast<std::size_t>(index)] = CellMark::Placed;
   if (enabled_) {
-    playMarks(shown_, marks, kHintBeat);
+    playMarks(shown_, marks, layout::kHintBeat);
     return;
   }
   beats_ = {{shown_, marks, 1, 0}, {shown_, CellMarks{}, 0, 0}};
@@ -56,8 +58,9 @@ void BoardMotion::markHint(int index) {
 
 void BoardMotion::playMarks(const WindowPicture& picture, const CellMarks& marks, int fullMillis) {
   beats_.push_back({picture, marks, 1, fullMillis});
-  for (int step = kFadeSteps - 1; step >= 1; --step) {
-    beats_.push_back({picture, marks, static_cast<double>(step) / kFadeSteps, kFadeStepBeat});
+  for (int step = layout::kFadeSteps - 1; step >= 1; --step) {
+    const double strength = static_cast<double>(step) / layout::kFadeSteps;
+    beats_.push_back({picture, marks, strength, layout::kFadeStepBeat});
   }
   beats_.push_back({picture, CellMarks{}, 0, 0});
   advance();

@@ -28,7 +28,8 @@ struct WindowPicture {
 // once as well, except the computer's reply, which it keeps: once the
 // command has run, the position after the human's move stays up for a beat,
 // then the reply is painted with its placed and turned discs marked, and the
-// marks fade to the plain picture. Finishing (any input does) paints the
+// marks fade to the plain picture, at the pace of layout/reply_motion.h.
+// Finishing (any input does) paints the
 // picture at rest at once. Switched off, every picture is painted at once.
 class BoardMotion : public QObject {
   Q_OBJECT
@@ -38,15 +39,6 @@ class BoardMotion : public QObject {
   // (0 to 1).
   using Painter =
       std::function<void(const WindowPicture& picture, const CellMarks& marks, double strength)>;
-
-  // The beats, in milliseconds: the human's move alone, the reply marked in
-  // full, then each step of the fade.
-  static constexpr int kHumanMoveBeat = 350;
-  static constexpr int kReplyBeat = 350;
-  static constexpr int kFadeSteps = 4;
-  static constexpr int kFadeStepBeat = 80;
-  // A hint's mark in full, before it fades as the reply's marks do.
-  static constexpr int kHintBeat = 1500;
 
   BoardMotion(Painter painter, QObject* parent);
 

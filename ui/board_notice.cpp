@@ -3,18 +3,10 @@
 #include <QEvent>
 #include <QPalette>
 
+#include "layout/board_notice_margins.h"
 #include "winlayer/zoomed_client.h"
 
 namespace morvo {
-
-namespace {
-
-// In the dialog's pixels: the notice keeps this far from the board's sides,
-// and its text this far from its frame.
-constexpr int kSideMargin = 14;
-constexpr int kTextMargin = 4;
-
-}  // namespace
 
 BoardNotice::BoardNotice(ZoomedClient* client, const QRect& board, const QString& text)
     : QLabel(text, client), client_(client), board_(board) {
@@ -43,10 +35,11 @@ void BoardNotice::dismiss() {
 void BoardNotice::placeForText() {
   const int zoom = client_->zoom();
   setLineWidth(zoom);
-  setMargin(kTextMargin * zoom);
-  const int width = board_.width() - 2 * kSideMargin;
+  setMargin(layout::kNoticeTextMargin * zoom);
+  const int width = board_.width() - 2 * layout::kNoticeSideMargin;
   const int height = (heightForWidth(width * zoom) + zoom - 1) / zoom;
-  const QRect rect(board_.left() + kSideMargin, board_.center().y() - height / 2, width, height);
+  const QRect rect(board_.left() + layout::kNoticeSideMargin, board_.center().y() - height / 2,
+                   width, height);
   setGeometry(rect.x() * zoom, rect.y() * zoom, rect.width() * zoom, rect.height() * zoom);
 }
 

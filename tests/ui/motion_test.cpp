@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/position_text.h"
+#include "layout/reply_motion.h"
 #include "res/resource.h"
 #include "ui/board_motion.h"
 #include "ui/look_settings.h"
@@ -119,7 +120,7 @@ TEST_P(MotionAtZoom, TheReplyComesABeatAfterTheMoveMarkedThenPlain) {
     distance = d;
     ++steps;
   }
-  EXPECT_EQ(steps, BoardMotion::kFadeSteps);
+  EXPECT_EQ(steps, layout::kFadeSteps);
   EXPECT_EQ(moving.picture(), still.picture);
 }
 
@@ -267,7 +268,7 @@ TEST(Motion, HintMarksItsSquareThenFadesLeavingTheGameAsItWas) {
     moving.motion().advance();
     ++steps;
   }
-  EXPECT_EQ(steps, BoardMotion::kFadeSteps);
+  EXPECT_EQ(steps, layout::kFadeSteps);
   EXPECT_EQ(moving.picture(), before);
 }
 

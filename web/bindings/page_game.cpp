@@ -18,6 +18,7 @@
 #include "engine/game.h"
 #include "engine/levels.h"
 #include "engine/replay_words.h"
+#include "engine/reply_marks.h"
 #include "engine/spoken_words.h"
 #include "engine/text_catalogue.h"
 #include "layout/menu_commands.h"
@@ -27,15 +28,17 @@ namespace morvo::web {
 namespace {
 
 // The page's script sets Module.onLabel, Module.onBoard, Module.onMessage,
-// Module.onAnnounce, Module.onLevel and Module.onUnavailable before the game
-// starts; each call
+// Module.onAnnounce, Module.onNotice, Module.onLevel and Module.onUnavailable
+// before the game starts; each call
 // reaches the page at once, so the human's move is on screen while the
 // computer's reply is searched.
 EM_JS(void, showLabelInPage, (const char* id, const char* text),
       { Module.onLabel(UTF8ToString(id), UTF8ToString(text)); });
-EM_JS(void, showBoardInPage, (const char* cells, const char* names),
-      { Module.onBoard(UTF8ToString(cells), UTF8ToString(names).split('\n')); });
+EM_JS(void, showBoardInPage, (const char* cells, const char* names, const char* marks), {
+  Module.onBoard(UTF8ToString(cells), UTF8ToString(names).split('\n'), UTF8ToString(marks));
+});
 EM_JS(void, showMessageInPage, (const char* text), { Module.onMessage(UTF8ToString(text)); });
+EM_JS(void, showNoticeInPage, (const char* text), { Module.onNotice(UTF8ToString(text)); });
 EM_JS(void, announceInPage, (const char* sentence), { Module.onAnnounce(UTF8ToString(sentence)); });
 EM_JS(void, showLevelInPage, (const char* keyword), { Module.onLevel(UTF8ToString(keyword)); });
 EM_JS(void, showUnavailableInPage, (const char* words),
@@ -53,18 +56,38 @@ std::string spokenCellNames(const BoardSnapshot& board) {
   return names;
 }
 
+// The reply's marks as 64 characters, row 1 first: 'P' the disc placed, 'T'
+// a disc turned, '-' neither; empty when `after` is no move of the computer
+// from `before`.
+std::string replyMarksText(const std::optional<BoardSnapshot>& before, const BoardSnapshot& after) {
+  const std::optional<CellMarks> marks = before ? replyMarks(*before, after) : std::nullopt;
+  if (!marks) return {};
+  std::string text;
+  for (const CellMark mark : *marks) {
+    text += mark == CellMark::Placed ? 'P' : mark == CellMark::Turned ? 'T' : '-';
+  }
+  return text;
+}
+
 class PageView : public GameView {
  public:
   void setLabelText(Label label, const std::string& text) override {
     showLabelInPage(labelElementId(label), text.c_str());
   }
   // The cells as 64 characters, row 1 first: 'X' dark, 'O' light, '+' an
-  // empty cell with the hint dot, '-' without; and their spoken names.
+  // empty cell with the hint dot, '-' without; their spoken names; and the
+  // marks of the computer's move that led to them, if one did.
   void showBoard(const BoardSnapshot& board) override {
-    showBoardInPage(shownBoardText(board).c_str(), spokenCellNames(board).c_str());
+    showBoardInPage(shownBoardText(board).c_str(), spokenCellNames(board).c_str(),
+                    replyMarksText(shown_, board).c_str());
+    shown_ = board;
   }
   void showMessage(const std::string& text) override { showMessageInPage(text.c_str()); }
   void announce(const std::string& sentence) override { announceInPage(sentence.c_str()); }
+  void showNotice(const std::string& notice) override { showNoticeInPage(notice.c_str()); }
+
+ private:
+  std::optional<BoardSnapshot> shown_;
 };
 
 PageView view;

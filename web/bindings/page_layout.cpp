@@ -10,11 +10,13 @@
 #include "engine/position_text.h"
 #include "engine/spoken_texts.h"
 #include "layout/board_keys.h"
+#include "layout/board_notice_margins.h"
 #include "layout/dialog_units.h"
 #include "layout/main_dialog_extent.h"
 #include "layout/main_layout.h"
 #include "layout/menu_commands.h"
 #include "layout/menu_keys.h"
+#include "layout/reply_motion.h"
 #include "layout/zoom_fit.h"
 
 namespace morvo::web {
@@ -160,6 +162,31 @@ std::string wordsJson() {
                  member("levels", array(levels))});
 }
 
+std::string replyMotionJson() {
+  return object({member("humanMoveBeat", std::to_string(layout::kHumanMoveBeat)),
+                 member("replyBeat", std::to_string(layout::kReplyBeat)),
+                 member("fadeSteps", std::to_string(layout::kFadeSteps)),
+                 member("fadeStepBeat", std::to_string(layout::kFadeStepBeat))});
+}
+
+std::string cssColour(const layout::MarkColour& colour) {
+  return quoted("rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
+                std::to_string(colour.blue) + ")");
+}
+
+std::string cellMarksJson() {
+  return object({member("inset", std::to_string(layout::kMarkInset)),
+                 member("lineWidth", std::to_string(layout::kMarkLineWidth)),
+                 member("bracketLength", std::to_string(layout::kMarkBracketLength)),
+                 member("dark", cssColour(layout::kMarkDark)),
+                 member("light", cssColour(layout::kMarkLight))});
+}
+
+std::string noticeJson() {
+  return object({member("sideMargin", std::to_string(layout::kNoticeSideMargin)),
+                 member("textMargin", std::to_string(layout::kNoticeTextMargin))});
+}
+
 std::string languageStandInsJson() {
   std::vector<std::string> members;
   for (const catalogue::LanguageStandIn& standIn : catalogue::kLanguageStandIns) {
@@ -203,6 +230,9 @@ std::string layoutJson(const PageResources& resources) {
       member("words", wordsJson()),
       member("languageStandIns", languageStandInsJson()),
       member("heldSentence", quoted(kSpokenHeld)),
+      member("replyMotion", replyMotionJson()),
+      member("cellMarks", cellMarksJson()),
+      member("notice", noticeJson()),
   });
 }
 

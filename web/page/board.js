@@ -7,8 +7,10 @@
 // move between them, Enter or Space taps the one in focus, as a click or a
 // touch does. The cells' rectangles, the squares' names, the bitmap of each
 // character the game shows and the cell each focus key goes to come from
-// layout.json.
+// layout.json. While the computer's reply is shown, its cells carry their
+// marks (data-mark), drawn over their bitmaps by cell_marks.js.
 
+import { MARK_OF_CHAR, drawCellMark } from './cell_marks.js';
 import { placeAt } from './place.js';
 
 export class Board {
@@ -21,6 +23,7 @@ export class Board {
     // The board at one device pixel to a layout pixel, enlarged onto the canvas.
     this.picture = new OffscreenCanvas(layout.boardSide, layout.boardSide);
     this.bitmaps = null;
+    this.markStrength = 0;
     this.cells = [];
     for (let row = 1; row <= 8; ++row) {
       for (let col = 1; col <= 8; ++col) this.cells.push(this.makeCell(row, col, onTap));
@@ -50,13 +53,23 @@ export class Board {
     return this.cells[this.index(row, col)];
   }
 
+  // The spoken name of each cell, row 1 first, told at once, whatever the
+  // picture shows meanwhile.
+  name(names) {
+    this.cells.forEach((cell, i) => cell.setAttribute('aria-label', names[i]));
+  }
+
   // The cells as the game reports them: 64 characters, row 1 first, 'X' dark,
-  // 'O' light, '+' an empty cell with the hint dot, '-' without; and the
-  // spoken name of each, in the same order.
-  show(cellText, names) {
+  // 'O' light, '+' an empty cell with the hint dot, '-' without; with the
+  // reply's marks ('P' placed, 'T' turned, in the same order; '' for none)
+  // drawn at `strength` (0 to 1).
+  show(cellText, marks = '', strength = 0) {
+    this.markStrength = strength;
     this.cells.forEach((cell, i) => {
       cell.dataset.state = this.layout.cellBitmaps[cellText[i]];
-      cell.setAttribute('aria-label', names[i]);
+      const mark = strength > 0 ? MARK_OF_CHAR[marks[i]] : undefined;
+      if (mark) cell.dataset.mark = mark;
+      else delete cell.dataset.mark;
     });
     this.paint();
   }
@@ -85,7 +98,16 @@ export class Board {
     const picture = this.picture.getContext('2d');
     this.cells.forEach((cell, i) => {
       const [x, y] = this.layout.cells[i];
-      picture.drawImage(this.bitmaps[cell.dataset.state], x, y);
+      const bitmap = this.bitmaps[cell.dataset.state];
+      picture.drawImage(bitmap, x, y);
+      drawCellMark(
+        picture,
+        [x, y],
+        bitmap.width,
+        cell.dataset.mark,
+        this.markStrength,
+        this.layout.cellMarks,
+      );
     });
     const context = this.canvas.getContext('2d');
     context.imageSmoothingEnabled = false;

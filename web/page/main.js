@@ -3,6 +3,8 @@
 // word; the page shows what the game reports and decides nothing itself.
 
 import { Board } from './board.js';
+import { BoardMotion } from './board_motion.js';
+import { BoardNotice } from './board_notice.js';
 import { AboutBox, MessageBox, modalIsOpen } from './dialogs.js';
 import { dialogFontFamily } from './dialog_font.js';
 import { arrangement, fillScale } from './fill_viewport.js';
@@ -22,6 +24,12 @@ const queue = [];
 let running = 'start';
 
 let board;
+// What the game last reported of the board and the labels, which the motion
+// paints at its pace; the notice of the command, shown once that is at rest.
+let picture = { board: null, labels: {} };
+let motion;
+let notice;
+let pendingNotice = null;
 let menuBar;
 let worker;
 let messageBox;
@@ -42,11 +50,41 @@ const reloadIfServed = reloadOnceServed(
 );
 
 function setBusy() {
-  document.body.dataset.busy = reloading || running !== null || queue.length ? '1' : '0';
+  const busy = reloading || running !== null || queue.length || motion?.running;
+  document.body.dataset.busy = busy ? '1' : '0';
+}
+
+// Ends the motion and the notice, as any input does.
+function bringToRest() {
+  pendingNotice = null;
+  motion?.finish();
+  notice?.dismiss();
+}
+
+function showPendingNotice() {
+  if (pendingNotice !== null) notice.show(pendingNotice);
+  pendingNotice = null;
+}
+
+// Input that waited for the command ends its motion and its notice at once.
+function commandEnded() {
+  motion.commandEnded();
+  if (queue.length) bringToRest();
+  if (!motion.running) showPendingNotice();
+}
+
+// A picture of the motion: the labels and the cells, with the reply's marks
+// at `strength` during the beat `beat` (body[data-motion]), none at rest.
+function paintPicture(shown, marks, strength, beat) {
+  for (const [id, text] of Object.entries(shown.labels)) showLabel(id, text);
+  if (shown.board) board.show(shown.board.cells, marks, strength);
+  if (beat) document.body.dataset.motion = beat;
+  else delete document.body.dataset.motion;
 }
 
 function dispatch(command) {
   if (modalIsOpen()) return;
+  bringToRest();
   if (reloading) {
     hold(String(command));
     tellTurn(heldSentence);
@@ -75,7 +113,8 @@ function showLabel(id, text) {
 function onWorkerMessage({ data }) {
   switch (data.kind) {
     case 'label':
-      showLabel(data.id, data.text);
+      picture = { ...picture, labels: { ...picture.labels, [data.id]: data.text } };
+      motion.show(picture);
       break;
     case 'level':
       menuBar.showLevel(data.word);
@@ -84,7 +123,12 @@ function onWorkerMessage({ data }) {
       menuBar.showUnavailable(data.words);
       break;
     case 'board':
-      board.show(data.cells, data.names);
+      board.name(data.names);
+      picture = { ...picture, board: { cells: data.cells, marks: data.marks } };
+      motion.show(picture);
+      break;
+    case 'notice':
+      pendingNotice = data.text;
       break;
     case 'message':
       queue.length = 0; // input that waited for the command goes to the box, which takes none
@@ -115,6 +159,7 @@ function onWorkerMessage({ data }) {
         queue.unshift(...takeHeld()); // taken before anything this page was asked
         gameStarted();
       }
+      commandEnded();
       runNext();
       break;
   }
@@ -168,6 +213,7 @@ function fitToViewport() {
   placeClient(parts.extent, ratio, unit);
   placeStatus(status, parts.status, unit);
   board.place(scale, unit);
+  notice.place(unit);
   for (const [id, rect] of Object.entries(parts.controls)) {
     const control = document.getElementById(id);
     placeAt(control, rect, unit);
@@ -266,6 +312,20 @@ async function start() {
     layout,
     dispatch,
   );
+  notice = new BoardNotice(document.getElementById('notice'), layout);
+  const reducedMotion = matchMedia('(prefers-reduced-motion: reduce)');
+  motion = new BoardMotion(
+    layout.replyMotion,
+    paintPicture,
+    () => {
+      setBusy();
+      showPendingNotice();
+    },
+    () => !reducedMotion.matches,
+  );
+  for (const input of ['pointerdown', 'keydown', 'wheel']) {
+    document.addEventListener(input, bringToRest, { capture: true, passive: true });
+  }
   messageBox = new MessageBox(document.getElementById('message'), mainDialog.caption, translate);
   aboutBox = new AboutBox(
     document.getElementById('about'),

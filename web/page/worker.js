@@ -23,11 +23,14 @@ function show(key, message) {
 
 const ready = createMorvoModule({
   onLabel: (id, text) => show(`label ${id}`, { kind: 'label', id, text }),
-  onBoard: (cells, names) => show('board', { kind: 'board', cells, names }),
+  onBoard: (cells, names, marks) => show('board', { kind: 'board', cells, names, marks }),
   onMessage: (text) => {
     if (!replaying) postMessage({ kind: 'message', text });
   },
   onAnnounce: (text) => show('announce', { kind: 'announce', text }),
+  onNotice: (text) => {
+    if (!replaying) postMessage({ kind: 'notice', text });
+  },
   onLevel: (word) => show('level', { kind: 'level', word }),
   onUnavailable: (words) => show('unavailable', { kind: 'unavailable', words }),
   print: (text) => postMessage({ kind: 'log', text }),

@@ -1,13 +1,20 @@
 // The page in headless chromium, driven as a person would: taps on the
 // cells, the menus, the Pass button, the boxes' OK. Each action waits until
-// the page reports data-busy="0", that is until every effect is on screen.
+// the page reports data-busy="0", that is until every effect is on screen
+// and the board at rest.
 
 import { chromium as playwright } from 'playwright-core';
 import { chromium as chromiumPath, webFolder } from './paths.js';
 import { serveFolder } from './server.js';
 
+// Each page of the browser prefers reduced motion, so that it shows each
+// reply at once, unless its context's options say otherwise (a test of the
+// motion opens its context with { reducedMotion: 'no-preference' }).
 export async function launchBrowser() {
-  return playwright.launch({ executablePath: chromiumPath });
+  const browser = await playwright.launch({ executablePath: chromiumPath });
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = (options = {}) => newContext({ reducedMotion: 'reduce', ...options });
+  return browser;
 }
 
 // A browser and the served page, for one test file.

@@ -2,7 +2,7 @@
 // disc placed and dark discs turned light, is marked; dots come and go
 // unmarked.
 
-#include "ui/cell_marks.h"
+#include "engine/reply_marks.h"
 
 #include <gtest/gtest.h>
 
