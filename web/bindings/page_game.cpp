@@ -37,6 +37,7 @@ EM_JS(void, showLabelInPage, (const char* id, const char* text),
 EM_JS(void, showBoardInPage, (const char* cells, const char* names, const char* marks), {
   Module.onBoard(UTF8ToString(cells), UTF8ToString(names).split('\n'), UTF8ToString(marks));
 });
+EM_JS(void, showHintInPage, (int index), { Module.onHint(index); });
 EM_JS(void, showMessageInPage, (const char* text), { Module.onMessage(UTF8ToString(text)); });
 EM_JS(void, showNoticeInPage, (const char* text), { Module.onNotice(UTF8ToString(text)); });
 EM_JS(void, announceInPage, (const char* sentence), { Module.onAnnounce(UTF8ToString(sentence)); });
@@ -85,6 +86,10 @@ class PageView : public GameView {
   void showMessage(const std::string& text) override { showMessageInPage(text.c_str()); }
   void announce(const std::string& sentence) override { announceInPage(sentence.c_str()); }
   void showNotice(const std::string& notice) override { showNoticeInPage(notice.c_str()); }
+  // The cell of the hint's square, row 1 first; a pass has none to mark.
+  void showHint(int square) override {
+    if (square != 0) showHintInPage(BoardSnapshot::indexOf(squareRow(square), squareCol(square)));
+  }
 
  private:
   std::optional<BoardSnapshot> shown_;

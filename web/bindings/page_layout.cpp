@@ -166,7 +166,8 @@ std::string replyMotionJson() {
   return object({member("humanMoveBeat", std::to_string(layout::kHumanMoveBeat)),
                  member("replyBeat", std::to_string(layout::kReplyBeat)),
                  member("fadeSteps", std::to_string(layout::kFadeSteps)),
-                 member("fadeStepBeat", std::to_string(layout::kFadeStepBeat))});
+                 member("fadeStepBeat", std::to_string(layout::kFadeStepBeat)),
+                 member("hintBeat", std::to_string(layout::kHintBeat))});
 }
 
 std::string cssColour(const layout::MarkColour& colour) {

@@ -130,6 +130,9 @@ function onWorkerMessage({ data }) {
     case 'notice':
       pendingNotice = data.text;
       break;
+    case 'hint':
+      motion.markHint(data.index);
+      break;
     case 'message':
       queue.length = 0; // input that waited for the command goes to the box, which takes none
       messageBox.show(data.text);

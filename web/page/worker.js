@@ -31,6 +31,9 @@ const ready = createMorvoModule({
   onNotice: (text) => {
     if (!replaying) postMessage({ kind: 'notice', text });
   },
+  onHint: (index) => {
+    if (!replaying) postMessage({ kind: 'hint', index });
+  },
   onLevel: (word) => show('level', { kind: 'level', word }),
   onUnavailable: (words) => show('unavailable', { kind: 'unavailable', words }),
   print: (text) => postMessage({ kind: 'log', text }),
