@@ -13,6 +13,7 @@
 #include "command_input.h"
 #include "gtp_command.h"
 #include "match_command.h"
+#include "review_command.h"
 #include "session_command.h"
 #include "solve_command.h"
 #include "standard_streams.h"
@@ -50,6 +51,7 @@ int runCommandLine(const std::vector<std::string_view>& args) {
   }
   if (command == "gtp") return morvo::cli::runGtp(rest, std::cin, std::cout, std::cerr);
   if (command == "match") return morvo::cli::runMatch(rest, std::cout, std::cerr);
+  if (command == "review") return morvo::cli::runReview(rest, std::cin, std::cout, std::cerr);
   if (command == "session" && rest.empty()) {
     return morvo::cli::runSession(std::cin, std::cout, std::cerr);
   }

@@ -5,6 +5,7 @@
 #include "engine/computer_search.h"
 #include "engine/levels.h"
 #include "engine/player_hint.h"
+#include "engine/review/game_review.h"
 #include "engine/solver/endgame_solver.h"
 
 namespace morvo::cli {
@@ -93,6 +94,22 @@ std::vector<CommandHelp> commands() {
            " empty squares the solver's best move with the\n"
            "                 final margin of perfect play, as 'Hint: e6, wins by 4.'\n"
            "                 ('loses by 2', 'draws'). The game is left as it was.\n"},
+      {"review", "[--threads N] [FILE]",
+       "      Review a game: read its transcript from FILE (or standard input\n"
+       "      without one), as session's load TEXT reads it, and print a table of\n"
+       "      its turns: the move number, the player (You for dark, or the side\n"
+       "      that did not open a game Morvo opened), the square played or pass;\n"
+       "      for each of your moves the move Morvo would have played there at\n"
+       "      Grand Master; and from " +
+           std::to_string(kReviewSolverEmpties) +
+           " empty squares on, the exact final disc\n"
+           "      difference for you after the turn (Score), your best move with its\n"
+           "      score (Best), and the discs your move lost against it, the " +
+           std::to_string(kMarkedLosses) +
+           "\n"
+           "      biggest losses marked (biggest loss). The game must be readable\n"
+           "      whole: a bad one is reported naming the input (status 2).\n" +
+           threadsOption()},
       {"gtp", "[--level LEVEL] [--threads N]",
        "      Speak the Go Text Protocol (version 2) for Othello on standard input\n"
        "      and output, so that GTP controllers can play against the computer.\n"

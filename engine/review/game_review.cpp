@@ -1,0 +1,128 @@
+#include "game_review.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/computer_search.h"
+#include "engine/computer_turn.h"
+#include "engine/constants.h"
+#include "engine/move_play.h"
+#include "engine/position_line.h"
+#include "engine/solver/endgame_solver.h"
+
+namespace morvo {
+
+namespace {
+
+SolverBoard solverBoardFor(const GameRecord& rec, int side) {
+  SolverBoard board{0, 0};
+  for (int row = 1; row <= 8; ++row) {
+    for (int col = 1; col <= 8; ++col) {
+      const std::uint64_t bit = std::uint64_t{1} << ((row - 1) * 8 + col - 1);
+      const int cell = rec.board[squareIndex(row, col)];
+      if (cell == side) board.mover |= bit;
+      if (cell == opponentOf(side)) board.opponent |= bit;
+    }
+  }
+  return board;
+}
+
+int emptiesOf(const GameRecord& rec) {
+  int empties = 0;
+  for (int row = 1; row <= 8; ++row) {
+    for (int col = 1; col <= 8; ++col) empties += rec.board[squareIndex(row, col)] == CELL_EMPTY;
+  }
+  return empties;
+}
+
+int forPlayer(int side, int value) { return side == CELL_HUMAN ? value : -value; }
+
+// Morvo's move in the player's place: the computer's own search on the board
+// with the colours exchanged, as `best` answers for the dark side.
+void addMorvoChoice(const GameRecord& position, ReviewedTurn& turn) {
+  GameRecord rec{};
+  std::copy(std::begin(position.board), std::end(position.board), rec.board);
+  exchangeColours(rec);
+  setUpSearchPosition(rec, kReviewLevel);
+  std::vector<PlyOneValue> values;
+  searchComputerMove(rec, &values);
+  turn.morvoSquare = rec.chosenSquare;
+  const auto chosen = std::find_if(values.begin(), values.end(), [&](const PlyOneValue& value) {
+    return value.square == rec.chosenSquare;
+  });
+  if (chosen != values.end()) turn.searchPreference = chosen->value;
+}
+
+// Marks the player's moves that lost the most discs, the earlier first
+// among equal losses.
+void markBiggestLosses(GameReview& review) {
+  std::vector<ReviewedTurn*> losing;
+  for (ReviewedTurn& turn : review.turns) {
+    turn.biggestLoss = false;
+    if (turn.discsLost().value_or(0) > 0) losing.push_back(&turn);
+  }
+  std::stable_sort(losing.begin(), losing.end(), [](const ReviewedTurn* a, const ReviewedTurn* b) {
+    return *a->discsLost() > *b->discsLost();
+  });
+  if (losing.size() > kMarkedLosses) losing.resize(kMarkedLosses);
+  for (ReviewedTurn* turn : losing) turn->biggestLoss = true;
+}
+
+SolverSettings reviewSolverSettings() {
+  SolverSettings settings;
+  settings.threads = searchThreads();
+  return settings;
+}
+
+}  // namespace
+
+bool ReviewedTurn::isPlayerMove() const { return side == CELL_HUMAN && square != 0; }
+
+std::optional<int> ReviewedTurn::discsLost() const {
+  if (!bestScore || !playedScore) return std::nullopt;
+  return *bestScore - *playedScore;
+}
+
+GameReviewer::GameReviewer(PlayedGame game)
+    : game_(std::move(game)), solver_(std::make_unique<EndgameSolver>(reviewSolverSettings())) {
+  std::copy(std::begin(game_.startBoard), std::end(game_.startBoard), position_.board);
+}
+
+GameReviewer::~GameReviewer() = default;
+
+void GameReviewer::reviewPlayerMove(ReviewedTurn& turn) {
+  addMorvoChoice(position_, turn);
+  if (turn.empties > kReviewSolverEmpties) return;
+  const SolveResult best = solver_->solve(solverBoardFor(position_, CELL_HUMAN), false);
+  turn.bestSquare = best.moves.front().square;
+  turn.bestScore = best.value;
+}
+
+void GameReviewer::reviewNextTurn() {
+  if (done()) return;
+  const PlayedMove& move = game_.moves[review_.turns.size()];
+  ReviewedTurn turn;
+  turn.side = move.side;
+  turn.square = move.square;
+  turn.empties = emptiesOf(position_);
+  if (turn.isPlayerMove()) reviewPlayerMove(turn);
+  if (move.square != 0) {
+    const int turned = tryMove(position_, move.square, move.side);
+    playMove(position_, move.square, move.side, position_.flips, turned);
+  }
+  if (emptiesOf(position_) <= kReviewSolverEmpties) {
+    const int next = opponentOf(move.side);
+    turn.scoreAfter = forPlayer(next, solver_->solve(solverBoardFor(position_, next), false).value);
+    if (turn.bestScore) turn.playedScore = turn.scoreAfter;
+  }
+  review_.turns.push_back(turn);
+  markBiggestLosses(review_);
+}
+
+GameReview reviewGame(const PlayedGame& game) {
+  GameReviewer reviewer(game);
+  while (!reviewer.done()) reviewer.reviewNextTurn();
+  return reviewer.review();
+}
+
+}  // namespace morvo
