@@ -23,6 +23,7 @@ std::span<const MenuCommand> menuCommands() {
       {ID_GAME_TAKEBACK, kTakeBackWord, std::nullopt},
       {ID_GAME_REDO, kRedoWord, std::nullopt},
       {ID_GAME_HINT, kHintWord, std::nullopt},
+      {ID_GAME_REVIEW, kReviewWord, std::nullopt},
       levelCommand(ID_LEVEL_AMATEUR, Level::Amateur),
       levelCommand(ID_LEVEL_EXPERT, Level::Expert),
       levelCommand(ID_LEVEL_MASTER, Level::Master),

@@ -11,9 +11,12 @@ namespace morvo::layout {
 
 // The About command's word: the front end runs it, not the game.
 inline constexpr std::string_view kAboutWord = "about";
+// The review of the game's moves: the front end shows it; the game is only
+// read.
+inline constexpr std::string_view kReviewWord = "review";
 
 // A command of the main menu with the word that runs it: a word the game
-// takes, or kAboutWord.
+// takes, kAboutWord or kReviewWord.
 struct MenuCommand {
   int id;
   std::string_view word;

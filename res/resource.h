@@ -9,6 +9,7 @@ namespace morvo {
 // Dialog templates.
 inline constexpr int IDD_MAIN_DIALOG = 102;
 inline constexpr int IDD_ABOUTBOX = 103;
+inline constexpr int IDD_REVIEW = 104;
 
 // Icon group and menu.
 inline constexpr int IDR_MAINFRAME = 128;
@@ -30,12 +31,16 @@ inline constexpr int IDC_HUMAN_SCORE = 1067;
 inline constexpr int IDC_RESULT = 1068;
 inline constexpr int IDC_LEVEL = 1069;
 
+// Controls of the review.
+inline constexpr int IDC_REVIEW_PROGRESS = 1070;
+
 // Menu commands.
 inline constexpr int ID_GAME_NEWGAME = 32774;
 inline constexpr int ID_GAME_SWAPSIDES = 32794;
 inline constexpr int ID_GAME_TAKEBACK = 32795;
 inline constexpr int ID_GAME_REDO = 32796;
 inline constexpr int ID_GAME_HINT = 32800;
+inline constexpr int ID_GAME_REVIEW = 32801;
 inline constexpr int ID_LEVEL_AMATEUR = 32784;
 inline constexpr int ID_LEVEL_EXPERT = 32785;
 inline constexpr int ID_LEVEL_MASTER = 32786;

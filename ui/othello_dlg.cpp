@@ -7,6 +7,7 @@
 
 #include "about_dlg.h"
 #include "board_focus.h"
+#include "engine/review/game_review.h"
 #include "engine/spoken_words.h"
 #include "high_contrast_cells.h"
 #include "input_watch.h"
@@ -15,6 +16,7 @@
 #include "look_settings.h"
 #include "othello_layout.h"
 #include "res/resource.h"
+#include "review_dlg.h"
 #include "winlayer/resources.h"
 #include "winlayer/zoomed_client.h"
 
@@ -48,6 +50,8 @@ bool COthelloDlg::handleCommand(int id) {
   bringToRest();
   if (*word == layout::kAboutWord) {
     onAbout();
+  } else if (*word == layout::kReviewWord) {
+    onReview();
   } else {
     runCommandWord(game_, *word);
     checkLevelInForce();
@@ -106,10 +110,12 @@ void COthelloDlg::checkLevelInForce() {
 }
 
 // Take Back and Redo are disabled while there is nothing to take back or
-// redo.
+// redo, and Review Game while the game has no move to review.
 void COthelloDlg::enableCommandsThatAct() {
   for (const layout::MenuCommand& command : layout::menuCommands()) {
-    enableMenuItem(command.id, isCommandAvailable(game_, command.word));
+    const bool acts = command.word == layout::kReviewWord ? canReview(game_.playedGame())
+                                                          : isCommandAvailable(game_, command.word);
+    enableMenuItem(command.id, acts);
   }
 }
 
@@ -213,6 +219,17 @@ void COthelloDlg::bringToRest() {
 void COthelloDlg::onAbout() {
   CAboutDlg about;
   about.doModal();
+}
+
+void COthelloDlg::onReview() {
+  const auto showPosition = [this](const BoardSnapshot& board) {
+    WindowPicture reviewed;
+    reviewed.board = board;
+    paintPicture(reviewed, CellMarks{}, 0);
+  };
+  CReviewDlg review(game_.playedGame(), showPosition, window());
+  review.doModal();
+  paintPicture(picture_, CellMarks{}, 0);
 }
 
 const QPixmap& COthelloDlg::cellImage(CellShown cell) const {

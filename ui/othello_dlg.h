@@ -45,6 +45,9 @@ class COthelloDlg : public CDialog, public GameView {
  private:
   static int cellIndex(int row, int col) { return 8 * (row - 1) + (col - 1); }
   void onAbout();
+  // The review of the game beside the window; the board shows the position
+  // of the row chosen in it, and the game's once it has closed.
+  void onReview();
 
   void checkLevelInForce();
   void enableCommandsThatAct();

@@ -119,6 +119,11 @@ void GameReviewer::reviewNextTurn() {
   markBiggestLosses(review_);
 }
 
+bool canReview(const PlayedGame& game) {
+  return std::any_of(game.moves.begin(), game.moves.end(),
+                     [](const PlayedMove& move) { return move.square != 0; });
+}
+
 GameReview reviewGame(const PlayedGame& game) {
   GameReviewer reviewer(game);
   while (!reviewer.done()) reviewer.reviewNextTurn();

@@ -23,7 +23,7 @@ inline constexpr Level kReviewLevel = Level::GrandMaster;
 // The most empty squares at which the review solves a position exactly:
 // the depth the solver answers within about a second on one thread
 // (morvo-bench-review).
-inline constexpr int kReviewSolverEmpties = 20;
+inline constexpr int kReviewSolverEmpties = 19;
 
 // How many of the player's moves with a loss are marked as the biggest.
 inline constexpr std::size_t kMarkedLosses = 3;
@@ -75,6 +75,9 @@ class GameReviewer {
   GameReview review_;
   std::unique_ptr<EndgameSolver> solver_;
 };
+
+// Whether the game has a move to review.
+bool canReview(const PlayedGame& game);
 
 // The whole review at once.
 GameReview reviewGame(const PlayedGame& game);

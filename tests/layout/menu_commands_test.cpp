@@ -11,11 +11,11 @@
 namespace morvo::layout {
 namespace {
 
-// Every word but About's is one the game takes, and a level's item sets
-// that level.
+// Every word but About's and Review Game's (which the front end runs) is
+// one the game takes, and a level's item sets that level.
 TEST(MenuCommands, EachRunsAsAWordTheGameTakes) {
   for (const MenuCommand& command : menuCommands()) {
-    if (command.word == kAboutWord) continue;
+    if (command.word == kAboutWord || command.word == kReviewWord) continue;
     if (command.level) {
       EXPECT_EQ(levelFromKeyword(command.word), command.level) << command.id;
     } else {
@@ -29,7 +29,7 @@ TEST(MenuCommands, CoverTheMenuOnceEach) {
   std::set<int> ids;
   for (const MenuCommand& command : menuCommands()) ids.insert(command.id);
   EXPECT_EQ(ids, (std::set<int>{ID_GAME_NEWGAME, ID_GAME_SWAPSIDES, ID_GAME_TAKEBACK, ID_GAME_REDO,
-                                ID_GAME_HINT, ID_LEVEL_AMATEUR, ID_LEVEL_EXPERT, ID_LEVEL_MASTER,
+                                ID_GAME_HINT, ID_GAME_REVIEW, ID_LEVEL_AMATEUR, ID_LEVEL_EXPERT, ID_LEVEL_MASTER,
                                 ID_LEVEL_GRANDMASTER, ID_INFO_ABOUT}));
   EXPECT_EQ(menuCommands().size(), ids.size());
 }

@@ -85,8 +85,13 @@ void CDialog::build() {
   const QSize baseUnits = dialogBaseUnits(font);
   createControls(dialog, baseUnits);
   initDialog();
-  client_->fitToControls(unitsToPixels(dialog.rect, baseUnits).size());
-  if (owner)
+  const QSize size = unitsToPixels(dialog.rect, baseUnits).size();
+  const bool sizingFrame = (dialog.style & WS_THICKFRAME) != 0;
+  if (sizingFrame) onSize(size);
+  client_->fitToControls(size);
+  if (sizingFrame)
+    makeSizable();
+  else if (owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
   else
     makeResizable();
@@ -98,6 +103,25 @@ void CDialog::build() {
 void CDialog::makeResizable() {
   window_->setMinimumSize(client_->layoutSize() + chrome(1));
   window_->setResizeHandler([this] { fitZoomToWindow(); });
+}
+
+// Sized by the user down to the template's size, the dialog placing its
+// controls in the room the window gives at the zoom it was made at.
+void CDialog::makeSizable() {
+  const QSize least = client_->layoutSize();
+  window_->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  window_->setMinimumSize(least * client_->zoom() + chrome(client_->zoom()));
+  window_->setResizeHandler([this, least] {
+    const QSize size = clientRoom().expandedTo(least);
+    onSize(size);
+    client_->fitToControls(size);
+  });
+}
+
+QSize CDialog::clientRoom() const {
+  const int zoom = client_->zoom();
+  const QSize room = window_->size() - chrome(zoom);
+  return {room.width() / zoom, room.height() / zoom};
 }
 
 QSize CDialog::chrome(int zoom) const { return {0, menuBar_ ? menuBarHeight(zoom) : 0}; }
@@ -139,6 +163,8 @@ void CDialog::setIcon(const QIcon& icon, bool bigIcon) {
 
 void CDialog::centerWindow() { centre_ = true; }
 
+void CDialog::placeBeside(const QWidget* other) { beside_ = other; }
+
 void CDialog::insertMenuBar(int menuId) {
   const std::optional<CommandBarDefinition> bar = loadCommandBar(menuId);
   const std::optional<MenuResource> menu = bar ? loadMenu(bar->menuId) : std::nullopt;
@@ -148,7 +174,7 @@ void CDialog::insertMenuBar(int menuId) {
     if (button.popupIndex >= static_cast<int>(menu->popups.size())) continue;
     QMenu* popup = menuBar->addMenu(menuText(loadString(button.captionStringId)));
     for (const MenuItem& item : menu->popups[button.popupIndex].items) {
-      QAction* action = popup->addAction(menuText(item.text));
+      QAction* action = popup->addAction(menuText(item.text, item.marked));
       action->setObjectName(item.name);
       action->setData(item.commandId);
       action->setShortcuts(item.keys);
@@ -246,8 +272,21 @@ QWidget* CDialog::createControl(const ControlTemplate& control, QSize baseUnits)
 
 // At the size that the zoom gives, which was fitted to the screen (unlike
 // adjustSize, which keeps a window within two thirds of the screen).
+void CDialog::moveBeside(const QWidget* other) {
+  const QScreen* screen = other->screen();
+  const QRect available = screen ? screen->availableGeometry() : QRect();
+  const QRect frame = other->frameGeometry();
+  const int width = window_->width() + frameAllowance().width();
+  const int right = frame.right() + 1;
+  const int x = right + width <= available.right() + 1 || frame.left() - width < available.left()
+                    ? right
+                    : frame.left() - width;
+  window_->move(x, frame.top());
+}
+
 void CDialog::placeWindow() {
   window_->resize(window_->sizeHint());
+  if (beside_) moveBeside(beside_);
   if (!centre_) return;
   const QScreen* screen = window_->screen();
   const QRect available = screen ? screen->availableGeometry() : QRect();

@@ -59,6 +59,13 @@ class CDialog {
   void setIcon(const QIcon& icon, bool bigIcon);
   // Asks for the window to be centred on the desktop when it is shown.
   void centerWindow();
+  // Asks for the window to be shown beside `other`, to the right where the
+  // screen has room, else to the left.
+  void placeBeside(const QWidget* other);
+  // A dialog with a sizing frame (WS_THICKFRAME) is told the size of its
+  // client area, in the dialog's pixels, when the window is made and each
+  // time the user sizes it, and places its controls in it; the zoom stays.
+  virtual void onSize(QSize /*size*/) {}
   // Puts the menu `menuId` on the window, with the popups that the command
   // bar definition of the same id shows, under the captions it names.
   void insertMenuBar(int menuId);
@@ -79,10 +86,14 @@ class CDialog {
   // Makes the window with the template's controls and runs initDialog.
   void build();
   void makeResizable();
+  void makeSizable();
+  // The room the window gives the client, in the dialog's pixels.
+  QSize clientRoom() const;
   // What the window adds to the client area at `zoom`: the menu bar.
   QSize chrome(int zoom) const;
   void fitZoomToWindow();
   void placeWindow();
+  void moveBeside(const QWidget* other);
 
   int templateId_;
   // Deleted by the dialog, or with its owner if that goes first.
@@ -92,6 +103,7 @@ class CDialog {
   QHash<int, QWidget*> controls_;
   QIcon windowIcon_;
   bool centre_ = false;
+  QPointer<const QWidget> beside_;
 };
 
 }  // namespace morvo

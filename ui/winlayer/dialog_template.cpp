@@ -31,6 +31,7 @@ std::optional<DialogTemplate> parseDialogTemplate(const QByteArray& json) {
   const QJsonObject font = dialog["font"].toObject();
   DialogTemplate result{
       dialog["caption"].toString(), font["points"].toInt(), unitRect(dialog["rect"]), {}};
+  result.style = styleBits(dialog["style"]);
   for (const QJsonValue& control : dialog["controls"].toArray()) {
     result.controls.push_back(controlTemplate(control.toObject()));
   }

@@ -25,12 +25,14 @@ struct ControlTemplate {
 
 // A dialog as its resource describes it, as far as the window layer uses it:
 // every template font is drawn in the one desktop font (see dialog_font.h),
-// and the window's frame follows from whether it has an owner.
+// and the window's frame follows from whether it has an owner and from its
+// style's sizing frame (WS_THICKFRAME).
 struct DialogTemplate {
   QString caption;
   int fontPoints;
   DialogUnitRect rect;
   std::vector<ControlTemplate> controls;
+  quint32 style = 0;
 };
 
 // Reads a template from its JSON form; nothing if the text is not one.

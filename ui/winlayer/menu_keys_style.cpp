@@ -29,10 +29,12 @@ QString withMnemonic(const QString& text) {
   return marked;
 }
 
-QString menuText(const QString& english) {
-  const QString marked = withMnemonic(english);
+QString menuText(const QString& english, const QString& markedEnglish) {
+  const QString marked = markedEnglish.isEmpty() ? withMnemonic(english) : markedEnglish;
   const QString translated = translatedText(marked);
-  return translated != marked ? translated : withMnemonic(translatedText(english));
+  if (translated != marked) return translated;
+  const QString plain = translatedText(english);
+  return plain == english ? marked : withMnemonic(plain);
 }
 
 }  // namespace morvo

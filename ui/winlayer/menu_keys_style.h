@@ -23,7 +23,8 @@ QString withMnemonic(const QString& text);
 // A menu title or item as the player reads it, with its accelerator: the
 // catalogue's translation of the marked English ("&Game": "ゲーム(&G)"), or
 // the translation of `english` marked at its first Latin letter where the
-// catalogue has none.
-QString menuText(const QString& english);
+// catalogue has none. `markedEnglish`, when given, is the English marked
+// elsewhere than at its first letter.
+QString menuText(const QString& english, const QString& markedEnglish = {});
 
 }  // namespace morvo

@@ -17,8 +17,8 @@ MenuPopup menuPopup(const QJsonObject& popup) {
     for (const QJsonValue& key : item["keys"].toArray()) {
       keys.push_back(QKeySequence::fromString(key.toString(), QKeySequence::PortableText));
     }
-    result.items.push_back(
-        {item["text"].toString(), item["id"].toInt(), item["name"].toString(), keys});
+    result.items.push_back({item["text"].toString(), item["id"].toInt(), item["name"].toString(),
+                            keys, item["marked"].toString()});
   }
   return result;
 }

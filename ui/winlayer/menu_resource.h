@@ -16,6 +16,9 @@ struct MenuItem {
   int commandId;
   QString name;              // the command's symbol, such as "ID_GAME_NEWGAME"
   QList<QKeySequence> keys;  // the keys that choose it from anywhere in the window
+  // The English with its accelerator where it is not the first letter
+  // ("Re&view Game"); empty otherwise.
+  QString marked;
 };
 
 struct MenuPopup {
