@@ -2,6 +2,8 @@
 // through the page's script. The script only shows; every decision is the
 // game's.
 
+#include "page_game.h"
+
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -112,6 +114,9 @@ void showMenuState() {
 }
 
 }  // namespace
+
+const OthelloGame& pageGame() { return game; }
+
 }  // namespace morvo::web
 
 extern "C" {

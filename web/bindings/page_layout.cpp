@@ -159,7 +159,7 @@ std::string wordsJson() {
   std::vector<std::string> levels;
   for (const Level level : kAllLevels) levels.push_back(quoted(levelKeyword(level)));
   return object({member("pass", quoted(kPassWord)), member("about", quoted(layout::kAboutWord)),
-                 member("levels", array(levels))});
+                 member("review", quoted(layout::kReviewWord)), member("levels", array(levels))});
 }
 
 std::string replyMotionJson() {
