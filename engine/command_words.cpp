@@ -21,6 +21,7 @@ std::optional<PlayerCommand> playerCommandFromWord(std::string_view word) {
   if (word == kSwapSidesWord) return PlayerCommand{Kind::SwapSides};
   if (word == kTakeBackWord) return PlayerCommand{Kind::TakeBack};
   if (word == kRedoWord) return PlayerCommand{Kind::Redo};
+  if (word == kHintWord) return PlayerCommand{Kind::Hint};
   return std::nullopt;
 }
 
@@ -31,9 +32,10 @@ std::string commandWord(const PlayerCommand& command) {
     case PlayerCommand::Kind::NewGame: return std::string(kNewGameWord);
     case PlayerCommand::Kind::SwapSides: return std::string(kSwapSidesWord);
     case PlayerCommand::Kind::TakeBack: return std::string(kTakeBackWord);
-    case PlayerCommand::Kind::Redo: break;
+    case PlayerCommand::Kind::Redo: return std::string(kRedoWord);
+    case PlayerCommand::Kind::Hint: break;
   }
-  return std::string(kRedoWord);
+  return std::string(kHintWord);
 }
 
 void runPlayerCommand(OthelloGame& game, const PlayerCommand& command) {
@@ -46,6 +48,7 @@ void runPlayerCommand(OthelloGame& game, const PlayerCommand& command) {
     case PlayerCommand::Kind::SwapSides: game.onSwapSides(); break;
     case PlayerCommand::Kind::TakeBack: game.onTakeBack(); break;
     case PlayerCommand::Kind::Redo: game.onRedo(); break;
+    case PlayerCommand::Kind::Hint: game.onHint(); break;
   }
 }
 
@@ -67,6 +70,7 @@ bool isCommandAvailable(const OthelloGame& game, std::string_view word) {
   switch (command->kind) {
     case PlayerCommand::Kind::TakeBack: return game.canTakeBack();
     case PlayerCommand::Kind::Redo: return game.canRedo();
+    case PlayerCommand::Kind::Hint: return !game.isOver();
     default: return true;
   }
 }

@@ -15,6 +15,7 @@
 #include "game_setup.h"
 #include "game_text.h"
 #include "move_play.h"
+#include "player_hint.h"
 #include "position_text.h"
 #include "spoken_words.h"
 #include "text_catalogue.h"
@@ -191,6 +192,19 @@ bool OthelloGame::loadGameText(std::string_view text) {
   view_.showMessage(account_.message);
   announceTurn();
   return false;
+}
+
+void OthelloGame::onHint() {
+  if (isOver()) {
+    beginTurn(TurnAccount::Opening::NoHint);
+    announceTurn();
+    return;
+  }
+  const PlayerHint hint = playerHint(rec_, level_);
+  beginTurn(TurnAccount::Opening::Hint, hint.square == 0 ? "" : squareName(hint.square));
+  account_.hintMargin = hint.finalMargin;
+  view_.showHint(hint.square);
+  view_.announce(spokenTurn(account_));
 }
 
 void OthelloGame::onTakeBack() {

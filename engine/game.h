@@ -36,9 +36,14 @@ class OthelloGame {
   void onTakeBack();
   void onRedo();
   void applyLevel(Level level);
+  // Shows and says the move the computer would play in the human's place
+  // (playerHint); changes nothing of the game.
+  void onHint();
 
   bool canTakeBack() const { return history_.canTakeBack(); }
   bool canRedo() const { return history_.canRedo(); }
+  // Whether the result has been declared.
+  bool isOver() const { return result_ != nullptr; }
   const GameHistory& history() const { return history_; }
 
   // The level in force.
@@ -100,7 +105,8 @@ bool isPlayerCommand(std::string_view word);
 bool runCommandWord(OthelloGame& game, std::string_view word);
 bool isCommandWord(std::string_view word);
 // Whether `word`, a command word, can do anything now: false for Take Back
-// and Redo while there is nothing to take back or redo.
+// and Redo while there is nothing to take back or redo, and for Hint once
+// the game is over.
 bool isCommandAvailable(const OthelloGame& game, std::string_view word);
 
 // Steps 1 and 2 of a redraw: rec.hint marks each empty square on which the

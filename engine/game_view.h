@@ -25,6 +25,9 @@ class GameView {
   // What of the sentence is shown as well (noticeOfTurn), when there is
   // any, just before it is announced; a view that shows no notices leaves it.
   virtual void showNotice(const std::string& /*notice*/) {}
+  // The square a hint suggests (0 for a pass), shown without changing the
+  // board, just before the hint is announced.
+  virtual void showHint(int /*square*/) {}
 };
 
 }  // namespace morvo

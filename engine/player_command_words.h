@@ -11,5 +11,6 @@ inline constexpr std::string_view kNewGameWord = "new";
 inline constexpr std::string_view kSwapSidesWord = "swap";
 inline constexpr std::string_view kTakeBackWord = "undo";
 inline constexpr std::string_view kRedoWord = "redo";
+inline constexpr std::string_view kHintWord = "hint";
 
 }  // namespace morvo

@@ -46,6 +46,14 @@ inline constexpr const char* kSpokenNewGameTakenBack = "You took back New Game."
 inline constexpr const char* kSpokenSwapSidesTakenBack = "You took back Swap sides.";
 inline constexpr const char* kSpokenNothingToTakeBack = "There is nothing to take back.";
 inline constexpr const char* kSpokenNothingToRedo = "There is nothing to redo.";
+// A hint: the square, or the Pass button's own text, then with perfect play
+// from there by how many discs the player wins or loses.
+inline constexpr const char* kSpokenHintFormat = "Hint: %s.";
+inline constexpr const char* kSpokenHintWinsFormat = "Hint: %s, wins by %s.";
+inline constexpr const char* kSpokenHintLosesFormat = "Hint: %s, loses by %s.";
+inline constexpr const char* kSpokenHintDrawsFormat = "Hint: %s, draws.";
+inline constexpr const char* kSpokenHintPass = "Pass";
+inline constexpr const char* kSpokenNoHint = "The game is over: there is no hint.";
 // The square Morvo played, then the squares of the discs it turned.
 inline constexpr const char* kSpokenComputerMoveFormat = "Morvo played %s, turning %s.";
 // Joins the turned discs' squares ("d5, e5").

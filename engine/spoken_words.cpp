@@ -54,6 +54,16 @@ std::string squareList(std::vector<int> squares) {
   return list;
 }
 
+std::string hintSentence(const TurnAccount& account) {
+  const std::string move =
+      account.subject.empty() ? std::string(translated(kSpokenHintPass)) : account.subject;
+  if (!account.hintMargin) return filledIn(kSpokenHintFormat, {move});
+  const int margin = *account.hintMargin;
+  if (margin == 0) return filledIn(kSpokenHintDrawsFormat, {move});
+  return filledIn(margin > 0 ? kSpokenHintWinsFormat : kSpokenHintLosesFormat,
+                  {move, std::to_string(margin > 0 ? margin : -margin)});
+}
+
 // The first part of the account, and whether the command stopped there.
 std::pair<std::string, bool> opening(const TurnAccount& account) {
   using Opening = TurnAccount::Opening;
@@ -76,6 +86,8 @@ std::pair<std::string, bool> opening(const TurnAccount& account) {
     case Opening::NothingToTakeBack:
       return {std::string(translated(kSpokenNothingToTakeBack)), true};
     case Opening::NothingToRedo: return {std::string(translated(kSpokenNothingToRedo)), true};
+    case Opening::Hint: return {hintSentence(account), true};
+    case Opening::NoHint: return {std::string(translated(kSpokenNoHint)), true};
     case Opening::NewGame: break;
   }
   return {std::string(translated(kSpokenNewGame)), false};

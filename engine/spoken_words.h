@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,15 @@ struct TurnAccount {
     SwapSidesTakenBack,
     NothingToTakeBack,
     NothingToRedo,
+    Hint,
+    NoHint,
   };
   Opening opening = Opening::NewGame;
-  // The square tapped or taken back ("d3") or the level's name.
+  // The square tapped or taken back ("d3") or the level's name; for Hint,
+  // the square to play, empty for a pass.
   std::string subject;
   int movesLoaded = 0;             // for GameLoaded: the moves played in the game
+  std::optional<int> hintMargin;   // for Hint: the exact final margin, where known
   bool computerToMove = false;     // for GameLoaded: whose turn the loaded game was
   std::string message;             // the text of a message box shown instead
   int computerMove = 0;            // the square the computer played; 0 for none

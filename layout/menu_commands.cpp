@@ -27,6 +27,7 @@ std::span<const MenuCommand> menuCommands() {
       {ID_GAME_SWAPSIDES, kSwapSidesWord, std::nullopt},
       {ID_GAME_TAKEBACK, kTakeBackWord, std::nullopt},
       {ID_GAME_REDO, kRedoWord, std::nullopt},
+      {ID_GAME_HINT, kHintWord, std::nullopt},
       {ID_GAME_REVIEW, kReviewWord, std::nullopt},
       {ID_GAME_COPY, kCopyGameWord, std::nullopt},
       {ID_GAME_PASTE, kPasteGameWord, std::nullopt},

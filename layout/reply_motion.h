@@ -14,6 +14,9 @@ inline constexpr int kHumanMoveBeat = 350;
 inline constexpr int kReplyBeat = 350;
 inline constexpr int kFadeSteps = 4;
 inline constexpr int kFadeStepBeat = 80;
+// A hint's mark in full, before it fades in the same steps: long enough to
+// find the square on the board.
+inline constexpr int kHintBeat = 1500;
 
 // The marks' shape, in a cell picture's own pixels: each mark is a dark
 // line beside a light one, starting `kMarkInset` inside the edge (clear of

@@ -39,6 +39,7 @@ inline constexpr int ID_GAME_NEWGAME = 32774;
 inline constexpr int ID_GAME_SWAPSIDES = 32794;
 inline constexpr int ID_GAME_TAKEBACK = 32795;
 inline constexpr int ID_GAME_REDO = 32796;
+inline constexpr int ID_GAME_HINT = 32800;
 inline constexpr int ID_GAME_REVIEW = 32801;
 inline constexpr int ID_GAME_COPY = 32797;
 inline constexpr int ID_GAME_PASTE = 32798;

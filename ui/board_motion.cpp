@@ -37,14 +37,32 @@ void BoardMotion::commandEnded() {
   beats_.clear();
   next_ = 0;
   if (humanMoveShown) beats_.push_back({shown_, CellMarks{}, 0, layout::kHumanMoveBeat});
-  beats_.push_back({*reply_, replyMarks_, 1, layout::kReplyBeat});
-  for (int step = layout::kFadeSteps - 1; step >= 1; --step) {
-    const double strength = static_cast<double>(step) / layout::kFadeSteps;
-    beats_.push_back({*reply_, replyMarks_, strength, layout::kFadeStepBeat});
-  }
-  beats_.push_back({*reply_, CellMarks{}, 0, 0});
   shown_ = *reply_;
   reply_.reset();
+  playMarks(shown_, replyMarks_, layout::kReplyBeat);
+}
+
+void BoardMotion::markHint(int index) {
+  timer_.stop();
+  beats_.clear();
+  next_ = 0;
+  CellMarks marks{};
+  marks[static_cast<std::size_t>(index)] = CellMark::Placed;
+  if (enabled_) {
+    playMarks(shown_, marks, layout::kHintBeat);
+    return;
+  }
+  beats_ = {{shown_, marks, 1, 0}, {shown_, CellMarks{}, 0, 0}};
+  paint(beats_[next_++]);
+}
+
+void BoardMotion::playMarks(const WindowPicture& picture, const CellMarks& marks, int fullMillis) {
+  beats_.push_back({picture, marks, 1, fullMillis});
+  for (int step = layout::kFadeSteps - 1; step >= 1; --step) {
+    const double strength = static_cast<double>(step) / layout::kFadeSteps;
+    beats_.push_back({picture, marks, strength, layout::kFadeStepBeat});
+  }
+  beats_.push_back({picture, CellMarks{}, 0, 0});
   advance();
 }
 

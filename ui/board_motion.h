@@ -50,6 +50,10 @@ class BoardMotion : public QObject {
   void show(const WindowPicture& picture);
   // The command that showed it has run: plays the reply kept, if any.
   void commandEnded();
+  // Marks the cell of `index` (BoardSnapshot's order) on the picture shown
+  // as the computer's placed disc is, then fades the mark; switched off, the
+  // mark stays until the motion is finished.
+  void markHint(int index);
 
   bool running() const { return next_ < beats_.size(); }
   // The next beat's picture.
@@ -69,6 +73,9 @@ class BoardMotion : public QObject {
     int millis;
   };
   void paint(const Beat& beat);
+  // Appends the beats of `marks` on `picture`, in full for `fullMillis`, then
+  // fading to none, and paints the first beat due.
+  void playMarks(const WindowPicture& picture, const CellMarks& marks, int fullMillis);
   void schedule();
 
   Painter painter_;

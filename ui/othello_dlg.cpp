@@ -212,6 +212,11 @@ void COthelloDlg::showNotice(const std::string& notice) {
   pendingNotice_ = QString::fromStdString(notice);
 }
 
+// A pass has no square to mark: the sentence says it.
+void COthelloDlg::showHint(int square) {
+  if (square != 0) motion_->markHint(BoardSnapshot::indexOf(squareRow(square), squareCol(square)));
+}
+
 void COthelloDlg::showPendingNotice() {
   if (pendingNotice_.isEmpty()) return;
   if (notice_) notice_->dismiss();

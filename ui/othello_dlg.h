@@ -33,6 +33,7 @@ class COthelloDlg : public CDialog, public GameView {
   void showMessage(const std::string& text) override;
   void announce(const std::string& sentence) override;
   void showNotice(const std::string& notice) override;
+  void showHint(int square) override;
 
   const OthelloGame& game() const { return game_; }
 

@@ -68,13 +68,13 @@ void markBiggestLosses(GameReview& review) {
   for (ReviewedTurn* turn : losing) turn->biggestLoss = true;
 }
 
+}  // namespace
+
 SolverSettings reviewSolverSettings() {
   SolverSettings settings;
   settings.threads = searchThreads();
   return settings;
 }
-
-}  // namespace
 
 bool ReviewedTurn::isPlayerMove() const { return side == CELL_HUMAN && square != 0; }
 
@@ -83,8 +83,8 @@ std::optional<int> ReviewedTurn::discsLost() const {
   return *bestScore - *playedScore;
 }
 
-GameReviewer::GameReviewer(PlayedGame game)
-    : game_(std::move(game)), solver_(std::make_unique<EndgameSolver>(reviewSolverSettings())) {
+GameReviewer::GameReviewer(PlayedGame game, SolverSettings settings)
+    : game_(std::move(game)), solver_(std::make_unique<EndgameSolver>(std::move(settings))) {
   std::copy(std::begin(game_.startBoard), std::end(game_.startBoard), position_.board);
 }
 

@@ -7,10 +7,12 @@
 
 #include "engine/levels.h"
 #include "engine/played_game.h"
+#include "engine/solver/endgame_solver.h"
 
 namespace morvo {
 
-class EndgameSolver;
+// The solver's settings for a review: the search's threads, the default table.
+SolverSettings reviewSolverSettings();
 
 // A review of a played game, turn by turn: for each of the player's moves,
 // the move Morvo would have played in the player's place at Grand Master
@@ -58,7 +60,9 @@ struct GameReview {
 // and stay responsive; the game itself is only read.
 class GameReviewer {
  public:
-  explicit GameReviewer(PlayedGame game);
+  // The solver runs with `settings`: reviewSolverSettings(), unless the
+  // front end has fewer threads or less memory to give.
+  explicit GameReviewer(PlayedGame game, SolverSettings settings = reviewSolverSettings());
   ~GameReviewer();
   GameReviewer(const GameReviewer&) = delete;
   GameReviewer& operator=(const GameReviewer&) = delete;

@@ -10,7 +10,9 @@
 
 #include "command_run.h"
 #include "engine/position_text.h"
+#include "tests/support/plain_solver.h"
 #include "tests/support/random_games.h"
+#include "tools/cli/solve_command.h"
 
 namespace morvo::cli {
 namespace {
@@ -85,6 +87,53 @@ TEST(Session, UndoTakesBackTheMoveWithItsAnswerAndRedoPlaysItAgain) {
   EXPECT_EQ(run.lines[5], run.lines[1]) << "nothing more to redo";
   EXPECT_EQ(run.lines[6].substr(0, 64), std::string(kStartLine).substr(0, 64));
   EXPECT_EQ(run.lines[7].substr(0, 64), run.lines[1].substr(0, 64)) << "New Game taken back";
+}
+
+TEST(Session, HintPrintsTheSentenceInsteadOfTheStateAndChangesNothing) {
+  const CommandRun plain = runWith("d3\nc5\nlevel master\nf3\n");
+  const CommandRun hinted = runWith("hint\nd3\nhint\nc5\nlevel master\nhint\nf3\nhint\n");
+  ASSERT_EQ(hinted.status, 0);
+  std::vector<std::string> states;
+  std::vector<std::string> hints;
+  for (const std::string& line : hinted.lines) {
+    (line.starts_with("Hint: ") ? hints : states).push_back(line);
+  }
+  EXPECT_EQ(states, plain.lines);
+  ASSERT_EQ(hints.size(), 4u);
+  EXPECT_EQ(hints[0], "Hint: d3.") << "the Amateur search's first move";
+}
+
+// A position of `board` with its side to move as the dark side, to move.
+std::string darkToMoveLine(SolverBoard board) {
+  std::string line(64, '-');
+  for (int bit = 0; bit < 64; ++bit) {
+    if ((board.mover >> bit) & 1) line[bit] = 'X';
+    if ((board.opponent >> bit) & 1) line[bit] = 'O';
+  }
+  return line + " X";
+}
+
+TEST(Session, HintNearTheEndIsTheSolversMoveAndScore) {
+  int compared = 0;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    const std::string line = darkToMoveLine(test::randomEndgame(seed, 12));
+    const CommandRun solved =
+        runCommand([](std::istream& in, std::ostream& out,
+                      std::ostream& err) { return runSolve({}, in, out, err, nullptr); },
+                   line + "\n");
+    ASSERT_EQ(solved.lines.size(), 1u) << solved.err;
+    const std::string move = solved.lines[0].substr(0, solved.lines[0].find(' '));
+    const int value = std::stoi(solved.lines[0].substr(move.size() + 1));
+    if (move == "pass" || move == "over") continue;
+    const CommandRun hinted = runWith("load " + line + "\nhint\n");
+    ASSERT_EQ(hinted.lines.size(), 3u) << hinted.err;
+    const std::string score = value > 0   ? ", wins by " + std::to_string(value)
+                              : value < 0 ? ", loses by " + std::to_string(-value)
+                                          : ", draws";
+    EXPECT_EQ(hinted.lines[2], "Hint: " + move + score + ".") << line;
+    ++compared;
+  }
+  EXPECT_GT(compared, 15);
 }
 
 struct BadSessionCase {

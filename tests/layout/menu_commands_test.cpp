@@ -31,10 +31,11 @@ TEST(MenuCommands, EachRunsAsAWordTheGameTakes) {
 TEST(MenuCommands, CoverTheMenuOnceEach) {
   std::set<int> ids;
   for (const MenuCommand& command : menuCommands()) ids.insert(command.id);
-  EXPECT_EQ(ids, (std::set<int>{ID_GAME_NEWGAME, ID_GAME_SWAPSIDES, ID_GAME_TAKEBACK, ID_GAME_REDO,
-                                ID_GAME_REVIEW, ID_GAME_COPY, ID_GAME_PASTE, ID_GAME_SHARE,
-                                ID_GAME_SHOWLASTMOVE, ID_LEVEL_AMATEUR, ID_LEVEL_EXPERT,
-                                ID_LEVEL_MASTER, ID_LEVEL_GRANDMASTER, ID_INFO_ABOUT}));
+  EXPECT_EQ(ids,
+            (std::set<int>{ID_GAME_NEWGAME, ID_GAME_SWAPSIDES, ID_GAME_TAKEBACK, ID_GAME_REDO,
+                           ID_GAME_HINT, ID_GAME_REVIEW, ID_GAME_COPY, ID_GAME_PASTE, ID_GAME_SHARE,
+                           ID_GAME_SHOWLASTMOVE, ID_LEVEL_AMATEUR, ID_LEVEL_EXPERT, ID_LEVEL_MASTER,
+                           ID_LEVEL_GRANDMASTER, ID_INFO_ABOUT}));
   EXPECT_EQ(menuCommands().size(), ids.size());
 }
 

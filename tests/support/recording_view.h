@@ -16,6 +16,7 @@ class RecordingView : public GameView {
   void showMessage(const std::string& text) override { messages.push_back(text); }
   void announce(const std::string& sentence) override { announcements.push_back(sentence); }
   void showNotice(const std::string& notice) override { notices.push_back(notice); }
+  void showHint(int square) override { hintsShown.push_back(square); }
 
   std::map<Label, std::string> labels;
   std::string cells;  // as the session prints them: X, O, '+' hint, '-' empty
@@ -25,6 +26,7 @@ class RecordingView : public GameView {
   std::vector<std::string> messages;
   std::vector<std::string> announcements;
   std::vector<std::string> notices;
+  std::vector<int> hintsShown;
 };
 
 }  // namespace morvo::test

@@ -80,6 +80,7 @@ TEST(Menu, ThreePopupsWithTheirItemsInOrder) {
         {"Swap sides", ID_GAME_SWAPSIDES},
         {"Take Back", ID_GAME_TAKEBACK, false, false},
         {"Redo", ID_GAME_REDO, false, false},
+        {"Hint", ID_GAME_HINT},
         {"Review Game", ID_GAME_REVIEW, false, false},
         {"Copy Game", ID_GAME_COPY},
         {"Paste Game", ID_GAME_PASTE},

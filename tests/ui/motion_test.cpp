@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QColor>
 #include <QImage>
@@ -233,6 +234,56 @@ TEST(Motion, SwapSidesShowsTheOpeningMarked) {
   EXPECT_EQ(marked, 1);
   moving.motion().finish();
   EXPECT_EQ(moving.picture(), played(false, 1, swap).picture);
+}
+
+// Hint marks its square, d3 for Amateur at the start, as the computer's
+// placed disc is, said as a notification; the board and the game stay as
+// they were.
+void askForHint(MotionDialog& dialog) {
+  dialog.shown().dialog().window()->findChild<QAction*>("ID_GAME_HINT")->trigger();
+}
+
+bool hintFramed(const MotionDialog& dialog) {
+  return dialog.cellPixel("d3", kDarkLine, kMidSide) == kMarkDark &&
+         dialog.cellPixel("d3", kLightLine, kMidSide) == kMarkLight;
+}
+
+TEST(Motion, HintMarksItsSquareThenFadesLeavingTheGameAsItWas) {
+  MotionDialog moving(true, 2);
+  const QImage before = moving.picture();
+  const GameRecord record = moving.shown().record();
+  askForHint(moving);
+  ASSERT_TRUE(moving.motion().running());
+  EXPECT_TRUE(hintFramed(moving));
+  EXPECT_EQ(moving.cellPixel("d3", kMidSide, kMidSide), bitmapPixel(IDB_HINT, 14, 14));
+  EXPECT_EQ(boardText(moving.shown().record()), boardText(record));
+  EXPECT_EQ(moving.shown().record().moveNumber, record.moveNumber);
+  const auto notifications =
+      moving.shown().client()->findChildren<QWidget*>(QStringLiteral("spokenNotification"));
+  ASSERT_EQ(notifications.size(), 1);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(notifications.front())->text(QAccessible::Name),
+            "Hint: d3.");
+  int steps = 0;
+  while (moving.motion().running()) {
+    moving.motion().advance();
+    ++steps;
+  }
+  EXPECT_EQ(steps, layout::kFadeSteps);
+  EXPECT_EQ(moving.picture(), before);
+}
+
+// With motion off the mark stays still until the next input, which ends it
+// and is taken as usual; the key H asks for it as the menu item does.
+TEST(Motion, HintStaysMarkedWithMotionOffUntilTheNextInput) {
+  MotionDialog still(false, 1);
+  QTest::keyClick(still.shown().dialog().window(), Qt::Key_H);
+  EXPECT_TRUE(hintFramed(still));
+  QTest::keyClick(still.shown().button(IDC_PASS), Qt::Key_Shift);
+  EXPECT_EQ(still.cellPixel("d3", kDarkLine, kMidSide), bitmapPixel(IDB_HINT, kDarkLine, kMidSide));
+  askForHint(still);
+  still.shown().tap(3, 4);
+  EXPECT_EQ(still.shown().record().moveNumber, 2) << "d3 and the reply";
+  EXPECT_FALSE(hintFramed(still));
 }
 
 }  // namespace

@@ -40,7 +40,12 @@ void runCommand(OthelloGame& game, TextView& view, const SessionCommand& command
   } else if (const auto* loaded = std::get_if<PlayedGame>(&command)) {
     game.loadGame(*loaded);
   } else {
-    runPlayerCommand(game, std::get<PlayerCommand>(command));
+    const PlayerCommand& player = std::get<PlayerCommand>(command);
+    runPlayerCommand(game, player);
+    if (player.kind == PlayerCommand::Kind::Hint) {
+      out << view.lastSentence() << std::endl;
+      return;
+    }
   }
   printState(view, out);
 }

@@ -12,8 +12,12 @@ class TextView : public GameView {
   void setLabelText(Label label, const std::string& text) override;
   void showBoard(const BoardSnapshot& board) override;
   void showMessage(const std::string& text) override;
-  // The session prints the window's state, not what a screen reader says.
-  void announce(const std::string&) override {}
+  // The session prints the window's state, not what a screen reader says,
+  // but for a hint, which changes nothing else.
+  void announce(const std::string& sentence) override { sentence_ = sentence; }
+
+  // What the last command said.
+  const std::string& lastSentence() const { return sentence_; }
 
   // BOARD|COMPUTER_SCORE|HUMAN_SCORE|RESULT|LEVEL, where BOARD shows 'X'
   // dark, 'O' light, '+' an empty cell with the hint dot and '-' without.
@@ -28,6 +32,7 @@ class TextView : public GameView {
   std::string result_;
   std::string level_ = "Amateur";  // the level label's text before start-up
   std::string message_;
+  std::string sentence_;
   bool hasMessage_ = false;
 };
 

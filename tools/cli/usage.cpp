@@ -4,6 +4,7 @@
 
 #include "engine/computer_search.h"
 #include "engine/levels.h"
+#include "engine/player_hint.h"
 #include "engine/review/game_review.h"
 #include "engine/solver/endgame_solver.h"
 
@@ -65,9 +66,9 @@ std::vector<CommandHelp> commands() {
            "      Ctrl+C ends the solve under way and the input there (status 130).\n"},
       {"session", "",
        "      Play through the game's commands read from standard input, one a line:\n"
-       "      a square (a1..h8, either case), pass, new, swap, undo, redo, level\n"
-       "      LEVEL, load TEXT, transcript (undo takes back your last move or pass\n"
-       "      with Morvo's answer, or the last new or swap; redo plays it again).\n"
+       "      a square (a1..h8, either case), pass, new, swap, undo, redo, hint,\n"
+       "      level LEVEL, load TEXT, transcript (undo takes back your last move or\n"
+       "      pass with Morvo's answer, or the last new or swap; redo plays it again).\n"
        "      Prints the window's state after start-up and after every command, as\n"
        "      BOARD|COMPUTER SCORE|YOUR SCORE|RESULT|LEVEL: BOARD is 64 characters\n"
        "      as in a position, with + for an empty square marked as your legal\n"
@@ -85,7 +86,14 @@ std::vector<CommandHelp> commands() {
        "      transcript  prints 'transcript: MOVES' instead of the state, with\n"
        "                 'position: POSITION' after it, the board now, for a game\n"
        "                 Morvo opened, or before it, the start, for a game loaded\n"
-       "                 from another position; then 'ggf: GAME', the game in GGF.\n"},
+       "                 from another position; then 'ggf: GAME', the game in GGF.\n"
+       "      hint       prints instead of the state the move Morvo would play in\n"
+       "                 your place at the level in force, as 'Hint: e6.'; with at\n"
+       "                 most " +
+           std::to_string(kMostExactHintEmpties) +
+           " empty squares the solver's best move with the\n"
+           "                 final margin of perfect play, as 'Hint: e6, wins by 4.'\n"
+           "                 ('loses by 2', 'draws'). The game is left as it was.\n"},
       {"review", "[--threads N] [FILE]",
        "      Review a game: read its transcript from FILE (or standard input\n"
        "      without one), as session's load TEXT reads it, and print a table of\n"

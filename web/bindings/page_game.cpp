@@ -2,6 +2,8 @@
 // through the page's script. The script only shows; every decision is the
 // game's.
 
+#include "page_game.h"
+
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -40,6 +42,7 @@ EM_JS(void, showBoardInPage,
         Module.onBoard(UTF8ToString(cells), UTF8ToString(names).split('\n'), UTF8ToString(marks),
                        lastComputerMove);
       });
+EM_JS(void, showHintInPage, (int index), { Module.onHint(index); });
 EM_JS(void, showMessageInPage, (const char* text), { Module.onMessage(UTF8ToString(text)); });
 EM_JS(void, showNoticeInPage, (const char* text), { Module.onNotice(UTF8ToString(text)); });
 EM_JS(void, announceInPage, (const char* sentence), { Module.onAnnounce(UTF8ToString(sentence)); });
@@ -89,6 +92,10 @@ class PageView : public GameView {
   void showMessage(const std::string& text) override { showMessageInPage(text.c_str()); }
   void announce(const std::string& sentence) override { announceInPage(sentence.c_str()); }
   void showNotice(const std::string& notice) override { showNoticeInPage(notice.c_str()); }
+  // The cell of the hint's square, row 1 first; a pass has none to mark.
+  void showHint(int square) override {
+    if (square != 0) showHintInPage(BoardSnapshot::indexOf(squareRow(square), squareCol(square)));
+  }
 
  private:
   std::optional<BoardSnapshot> shown_;
@@ -114,6 +121,9 @@ void showMenuState() {
 }
 
 }  // namespace
+
+const OthelloGame& pageGame() { return game; }
+
 }  // namespace morvo::web
 
 extern "C" {

@@ -193,7 +193,7 @@ std::string wordsJson() {
   for (const Level level : kAllLevels) levels.push_back(quoted(levelKeyword(level)));
   return object(
       {member("pass", quoted(kPassWord)), member("about", quoted(layout::kAboutWord)),
-       member("copy", quoted(layout::kCopyGameWord)),
+       member("review", quoted(layout::kReviewWord)), member("copy", quoted(layout::kCopyGameWord)),
        member("paste", quoted(layout::kPasteGameWord)), member("share", quoted(layout::kShareWord)),
        member("showLastMove", quoted(layout::kShowLastMoveWord)), member("levels", array(levels))});
 }
@@ -209,7 +209,8 @@ std::string replyMotionJson() {
   return object({member("humanMoveBeat", std::to_string(layout::kHumanMoveBeat)),
                  member("replyBeat", std::to_string(layout::kReplyBeat)),
                  member("fadeSteps", std::to_string(layout::kFadeSteps)),
-                 member("fadeStepBeat", std::to_string(layout::kFadeStepBeat))});
+                 member("fadeStepBeat", std::to_string(layout::kFadeStepBeat)),
+                 member("hintBeat", std::to_string(layout::kHintBeat))});
 }
 
 std::string cssColour(const layout::MarkColour& colour) {

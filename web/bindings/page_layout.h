@@ -28,7 +28,7 @@ struct PageResources {
 //  "dialogFontFamilies":["DejaVu Sans Condensed",...],"baseUnitLetters":"AB...yz",
 //  "menuBar":[{"caption":string id,"popup":index},...],"menuWords":{"32774":"new",...},
 //  "menuKeys":{"firstMenu":"F10"},
-//  "words":{"pass":...,"about":...,"levels":[...]},
+//  "words":{"pass":...,"about":...,"review":...,"levels":[...]},
 //  "languageStandIns":{"zh_HK":"zh_TW",...}}.
 // Cells and squares in row order, row 1 first.
 std::string layoutJson(const PageResources& resources);

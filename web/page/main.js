@@ -16,6 +16,7 @@ import { hold, takeHeld } from './held_commands.js';
 import { reloadOnceServed } from './isolation.js';
 import { languageTag, loadTranslator, pageLanguage } from './language.js';
 import { placeAt } from './place.js';
+import { ReviewPanel } from './review_panel.js';
 import { StoredRun } from './stored_run.js';
 import { translatedDialog, translatedMenu, translatedStrings } from './translated_resources.js';
 
@@ -38,6 +39,7 @@ let menuBar;
 let worker;
 let messageBox;
 let aboutBox;
+let reviewPanel;
 let layout;
 let storedRun;
 let gameStarted;
@@ -113,6 +115,8 @@ function runNext() {
   }
   if (gameTextCommands.runs(running)) {
     runOnPage(running);
+  } else if (running === layout.words.review) {
+    worker.postMessage({ review: true });
   } else if (running !== null) {
     worker.postMessage(typeof running === 'object' ? running : { command: running });
   }
@@ -162,6 +166,15 @@ function onWorkerMessage({ data }) {
       break;
     case 'notice':
       pendingNotice = data.text;
+      break;
+    case 'hint':
+      motion.markHint(data.index);
+      break;
+    case 'reviewProgress':
+      reviewPanel.showProgress(data.text);
+      break;
+    case 'review':
+      reviewPanel.show(data.review);
       break;
     case 'message':
       queue.length = 0; // input that waited for the command goes to the box, which takes none
@@ -375,6 +388,12 @@ async function start() {
       family: fontFamily,
     },
   );
+  reviewPanel = new ReviewPanel(document.getElementById('review'), {
+    title: translate(menu.popups[0].items.find((item) => item.name === 'ID_GAME_REVIEW').text),
+    closeText: translate('OK'),
+    showBoard: (cells) => board.show(cells),
+    onClose: () => board.show(picture.board.cells),
+  });
   menuBar = buildMenuBar(
     document.getElementById('menubar'),
     translatedMenu(menu, translate),

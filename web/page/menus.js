@@ -77,7 +77,8 @@ function isKey(event, name) {
 function listenToItemKeys(menus, onCommand) {
   const entries = menus.flatMap((m) => m.items).filter((entry) => entry.dataset.keys);
   document.addEventListener('keydown', (event) => {
-    if (modalIsOpen()) return;
+    // An open menu takes its letters, as an item's key may be one of them.
+    if (modalIsOpen() || event.defaultPrevented || menus.some((m) => m.isOpen())) return;
     const entry = entries.find((e) => e.dataset.keys.split(' ').some((k) => isKey(event, k)));
     if (!entry) return;
     event.preventDefault();

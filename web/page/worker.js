@@ -32,6 +32,9 @@ const ready = createMorvoModule({
   onNotice: (text) => {
     if (!replaying) postMessage({ kind: 'notice', text });
   },
+  onHint: (index) => {
+    if (!replaying) postMessage({ kind: 'hint', index });
+  },
   onLevel: (word) => show('level', { kind: 'level', word }),
   onUnavailable: (words) => show('unavailable', { kind: 'unavailable', words }),
   print: (text) => postMessage({ kind: 'log', text }),
@@ -123,11 +126,27 @@ async function installCatalogue(module, path) {
   );
 }
 
+// Reviews the game as it stands, a turn at a time, telling the page how far
+// it has come before each turn; then hands the review over.
+function review(module) {
+  const turns = module._morvo_review_start();
+  for (let reviewed = 0; reviewed < turns; reviewed = module._morvo_review_next()) {
+    postMessage({ kind: 'reviewProgress', text: module.ccall('morvo_review_progress', 'string') });
+  }
+  const reviewed = JSON.parse(module.ccall('morvo_review_json', 'string'));
+  postMessage({ kind: 'review', review: reviewed });
+  postMessage({ kind: 'done', ok: true, ...keptGame(module) });
+}
+
 onmessage = async ({ data }) => {
   const module = await ready;
   if ('restore' in data) {
     if (data.catalogue) await installCatalogue(module, data.catalogue);
     startWith(module, data.restore);
+    return;
+  }
+  if ('review' in data) {
+    review(module);
     return;
   }
   const ok =
