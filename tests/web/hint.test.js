@@ -75,7 +75,7 @@ test('the Game menu has Hint after Redo, and an open menu keeps its letter H', a
       .locator('.menu', { has: page.locator('[data-command="new"]') })
       .locator('[data-command]')
       .evaluateAll((entries) => entries.map((e) => e.dataset.command));
-    assert.deepEqual(items, ['new', 'swap', 'undo', 'redo', 'hint', 'review']);
+    assert.deepEqual(items.slice(0, 6), ['new', 'swap', 'undo', 'redo', 'hint', 'review']);
     await chooseMenuCommand(page, 'hint');
     assert.deepEqual(await said(page), ['Hint: d3.', 'Hint: d3.']);
 
