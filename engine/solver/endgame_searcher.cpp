@@ -4,7 +4,7 @@
 
 #include "engine/fast/flips.h"
 #include "final_score.h"
-#include "shallow_order.h"
+#include "order_evaluation.h"
 #include "solver_tuning.h"
 #include "stable_discs.h"
 
@@ -13,13 +13,6 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 namespace {
 
 inline constexpr int kTableMoveKey = -100000;
-
-// The squares beside any of `discs`.
-constexpr Bitboard adjacentSquares(Bitboard discs) {
-  Bitboard around = 0;
-  for (const BitDirection& d : kBitDirections) around |= shifted(discs, d);
-  return around;
-}
 
 int shallowDepth(int empties) { return empties >= 22 ? 2 : 1; }
 
@@ -119,7 +112,8 @@ int EndgameSearcher::orderedMovesValue(Bitboard mover, Bitboard opponent, int al
 
 // Fastest first: the moves that leave the opponent the fewest replies, the
 // corners among them counted twice, and the moves into a region of odd
-// parity a little before the others; the table's move before all.
+// parity a little before the others; at the larger nodes, weighed with a
+// shallow search of the order's evaluation. The table's move before all.
 int EndgameSearcher::orderMoves(Bitboard mover, Bitboard opponent, Bitboard moves, int tableMove,
                                 int empties, MoveList& list) const {
   const Bitboard odd = oddQuadrantSquares(~(mover | opponent));
@@ -133,7 +127,7 @@ int EndgameSearcher::orderMoves(Bitboard mover, Bitboard opponent, Bitboard move
     const int potential = bitCount(empty & adjacentSquares(after));
     int key = 16 * (bitCount(replies) + bitCount(replies & kCornerBits)) + potential;
     if (empties >= solver_tuning::kShallowOrderEmpties) {
-      key += 64 * shallowValue(opponent & ~flips, after, shallowDepth(empties));
+      key += 16 * shallowValue<orderEvaluation>(opponent & ~flips, after, shallowDepth(empties));
     }
     if (odd & bitAt(bit)) key -= 8;
     if (bit == tableMove) key = kTableMoveKey;
