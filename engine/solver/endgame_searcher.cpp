@@ -23,6 +23,9 @@ int EndgameSearcher::value(Bitboard mover, Bitboard opponent, int alpha, int bet
   if (empties >= solver_tuning::kTableEmpties) {
     return tabledValue(mover, opponent, alpha, beta, empties);
   }
+  if (empties >= solver_tuning::kSortedEmpties) {
+    return sortedValue(mover, opponent, alpha, beta, empties);
+  }
   if (empties > solver_tuning::kFewEmpties) return parityValue(mover, opponent, alpha, beta);
   return fewEmptiesEntry(mover, opponent, alpha, beta, empties);
 }
@@ -38,6 +41,16 @@ bool EndgameSearcher::shouldStop() {
 int EndgameSearcher::passValue(Bitboard mover, Bitboard opponent, int alpha, int beta) {
   if (legalMoves(opponent, mover) == 0) return finalScore(mover, opponent);
   return -value(opponent, mover, -beta, -alpha);
+}
+
+// Just above the parity nodes: sorted moves, but no table, whose cost
+// would not pay for the few nodes below.
+int EndgameSearcher::sortedValue(Bitboard mover, Bitboard opponent, int alpha, int beta,
+                                 int empties) {
+  ++nodes_;
+  if (legalMoves(mover, opponent) == 0) return passValue(mover, opponent, alpha, beta);
+  int bestBit = kNoTableMove;
+  return orderedMovesValue(mover, opponent, alpha, beta, empties, bestBit);
 }
 
 // The table's bounds and the stability bound narrow the window before the

@@ -40,6 +40,7 @@ class EndgameSearcher {
                         int& bestBit);
   int orderMoves(Bitboard mover, Bitboard opponent, Bitboard moves, int tableMove, int empties,
                  MoveList& list) const;
+  int sortedValue(Bitboard mover, Bitboard opponent, int alpha, int beta, int empties);
   int parityValue(Bitboard mover, Bitboard opponent, int alpha, int beta);
   int fewEmptiesEntry(Bitboard mover, Bitboard opponent, int alpha, int beta, int empties);
   template <int N>
