@@ -30,6 +30,28 @@ int EndgameSearcher::value(Bitboard mover, Bitboard opponent, int alpha, int bet
   return fewEmptiesEntry(mover, opponent, alpha, beta, empties);
 }
 
+// The exact value by null-window tests alone, each placed at the bound the
+// last one returned, from a first guess of a draw: cheaper than one search
+// with the whole window, whose wide bounds reach far down the first moves.
+int EndgameSearcher::exactValue(Bitboard mover, Bitboard opponent) {
+  int low = -kHighestFinalScore;
+  int high = kHighestFinalScore;
+  int test = 0;
+  while (low < high) {
+    test = std::clamp(test, low + 2, high);
+    const int v = value(mover, opponent, test - 1, test);
+    if (stopped_) return 0;
+    if (v >= test) {
+      low = v;
+      test = v + 2;
+    } else {
+      high = v;
+      test = v;
+    }
+  }
+  return low;
+}
+
 bool EndgameSearcher::shouldStop() {
   if (stop_ != nullptr && nodes_ % solver_tuning::kStopCheckInterval == 0 &&
       stop_->load(std::memory_order_relaxed)) {

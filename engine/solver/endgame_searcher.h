@@ -21,6 +21,8 @@ class EndgameSearcher {
   EndgameSearcher(SolverTable& table, const std::atomic<bool>* stop) : table_(table), stop_(stop) {}
 
   int value(Bitboard mover, Bitboard opponent, int alpha, int beta);
+  // The exact value, by null-window searches.
+  int exactValue(Bitboard mover, Bitboard opponent);
 
   std::uint64_t nodes() const { return nodes_; }
   // Whether the stop flag ended a search: its values then mean nothing.

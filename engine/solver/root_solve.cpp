@@ -133,8 +133,7 @@ SolveResult firstMoveValue(const RootMove& move, int empties, SolverTable& table
     return result;
   }
   EndgameSearcher searcher(table, settings.stop);
-  const int value =
-      -searcher.value(move.next.mover, move.next.opponent, -kOutsideScores, kOutsideScores);
+  const int value = -searcher.exactValue(move.next.mover, move.next.opponent);
   const SolveOutcome outcome = searcher.stopped() ? SolveOutcome::Stopped : SolveOutcome::Solved;
   return {outcome, value, {}, searcher.nodes()};
 }
