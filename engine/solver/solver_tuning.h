@@ -13,7 +13,7 @@ inline constexpr int kSortedEmpties = 6;
 inline constexpr int kTableEmpties = 7;
 // From here up, a node looks in the table for a reply already known to
 // refute one of its moves before it searches any.
-inline constexpr int kTranspositionCutoffEmpties = 12;
+inline constexpr int kTranspositionCutoffEmpties = 10;
 // From here up, moves are ordered by a shallow search of the mobility.
 inline constexpr int kShallowOrderEmpties = 12;
 // From here up, the first move of a node on the first moves' path from the
