@@ -14,7 +14,11 @@ namespace {
 
 inline constexpr int kTableMoveKey = -100000;
 
-int shallowDepth(int empties) { return empties >= 22 ? 2 : 1; }
+int shallowDepth(int empties) {
+  int plies = 1;
+  for (const int from : solver_tuning::kDeeperShallowOrderEmpties) plies += empties >= from;
+  return plies;
+}
 
 }  // namespace
 

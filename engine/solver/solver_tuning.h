@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // Where the solver's node kinds change over, by the empty squares left. Each
 // trades work between the kinds; none changes a value.
 namespace morvo::solver_tuning {
@@ -14,8 +16,11 @@ inline constexpr int kTableEmpties = 7;
 // From here up, a node looks in the table for a reply already known to
 // refute one of its moves before it searches any.
 inline constexpr int kTranspositionCutoffEmpties = 10;
-// From here up, moves are ordered by a shallow search of the mobility.
+// From here up, moves are ordered by a shallow search of the order's
+// evaluation, one ply deep, and a ply deeper from each of the empties of
+// kDeeperShallowOrderEmpties up.
 inline constexpr int kShallowOrderEmpties = 12;
+inline constexpr std::array<int, 3> kDeeperShallowOrderEmpties = {13, 16, 19};
 // From here up, the first move of a node on the first moves' path from the
 // root has its own moves shared among the threads.
 inline constexpr int kSplitEmpties = 14;
