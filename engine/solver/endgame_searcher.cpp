@@ -115,7 +115,7 @@ int EndgameSearcher::orderedMovesValue(Bitboard mover, Bitboard opponent, int al
       bestBit = move.bit;
       if (best >= beta) break;
     }
-    if (i == 0 && count > 1 && canSplit(empties)) {
+    if (i == 1 && count > 2 && canSplit(empties)) {
       return sharedMovesValue(mover, opponent, list, count, alpha, beta, best, bestBit);
     }
   }

@@ -19,7 +19,7 @@ class SplitNode;
 // final disc difference, so a value v returned for the window (alpha, beta)
 // is the exact value when alpha < v < beta, an upper bound on it when
 // v <= alpha, and a lower bound when v >= beta. With a split board, the
-// larger nodes share their moves after the first with idle threads.
+// larger nodes share their moves after the first two with idle threads.
 class EndgameSearcher {
  public:
   struct OrderedMove {

@@ -10,10 +10,12 @@ bool EndgameSearcher::canSplit(int empties) const {
   return board_ != nullptr && empties >= solver_tuning::kSplitEmpties && board_->hasIdleThread();
 }
 
-// The moves after the first, which is searched, shared with the idle threads.
+// The moves after the first two, which are searched, shared with the idle
+// threads. Waiting for the second as well spares the helpers the nodes whose
+// second move cuts them off, which are common.
 int EndgameSearcher::sharedMovesValue(Bitboard mover, Bitboard opponent, const MoveList& list,
                                       int count, int alpha, int beta, int best, int& bestBit) {
-  SplitNode node(within_, mover, opponent, list.data() + 1, count - 1, alpha, beta, best, bestBit);
+  SplitNode node(within_, mover, opponent, list.data() + 2, count - 2, alpha, beta, best, bestBit);
   board_->offer(node);
   searchSharedMoves(node);
   board_->withdraw(*this, node);

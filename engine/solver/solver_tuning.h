@@ -14,8 +14,8 @@ inline constexpr int kTableEmpties = 7;
 inline constexpr int kTranspositionCutoffEmpties = 12;
 // From here up, moves are ordered by a shallow search of the mobility.
 inline constexpr int kShallowOrderEmpties = 16;
-// From here up, once its first move is searched, a node shares its other
-// moves with the threads that wait for work.
+// From here up, once its first two moves are searched, a node shares its
+// other moves with the threads that wait for work.
 inline constexpr int kSplitEmpties = 14;
 // How often (in nodes at the table's empties) the stop flag is read.
 inline constexpr unsigned kStopCheckInterval = 1024;

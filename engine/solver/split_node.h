@@ -6,7 +6,7 @@
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
-// A node's moves after its first, once that one is searched, shared among
+// A node's moves after its first two, once those are searched, shared among
 // the threads that have nothing else to do. Each move is searched against
 // the best value when it is taken, whoever takes it, and the node's value is
 // the largest of the values found: each is exact within its window or a
