@@ -32,6 +32,8 @@ class EndgameSearcher {
       : table_(table), stop_(stop), board_(board) {}
 
   int value(Bitboard mover, Bitboard opponent, int alpha, int beta);
+  // The exact value, by null-window searches.
+  int exactValue(Bitboard mover, Bitboard opponent);
 
   std::uint64_t nodes() const { return nodes_; }
   // Whether the stop flag ended a search: its values then mean nothing.
@@ -49,6 +51,7 @@ class EndgameSearcher {
                         int& bestBit);
   int orderMoves(Bitboard mover, Bitboard opponent, Bitboard moves, int tableMove, int empties,
                  MoveList& list) const;
+  int sortedValue(Bitboard mover, Bitboard opponent, int alpha, int beta, int empties);
   int parityValue(Bitboard mover, Bitboard opponent, int alpha, int beta);
   int fewEmptiesEntry(Bitboard mover, Bitboard opponent, int alpha, int beta, int empties);
   template <int N>

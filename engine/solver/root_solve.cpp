@@ -121,8 +121,7 @@ void searchFirstMove(RootWork& work, const std::vector<RootMove>& moves, Endgame
   std::size_t first = 0;
   work.take(first);
   const RootMove& move = moves[first];
-  const int value =
-      -searcher.value(move.next.mover, move.next.opponent, -kOutsideScores, kOutsideScores);
+  const int value = -searcher.exactValue(move.next.mover, move.next.opponent);
   if (!searcher.stopped()) work.finishMove(first, value);
   board.firstMoveDone();
 }

@@ -6,14 +6,16 @@ namespace morvo::solver_tuning {
 
 // From here down, the empties are tried in place, with no move list.
 inline constexpr int kFewEmpties = 4;
-// From here up, nodes use the table, sort their moves and try the stability
-// cutoff; below, moves are tried in the order of the regions' parity.
+// From here up, nodes sort their moves fastest first; below, moves are
+// tried in the order of the regions' parity.
+inline constexpr int kSortedEmpties = 6;
+// From here up, nodes also use the table and try the stability cutoff.
 inline constexpr int kTableEmpties = 7;
 // From here up, a node looks in the table for a reply already known to
 // refute one of its moves before it searches any.
 inline constexpr int kTranspositionCutoffEmpties = 12;
 // From here up, moves are ordered by a shallow search of the mobility.
-inline constexpr int kShallowOrderEmpties = 16;
+inline constexpr int kShallowOrderEmpties = 12;
 // From here up, once its first two moves are searched, a node shares its
 // other moves with the threads that wait for work.
 inline constexpr int kSplitEmpties = 14;
