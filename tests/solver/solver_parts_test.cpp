@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "engine/constants.h"
@@ -193,6 +195,21 @@ TEST(Solver, RaisedStopFlagEndsTheSolveWithNothingReported) {
   const std::atomic<bool> stop = true;
   EndgameSolver solver({2, 1, &stop, {}});
   const SolveResult result = solver.solve(randomEndgame(7, 20), false);
+  EXPECT_EQ(result.outcome, SolveOutcome::Stopped);
+  EXPECT_TRUE(result.moves.empty());
+}
+
+// Raised while the threads search nodes split below the root, the flag
+// still ends the solve: no thread is left waiting for a helper.
+TEST(Solver, StopFlagRaisedDuringASplitSearchEndsIt) {
+  std::atomic<bool> stop = false;
+  EndgameSolver solver({4, 16, &stop, {}});
+  std::thread raiser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    stop = true;
+  });
+  const SolveResult result = solver.solve(randomEndgame(11, 24), false);
+  raiser.join();
   EXPECT_EQ(result.outcome, SolveOutcome::Stopped);
   EXPECT_TRUE(result.moves.empty());
 }
