@@ -6,6 +6,7 @@
 #include "final_score.h"
 #include "order_evaluation.h"
 #include "solver_tuning.h"
+#include "split_node.h"
 #include "stable_discs.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
@@ -61,6 +62,7 @@ bool EndgameSearcher::shouldStop() {
       stop_->load(std::memory_order_relaxed)) {
     stopped_ = true;
   }
+  if (within_ != nullptr && within_->cutOff()) stopped_ = true;
   return stopped_;
 }
 
@@ -144,6 +146,9 @@ int EndgameSearcher::orderedMovesValue(Bitboard mover, Bitboard opponent, int al
       best = v;
       bestBit = move.bit;
       if (best >= beta) break;
+    }
+    if (i == 1 && count > 2 && canSplit(empties)) {
+      return sharedMovesValue(mover, opponent, list, count, alpha, beta, best, bestBit);
     }
   }
   return best;

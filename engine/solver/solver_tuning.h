@@ -21,8 +21,8 @@ inline constexpr int kTranspositionCutoffEmpties = 10;
 // kDeeperShallowOrderEmpties up.
 inline constexpr int kShallowOrderEmpties = 12;
 inline constexpr std::array<int, 3> kDeeperShallowOrderEmpties = {13, 16, 19};
-// From here up, the first move of a node on the first moves' path from the
-// root has its own moves shared among the threads.
+// From here up, once its first two moves are searched, a node shares its
+// other moves with the threads that wait for work.
 inline constexpr int kSplitEmpties = 14;
 // How often (in nodes at the table's empties) the stop flag is read.
 inline constexpr unsigned kStopCheckInterval = 1024;
