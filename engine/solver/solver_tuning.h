@@ -20,7 +20,7 @@ inline constexpr int kTranspositionCutoffEmpties = 10;
 // evaluation, one ply deep, and a ply deeper from each of the empties of
 // kDeeperShallowOrderEmpties up.
 inline constexpr int kShallowOrderEmpties = 12;
-inline constexpr std::array<int, 3> kDeeperShallowOrderEmpties = {13, 16, 19};
+inline constexpr std::array<int, 3> kDeeperShallowOrderEmpties = {15, 18, 21};
 // From here up, once its first two moves are searched, a node shares its
 // other moves with the threads that wait for work.
 inline constexpr int kSplitEmpties = 14;
