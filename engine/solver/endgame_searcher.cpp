@@ -4,8 +4,9 @@
 
 #include "engine/fast/flips.h"
 #include "final_score.h"
-#include "shallow_order.h"
+#include "order_evaluation.h"
 #include "solver_tuning.h"
+#include "split_node.h"
 #include "stable_discs.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
@@ -14,14 +15,11 @@ namespace {
 
 inline constexpr int kTableMoveKey = -100000;
 
-// The squares beside any of `discs`.
-constexpr Bitboard adjacentSquares(Bitboard discs) {
-  Bitboard around = 0;
-  for (const BitDirection& d : kBitDirections) around |= shifted(discs, d);
-  return around;
+int shallowDepth(int empties) {
+  int plies = 1;
+  for (const int from : solver_tuning::kDeeperShallowOrderEmpties) plies += empties >= from;
+  return plies;
 }
-
-int shallowDepth(int empties) { return empties >= 22 ? 2 : 1; }
 
 }  // namespace
 
@@ -30,8 +28,33 @@ int EndgameSearcher::value(Bitboard mover, Bitboard opponent, int alpha, int bet
   if (empties >= solver_tuning::kTableEmpties) {
     return tabledValue(mover, opponent, alpha, beta, empties);
   }
+  if (empties >= solver_tuning::kSortedEmpties) {
+    return sortedValue(mover, opponent, alpha, beta, empties);
+  }
   if (empties > solver_tuning::kFewEmpties) return parityValue(mover, opponent, alpha, beta);
   return fewEmptiesEntry(mover, opponent, alpha, beta, empties);
+}
+
+// The exact value by null-window tests alone, each placed at the bound the
+// last one returned, from a first guess of a draw: cheaper than one search
+// with the whole window, whose wide bounds reach far down the first moves.
+int EndgameSearcher::exactValue(Bitboard mover, Bitboard opponent) {
+  int low = -kHighestFinalScore;
+  int high = kHighestFinalScore;
+  int test = 0;
+  while (low < high) {
+    test = std::clamp(test, low + 2, high);
+    const int v = value(mover, opponent, test - 1, test);
+    if (stopped_) return 0;
+    if (v >= test) {
+      low = v;
+      test = v + 2;
+    } else {
+      high = v;
+      test = v;
+    }
+  }
+  return low;
 }
 
 bool EndgameSearcher::shouldStop() {
@@ -39,12 +62,23 @@ bool EndgameSearcher::shouldStop() {
       stop_->load(std::memory_order_relaxed)) {
     stopped_ = true;
   }
+  if (within_ != nullptr && within_->cutOff()) stopped_ = true;
   return stopped_;
 }
 
 int EndgameSearcher::passValue(Bitboard mover, Bitboard opponent, int alpha, int beta) {
   if (legalMoves(opponent, mover) == 0) return finalScore(mover, opponent);
   return -value(opponent, mover, -beta, -alpha);
+}
+
+// Just above the parity nodes: sorted moves, but no table, whose cost
+// would not pay for the few nodes below.
+int EndgameSearcher::sortedValue(Bitboard mover, Bitboard opponent, int alpha, int beta,
+                                 int empties) {
+  ++nodes_;
+  if (legalMoves(mover, opponent) == 0) return passValue(mover, opponent, alpha, beta);
+  int bestBit = kNoTableMove;
+  return orderedMovesValue(mover, opponent, alpha, beta, empties, bestBit);
 }
 
 // The table's bounds and the stability bound narrow the window before the
@@ -113,13 +147,17 @@ int EndgameSearcher::orderedMovesValue(Bitboard mover, Bitboard opponent, int al
       bestBit = move.bit;
       if (best >= beta) break;
     }
+    if (i == 1 && count > 2 && canSplit(empties)) {
+      return sharedMovesValue(mover, opponent, list, count, alpha, beta, best, bestBit);
+    }
   }
   return best;
 }
 
 // Fastest first: the moves that leave the opponent the fewest replies, the
 // corners among them counted twice, and the moves into a region of odd
-// parity a little before the others; the table's move before all.
+// parity a little before the others; at the larger nodes, weighed with a
+// shallow search of the order's evaluation. The table's move before all.
 int EndgameSearcher::orderMoves(Bitboard mover, Bitboard opponent, Bitboard moves, int tableMove,
                                 int empties, MoveList& list) const {
   const Bitboard odd = oddQuadrantSquares(~(mover | opponent));
@@ -133,7 +171,7 @@ int EndgameSearcher::orderMoves(Bitboard mover, Bitboard opponent, Bitboard move
     const int potential = bitCount(empty & adjacentSquares(after));
     int key = 16 * (bitCount(replies) + bitCount(replies & kCornerBits)) + potential;
     if (empties >= solver_tuning::kShallowOrderEmpties) {
-      key += 64 * shallowValue(opponent & ~flips, after, shallowDepth(empties));
+      key += 16 * shallowValue<orderEvaluation>(opponent & ~flips, after, shallowDepth(empties));
     }
     if (odd & bitAt(bit)) key -= 8;
     if (bit == tableMove) key = kTableMoveKey;

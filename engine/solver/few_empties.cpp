@@ -1,4 +1,5 @@
 #include "endgame_searcher.h"
+#include "engine/fast/adjacency_bound.h"
 #include "engine/fast/flips.h"
 #include "engine/fast/last_square.h"
 #include "final_score.h"
@@ -44,7 +45,8 @@ int EndgameSearcher::lastSquareValue(Bitboard mover, int bit) {
   return discs > 31 ? 2 * discs - 62 : 2 * discs - 64;
 }
 
-// Each empty square tried in place: a move is legal where it turns a disc.
+// Each empty square tried in place: a move is legal where it turns a disc,
+// which it cannot without an opponent's disc beside it.
 template <int N>
 int EndgameSearcher::fewEmptiesValue(Bitboard mover, Bitboard opponent, int alpha, int beta,
                                      const std::array<int, N>& squares) {
@@ -61,6 +63,7 @@ int EndgameSearcher::emptySquaresValue(Bitboard mover, Bitboard opponent, int al
   ++nodes_;
   int best = -kOutsideScores;
   for (int i = 0; i < N; ++i) {
+    if (!besideAny(squares[i], opponent)) continue;
     const Bitboard flips = flipsOf(squares[i], mover, opponent);
     if (flips == 0) continue;
     std::array<int, N - 1> rest{};
@@ -76,7 +79,7 @@ int EndgameSearcher::emptySquaresValue(Bitboard mover, Bitboard opponent, int al
   }
   if (best > -kOutsideScores) return best;
   for (const int square : squares) {
-    if (flipsOf(square, opponent, mover) != 0) {
+    if (besideAny(square, mover) && flipsOf(square, opponent, mover) != 0) {
       return -fewEmptiesValue<N>(opponent, mover, -beta, -alpha, squares);
     }
   }

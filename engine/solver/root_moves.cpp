@@ -20,7 +20,7 @@ std::vector<RootMove> rootMoves(SolverBoard board) {
     const int bit = lowestBit(moves);
     const Bitboard flips = flipsOf(bit, board.mover, board.opponent);
     const SolverBoard next{board.opponent & ~flips, board.mover | flips | bitAt(bit)};
-    const int key = shallowValue(next.mover, next.opponent, kRootOrderDepth);
+    const int key = shallowValue<mobilityBalance>(next.mover, next.opponent, kRootOrderDepth);
     keyed.push_back({key, {squareOfBit(bit), next}});
   }
   std::stable_sort(keyed.begin(), keyed.end(),

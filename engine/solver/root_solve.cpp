@@ -1,6 +1,7 @@
 #include "root_solve.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -8,7 +9,7 @@
 #include "engine/fast/flips.h"
 #include "final_score.h"
 #include "root_moves.h"
-#include "solver_tuning.h"
+#include "split_board.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
@@ -22,12 +23,11 @@ class RootWork {
       : moves_(moves), settings_(settings), empties_(empties), values_(moves.size()) {}
 
   bool take(std::size_t& index);
-  void finishMove(std::size_t index, int value, std::uint64_t nodes);
+  void finishMove(std::size_t index, int value);
   // The best so far: its value and its place in the root's order.
   void best(int& value, std::size_t& index);
 
   std::vector<int> values() const { return values_; }
-  std::uint64_t nodes() const { return nodes_; }
 
  private:
   void report(std::size_t searching);
@@ -40,7 +40,6 @@ class RootWork {
   std::vector<int> values_;
   int bestValue_ = -kOutsideScores;
   std::size_t bestIndex_ = 0;
-  std::uint64_t nodes_ = 0;
 };
 
 bool RootWork::take(std::size_t& index) {
@@ -51,9 +50,8 @@ bool RootWork::take(std::size_t& index) {
   return true;
 }
 
-void RootWork::finishMove(std::size_t index, int value, std::uint64_t nodes) {
+void RootWork::finishMove(std::size_t index, int value) {
   const std::lock_guard lock(mutex_);
-  nodes_ += nodes;
   values_[index] = value;
   if (value > bestValue_ || (value == bestValue_ && index < bestIndex_)) {
     bestValue_ = value;
@@ -103,60 +101,51 @@ int rootMoveValue(EndgameSearcher& searcher, RootWork& work, const RootMove& mov
 }
 
 // One thread's share: moves taken in the root's order until none is left.
-// The first move of a best-move solve is searched alone, so that the others
-// start with a bound.
 void searchRootMoves(RootWork& work, const std::vector<RootMove>& moves, bool everyMove,
-                     SolverTable& table, const SolverSettings& settings) {
-  EndgameSearcher searcher(table, settings.stop);
+                     EndgameSearcher& searcher) {
   std::size_t index = 0;
   while (work.take(index)) {
-    const std::uint64_t before = searcher.nodes();
     const RootMove& move = moves[index];
     const int value = everyMove ? -searcher.value(move.next.mover, move.next.opponent,
                                                   -kOutsideScores, kOutsideScores)
                                 : rootMoveValue(searcher, work, move, index);
     if (searcher.stopped()) return;
-    work.finishMove(index, value, searcher.nodes() - before);
+    work.finishMove(index, value);
   }
 }
 
-// The exact value of the first move, before the others are searched against
-// it. Where it is large enough, its own moves are shared among the threads in
-// the same way, and so on down the first moves; else one thread searches it.
-SolveResult firstMoveValue(const RootMove& move, int empties, SolverTable& table,
-                           const SolverSettings& settings) {
-  if (settings.threads > 1 && empties >= solver_tuning::kSplitEmpties) {
-    SolverSettings below = settings;
-    below.progress = nullptr;
-    SolveResult result = MORVO_SEARCH_BUILD::solveFromRoot(move.next, false, table, below);
-    result.value = -result.value;
-    return result;
-  }
-  EndgameSearcher searcher(table, settings.stop);
-  const int value =
-      -searcher.value(move.next.mover, move.next.opponent, -kOutsideScores, kOutsideScores);
-  const SolveOutcome outcome = searcher.stopped() ? SolveOutcome::Stopped : SolveOutcome::Solved;
-  return {outcome, value, {}, searcher.nodes()};
+// The first move's exact value, before the other moves are searched against
+// it; the other threads meanwhile help with the nodes it splits.
+void searchFirstMove(RootWork& work, const std::vector<RootMove>& moves, EndgameSearcher& searcher,
+                     SplitBoard& board) {
+  std::size_t first = 0;
+  work.take(first);
+  const RootMove& move = moves[first];
+  const int value = -searcher.exactValue(move.next.mover, move.next.opponent);
+  if (!searcher.stopped()) work.finishMove(first, value);
+  board.firstMoveDone();
 }
 
 SolveResult solveMoves(const std::vector<RootMove>& moves, bool everyMove, int empties,
                        SolverTable& table, const SolverSettings& settings) {
   RootWork work(moves, settings, empties);
-  if (!everyMove) {
-    std::size_t first = 0;
-    work.take(first);
-    const SolveResult firstMove = firstMoveValue(moves[0], empties - 1, table, settings);
-    if (firstMove.outcome == SolveOutcome::Stopped) return firstMove;
-    work.finishMove(0, firstMove.value, firstMove.nodes);
-  }
-  const int threads = std::clamp(settings.threads, 1, static_cast<int>(moves.size()));
+  const int threads = std::max(settings.threads, 1);
+  SplitBoard board(threads);
+  std::atomic<std::uint64_t> nodes = 0;
+  // Each thread's searcher on its own stack, away from the others' counters.
+  const auto share = [&](bool isFirst) {
+    EndgameSearcher searcher(table, settings.stop, threads > 1 ? &board : nullptr);
+    if (!everyMove && isFirst) searchFirstMove(work, moves, searcher, board);
+    if (!everyMove && !isFirst) board.helpWithFirstMove(searcher);
+    searchRootMoves(work, moves, everyMove, searcher);
+    board.helpUntilAllDone(searcher);
+    nodes += searcher.nodes();
+  };
   std::vector<std::thread> helpers;
-  for (int i = 1; i < threads; ++i) {
-    helpers.emplace_back([&] { searchRootMoves(work, moves, everyMove, table, settings); });
-  }
-  searchRootMoves(work, moves, everyMove, table, settings);
+  for (int i = 1; i < threads; ++i) helpers.emplace_back(share, false);
+  share(true);
   for (std::thread& helper : helpers) helper.join();
-  SolveResult result{SolveOutcome::Solved, 0, {}, work.nodes()};
+  SolveResult result{SolveOutcome::Solved, 0, {}, nodes.load()};
   if (settings.stop != nullptr && settings.stop->load()) {
     result.outcome = SolveOutcome::Stopped;
     return result;

@@ -16,19 +16,19 @@ inline int mobilityBalance(Bitboard mover, Bitboard opponent) {
          bitCount(theirs & kCornerBits);
 }
 
-// A search of a few plies by the mobility balance alone, for the order of
-// the moves of the larger nodes.
-inline int shallowValue(Bitboard mover, Bitboard opponent, int depth, int alpha = -1000,
-                        int beta = 1000) {
-  if (depth == 0) return mobilityBalance(mover, opponent);
+// A search of a few plies by the static measure `Leaf`, for the order of
+// moves.
+template <int (*Leaf)(Bitboard, Bitboard)>
+int shallowValue(Bitboard mover, Bitboard opponent, int depth, int alpha = -1000, int beta = 1000) {
+  if (depth == 0) return Leaf(mover, opponent);
   Bitboard moves = legalMoves(mover, opponent);
-  if (moves == 0) return -shallowValue(opponent, mover, depth - 1, -beta, -alpha);
+  if (moves == 0) return -shallowValue<Leaf>(opponent, mover, depth - 1, -beta, -alpha);
   int best = -1000;
   for (; moves != 0; moves &= moves - 1) {
     const int bit = lowestBit(moves);
     const Bitboard flips = flipsOf(bit, mover, opponent);
-    const int v = -shallowValue(opponent & ~flips, mover | flips | bitAt(bit), depth - 1, -beta,
-                                -std::max(alpha, best));
+    const int v = -shallowValue<Leaf>(opponent & ~flips, mover | flips | bitAt(bit), depth - 1,
+                                      -beta, -std::max(alpha, best));
     best = std::max(best, v);
     if (best >= beta) break;
   }

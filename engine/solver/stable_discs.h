@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/fast/bitboard.h"
+#include "engine/fast/board_lines.h"
 
 namespace morvo::inline MORVO_SEARCH_BUILD {
 
@@ -13,28 +14,50 @@ namespace morvo::inline MORVO_SEARCH_BUILD {
 // along all four lines is stable; the rule is applied until nothing is added.
 namespace stable_detail {
 
+using board_lines::kColumn1;
+inline constexpr Bitboard kColumn8 = kColumn1 << 7;
 inline constexpr Bitboard kRow1 = 0xffULL;
-inline constexpr Bitboard kRow8 = 0xff00000000000000ULL;
-inline constexpr Bitboard kColumn1 = 0x0101010101010101ULL;
-inline constexpr Bitboard kColumn8 = 0x8080808080808080ULL;
+inline constexpr Bitboard kRow8 = kRow1 << 56;
 inline constexpr Bitboard kRim = kRow1 | kRow8 | kColumn1 | kColumn8;
 
-// The masks of the fifteen diagonals and fifteen antidiagonals.
+// The fifteen diagonals and the fifteen antidiagonals: those through the
+// squares of row 1, and through the other squares of the column they start
+// from (column 1 for a diagonal, column 8 for an antidiagonal).
 struct DiagonalLines {
   std::array<Bitboard, 15> diagonals;
   std::array<Bitboard, 15> antidiagonals;
 };
 
 constexpr DiagonalLines makeDiagonalLines() {
+  using board_lines::antidiagonalThrough;
+  using board_lines::diagonalThrough;
   DiagonalLines lines{};
-  for (int bit = 0; bit < 64; ++bit) {
-    lines.diagonals[bit / 8 - bit % 8 + 7] |= bitAt(bit);
-    lines.antidiagonals[bit / 8 + bit % 8] |= bitAt(bit);
+  for (int i = 0; i < 8; ++i) {
+    lines.diagonals[i] = diagonalThrough(i);
+    lines.antidiagonals[i] = antidiagonalThrough(i);
+  }
+  for (int row = 1; row < 8; ++row) {
+    lines.diagonals[7 + row] = diagonalThrough(row * 8);
+    lines.antidiagonals[7 + row] = antidiagonalThrough(row * 8 + 7);
   }
   return lines;
 }
 
 inline constexpr DiagonalLines kDiagonalLines = makeDiagonalLines();
+
+// Each square on exactly one line of each kind.
+template <std::size_t N>
+constexpr bool coversEachSquareOnce(const std::array<Bitboard, N>& lines) {
+  Bitboard covered = 0;
+  int squares = 0;
+  for (Bitboard line : lines) {
+    covered |= line;
+    squares += bitCount(line);
+  }
+  return covered == ~Bitboard{0} && squares == 64;
+}
+static_assert(coversEachSquareOnce(kDiagonalLines.diagonals));
+static_assert(coversEachSquareOnce(kDiagonalLines.antidiagonals));
 
 constexpr Bitboard fullRows(Bitboard filled) {
   Bitboard rows = 0;

@@ -28,13 +28,15 @@ void PrintTo(const ThreadCase& threads, std::ostream* out) {
 class SolverAtThreads : public testing::TestWithParam<ThreadCase> {};
 
 // The same values, and the same best move among equal ones, however many
-// threads share the root and however small the table.
+// threads share the root and the nodes split below it, and however small
+// the table.
 TEST_P(SolverAtThreads, GivesTheOneThreadValuesAndBestMove) {
   EndgameSolver alone({1, 1, nullptr, {}});
   EndgameSolver shared({GetParam().threads, GetParam().megabytes, nullptr, {}});
-  // From 15 empties up the first moves' path is shared among the threads too.
-  for (std::uint32_t seed = 0; seed < 48; ++seed) {
-    const SolverBoard board = randomEndgame(5000 + seed, 12 + static_cast<int>(seed % 6));
+  // From 15 empties up the nodes below the root are split among the threads
+  // too, several levels deep in the larger ones.
+  for (std::uint32_t seed = 0; seed < 56; ++seed) {
+    const SolverBoard board = randomEndgame(5000 + seed, 12 + static_cast<int>(seed % 8));
     for (const bool every : {false, true}) {
       const SolveResult expected = alone.solve(board, every);
       const SolveResult got = shared.solve(board, every);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
 #include <random>
+#include <thread>
+#include <vector>
 
 #include "engine/constants.h"
 #include "engine/solver/solver_table.h"
+#include "engine/solver/split_node.h"
 #include "engine/solver/stable_discs.h"
 #include "solver_checks.h"
 
@@ -90,6 +95,52 @@ TEST(SolverTable, KeepsBothPositionsOfASlotPairAndUpdatesAnEntry) {
   EXPECT_FALSE(table.find(2, 1, bounds));
 }
 
+// Three moves after a first whose value 4 (move bit 10) is the best so far,
+// in the window (0, 20).
+const std::array<EndgameSearcher::OrderedMove, 3> kSharedMoves = {
+    {{11, 0, 0}, {12, 0, 0}, {13, 0, 0}}};
+
+TEST(SplitNode, HandsOutEachMoveOnceAndKeepsTheBestValueWithItsMove) {
+  SplitNode node(nullptr, 1, 2, kSharedMoves.data(), 3, 0, 20, 4, 10);
+  std::vector<int> taken;
+  for (int i = node.take(); i >= 0; i = node.take()) taken.push_back(i);
+  EXPECT_EQ(taken, (std::vector<int>{0, 1, 2}));
+  node.raise(9, 12);
+  node.raise(3, 11);
+  node.raise(9, 13);
+  EXPECT_EQ(node.best(), 9);
+  EXPECT_EQ(node.bestBit(), 12);
+  EXPECT_FALSE(node.cutOff());
+}
+
+TEST(SplitNode, NegativeValuesKeepTheirMoves) {
+  SplitNode node(nullptr, 1, 2, kSharedMoves.data(), 3, -64, 0, -65, 64);
+  node.raise(-37, 13);
+  EXPECT_EQ(node.best(), -37);
+  EXPECT_EQ(node.bestBit(), 13);
+}
+
+// A value at the window's top cuts the node and every node split below it,
+// however deep, and they hand out no more moves; the node above stays open.
+TEST(SplitNode, ACutReachesTheNodesSplitBelowIt) {
+  SplitNode above(nullptr, 1, 2, kSharedMoves.data(), 3, 0, 20, 4, 10);
+  SplitNode cut(&above, 1, 2, kSharedMoves.data(), 3, 0, 20, 4, 10);
+  SplitNode below(&cut, 1, 2, kSharedMoves.data(), 3, -20, 0, -4, 10);
+  SplitNode deeper(&below, 1, 2, kSharedMoves.data(), 3, 0, 20, 4, 10);
+  EXPECT_TRUE(deeper.isWithin(cut));
+  EXPECT_FALSE(cut.isWithin(deeper));
+  EXPECT_TRUE(deeper.hasMovesLeft());
+  cut.take();
+  cut.raise(20, 11);
+  for (const SplitNode* node : {&cut, &below, &deeper}) {
+    EXPECT_TRUE(node->cutOff());
+    EXPECT_FALSE(node->hasMovesLeft());
+  }
+  EXPECT_EQ(deeper.take(), -1);
+  EXPECT_FALSE(above.cutOff());
+  EXPECT_EQ(above.take(), 0);
+}
+
 struct RootCase {
   const char* what;
   SolverBoard board;
@@ -144,6 +195,21 @@ TEST(Solver, RaisedStopFlagEndsTheSolveWithNothingReported) {
   const std::atomic<bool> stop = true;
   EndgameSolver solver({2, 1, &stop, {}});
   const SolveResult result = solver.solve(randomEndgame(7, 20), false);
+  EXPECT_EQ(result.outcome, SolveOutcome::Stopped);
+  EXPECT_TRUE(result.moves.empty());
+}
+
+// Raised while the threads search nodes split below the root, the flag
+// still ends the solve: no thread is left waiting for a helper.
+TEST(Solver, StopFlagRaisedDuringASplitSearchEndsIt) {
+  std::atomic<bool> stop = false;
+  EndgameSolver solver({4, 16, &stop, {}});
+  std::thread raiser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    stop = true;
+  });
+  const SolveResult result = solver.solve(randomEndgame(11, 24), false);
+  raiser.join();
   EXPECT_EQ(result.outcome, SolveOutcome::Stopped);
   EXPECT_TRUE(result.moves.empty());
 }
