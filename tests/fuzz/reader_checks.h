@@ -18,6 +18,7 @@
 #include "engine/game_text.h"
 #include "engine/ggf_text.h"
 #include "engine/position_text.h"
+#include "engine/spoken_texts.h"
 #include "tools/cli/best_command.h"
 #include "tools/cli/gtp_command.h"
 #include "tools/cli/gtp_engine.h"
@@ -130,10 +131,19 @@ inline bool isStateLine(std::string_view line) {
   return line.substr(0, 64).find_first_not_of("XO+-") == std::string_view::npos;
 }
 
+// A hint's sentence, which the session prints in place of the state.
+inline bool isHintLine(std::string_view line) {
+  const std::string_view hint = kSpokenHintFormat;
+  return line.starts_with(hint.substr(0, hint.find("%s"))) || line == kSpokenNoHint;
+}
+
 inline std::string checkSession(std::string_view input) {
   const ReaderRun run = runReader(input, runSession);
   if (std::string problem = checkStatusAndError(run); !problem.empty()) return problem;
-  return everyLine(run.out, isStateLine) ? "" : "bad state line in: " + run.out;
+  const auto isAnswerLine = [](std::string_view line) {
+    return isStateLine(line) || isHintLine(line);
+  };
+  return everyLine(run.out, isAnswerLine) ? "" : "bad line in: " + run.out;
 }
 
 // Each command the session reader takes, as a line of its own.
