@@ -10,6 +10,7 @@
 #include "engine/player_command_words.h"
 #include "engine/position_text.h"
 #include "engine/spoken_texts.h"
+#include "json_text.h"
 #include "layout/board_keys.h"
 #include "layout/board_notice_margins.h"
 #include "layout/dialog_units.h"
@@ -25,29 +26,10 @@ namespace morvo::web {
 
 namespace {
 
-// The texts written here are names and words that need no escapes.
-std::string quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
-
-std::string member(std::string_view name, const std::string& value) {
-  return quoted(name) + ':' + value;
-}
-
-std::string joined(char open, const std::vector<std::string>& items, char close) {
-  std::string text(1, open);
-  for (const std::string& item : items) {
-    if (text.size() > 1) text += ',';
-    text += item;
-  }
-  return text + close;
-}
-
-std::string object(const std::vector<std::string>& members) { return joined('{', members, '}'); }
-std::string array(const std::vector<std::string>& items) { return joined('[', items, ']'); }
-
 std::string numbers(std::initializer_list<int> values) {
   std::vector<std::string> items;
   for (const int value : values) items.push_back(std::to_string(value));
-  return array(items);
+  return jsonArray(items);
 }
 
 std::string rectJson(const layout::Rect& rect) {
@@ -61,7 +43,7 @@ std::string eachSquare(OfSquare ofSquare) {
   for (int row = 1; row <= 8; ++row) {
     for (int col = 1; col <= 8; ++col) items.push_back(ofSquare(row, col));
   }
-  return array(items);
+  return jsonArray(items);
 }
 
 std::string controlsJson() {
@@ -73,8 +55,8 @@ std::string controlsJson() {
       {"pass", layout::kPassRect},
   };
   std::vector<std::string> members;
-  for (const auto& [id, rect] : controls) members.push_back(member(id, rectJson(rect)));
-  return object(members);
+  for (const auto& [id, rect] : controls) members.push_back(jsonMember(id, rectJson(rect)));
+  return jsonObject(members);
 }
 
 // Each character of the board text, the name of its cell bitmap (and of its
@@ -94,9 +76,9 @@ constexpr CellPicture kCellPictures[] = {
 std::string cellBitmapsJson() {
   std::vector<std::string> members;
   for (const CellPicture& picture : kCellPictures) {
-    members.push_back(member(std::string_view(&picture.shown, 1), quoted(picture.name)));
+    members.push_back(jsonMember(std::string_view(&picture.shown, 1), jsonString(picture.name)));
   }
-  return object(members);
+  return jsonObject(members);
 }
 
 std::string colourJson(const layout::Colour& colour) {
@@ -109,13 +91,14 @@ std::string highContrastJson() {
   for (const CellPicture& picture : kCellPictures) {
     if (!picture.mark) continue;
     const layout::HighContrastRound& round = layout::highContrastRound(*picture.mark);
-    rounds.push_back(member(picture.name, object({member("bounds", rectJson(round.bounds)),
-                                                  member("fill", colourJson(round.fill)),
-                                                  member("outline", colourJson(round.outline))})));
+    rounds.push_back(
+        jsonMember(picture.name, jsonObject({jsonMember("bounds", rectJson(round.bounds)),
+                                             jsonMember("fill", colourJson(round.fill)),
+                                             jsonMember("outline", colourJson(round.outline))})));
   }
-  return object({member("cell", colourJson(layout::kHighContrastCell)),
-                 member("frame", colourJson(layout::kHighContrastFrame)),
-                 member("rounds", object(rounds))});
+  return jsonObject({jsonMember("cell", colourJson(layout::kHighContrastCell)),
+                     jsonMember("frame", colourJson(layout::kHighContrastFrame)),
+                     jsonMember("rounds", jsonObject(rounds))});
 }
 
 // The key's name in the page's keyboard events.
@@ -138,9 +121,9 @@ std::string boardKeysJson() {
     for (int cell = 0; cell < 64; ++cell) {
       targets.push_back(std::to_string(layout::cellAfterKey(cell, key)));
     }
-    members.push_back(member(boardKeyName(key), array(targets)));
+    members.push_back(jsonMember(boardKeyName(key), jsonArray(targets)));
   }
-  return object(members);
+  return jsonObject(members);
 }
 
 // The room the main dialog takes at each zoom from 1, between the menu bar
@@ -151,93 +134,98 @@ std::string zoomRoomsJson() {
     const layout::Size room = layout::roomAtZoom(layout::mainDialogExtent(), {0, 0}, zoom);
     rooms.push_back(numbers({room.width, room.height}));
   }
-  return array(rooms);
+  return jsonArray(rooms);
 }
 
 std::string fontPixelsJson(const PageResources& resources) {
   std::vector<std::string> members;
   for (const auto& [dialog, points] : resources.dialogFontPoints) {
-    members.push_back(member(dialog, std::to_string(layout::dialogFontPixels(points))));
+    members.push_back(jsonMember(dialog, std::to_string(layout::dialogFontPixels(points))));
   }
-  return object(members);
+  return jsonObject(members);
 }
 
 std::string dialogFontFamiliesJson() {
   std::vector<std::string> families;
   for (const std::string_view family : layout::kDialogFontFamilies)
-    families.push_back(quoted(family));
-  return array(families);
+    families.push_back(jsonString(family));
+  return jsonArray(families);
 }
 
 std::string menuBarJson(const PageResources& resources) {
   std::vector<std::string> buttons;
   for (const layout::CommandBarButton& button : resources.commandBar.buttons) {
-    buttons.push_back(object({member("caption", std::to_string(button.captionStringId)),
-                              member("popup", std::to_string(button.popupIndex))}));
+    buttons.push_back(jsonObject({jsonMember("caption", std::to_string(button.captionStringId)),
+                                  jsonMember("popup", std::to_string(button.popupIndex))}));
   }
-  return array(buttons);
+  return jsonArray(buttons);
 }
 
 std::string menuWordsJson() {
   std::vector<std::string> members;
   for (const layout::MenuCommand& command : layout::menuCommands()) {
-    members.push_back(member(std::to_string(command.id), quoted(command.word)));
+    members.push_back(jsonMember(std::to_string(command.id), jsonString(command.word)));
   }
-  return object(members);
+  return jsonObject(members);
 }
 
-std::string menuKeysJson() { return object({member("firstMenu", quoted(layout::kFirstMenuKey))}); }
+std::string menuKeysJson() {
+  return jsonObject({jsonMember("firstMenu", jsonString(layout::kFirstMenuKey))});
+}
 
 std::string wordsJson() {
   std::vector<std::string> levels;
-  for (const Level level : kAllLevels) levels.push_back(quoted(levelKeyword(level)));
-  return object(
-      {member("pass", quoted(kPassWord)), member("about", quoted(layout::kAboutWord)),
-       member("review", quoted(layout::kReviewWord)), member("copy", quoted(layout::kCopyGameWord)),
-       member("paste", quoted(layout::kPasteGameWord)), member("share", quoted(layout::kShareWord)),
-       member("showLastMove", quoted(layout::kShowLastMoveWord)), member("levels", array(levels))});
+  for (const Level level : kAllLevels) levels.push_back(jsonString(levelKeyword(level)));
+  return jsonObject({jsonMember("pass", jsonString(kPassWord)),
+                     jsonMember("about", jsonString(layout::kAboutWord)),
+                     jsonMember("review", jsonString(layout::kReviewWord)),
+                     jsonMember("copy", jsonString(layout::kCopyGameWord)),
+                     jsonMember("paste", jsonString(layout::kPasteGameWord)),
+                     jsonMember("share", jsonString(layout::kShareWord)),
+                     jsonMember("showLastMove", jsonString(layout::kShowLastMoveWord)),
+                     jsonMember("levels", jsonArray(levels))});
 }
 
 // What the page's own commands tell once done, in English.
 std::string sentencesJson() {
-  return object({member("gameCopied", quoted(kSpokenGameCopied)),
-                 member("linkCopied", quoted(kSpokenLinkCopied)),
-                 member("linkShared", quoted(kSpokenLinkShared))});
+  return jsonObject({jsonMember("gameCopied", jsonString(kSpokenGameCopied)),
+                     jsonMember("linkCopied", jsonString(kSpokenLinkCopied)),
+                     jsonMember("linkShared", jsonString(kSpokenLinkShared))});
 }
 
 std::string replyMotionJson() {
-  return object({member("humanMoveBeat", std::to_string(layout::kHumanMoveBeat)),
-                 member("replyBeat", std::to_string(layout::kReplyBeat)),
-                 member("fadeSteps", std::to_string(layout::kFadeSteps)),
-                 member("fadeStepBeat", std::to_string(layout::kFadeStepBeat)),
-                 member("hintBeat", std::to_string(layout::kHintBeat))});
+  return jsonObject({jsonMember("humanMoveBeat", std::to_string(layout::kHumanMoveBeat)),
+                     jsonMember("replyBeat", std::to_string(layout::kReplyBeat)),
+                     jsonMember("fadeSteps", std::to_string(layout::kFadeSteps)),
+                     jsonMember("fadeStepBeat", std::to_string(layout::kFadeStepBeat)),
+                     jsonMember("hintBeat", std::to_string(layout::kHintBeat))});
 }
 
 std::string cssColour(const layout::MarkColour& colour) {
-  return quoted("rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
-                std::to_string(colour.blue) + ")");
+  return jsonString("rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
+                    std::to_string(colour.blue) + ")");
 }
 
 std::string cellMarksJson() {
-  return object({member("inset", std::to_string(layout::kMarkInset)),
-                 member("lineWidth", std::to_string(layout::kMarkLineWidth)),
-                 member("bracketLength", std::to_string(layout::kMarkBracketLength)),
-                 member("lastMoveSide", std::to_string(layout::kLastMoveMarkerSide)),
-                 member("dark", cssColour(layout::kMarkDark)),
-                 member("light", cssColour(layout::kMarkLight))});
+  return jsonObject({jsonMember("inset", std::to_string(layout::kMarkInset)),
+                     jsonMember("lineWidth", std::to_string(layout::kMarkLineWidth)),
+                     jsonMember("bracketLength", std::to_string(layout::kMarkBracketLength)),
+                     jsonMember("lastMoveSide", std::to_string(layout::kLastMoveMarkerSide)),
+                     jsonMember("dark", cssColour(layout::kMarkDark)),
+                     jsonMember("light", cssColour(layout::kMarkLight))});
 }
 
 std::string noticeJson() {
-  return object({member("sideMargin", std::to_string(layout::kNoticeSideMargin)),
-                 member("textMargin", std::to_string(layout::kNoticeTextMargin))});
+  return jsonObject({jsonMember("sideMargin", std::to_string(layout::kNoticeSideMargin)),
+                     jsonMember("textMargin", std::to_string(layout::kNoticeTextMargin))});
 }
 
 std::string languageStandInsJson() {
   std::vector<std::string> members;
   for (const catalogue::LanguageStandIn& standIn : catalogue::kLanguageStandIns) {
-    members.push_back(member(standIn.name, quoted(standIn.catalogue)));
+    members.push_back(jsonMember(standIn.name, jsonString(standIn.catalogue)));
   }
-  return object(members);
+  return jsonObject(members);
 }
 
 }  // namespace
@@ -254,32 +242,32 @@ const char* labelElementId(Label label) {
 
 std::string layoutJson(const PageResources& resources) {
   const layout::Size extent = layout::mainDialogExtent();
-  return object({
-      member("extent", numbers({extent.width, extent.height})),
-      member("zoomRooms", zoomRoomsJson()),
-      member("boardSide", std::to_string(layout::kBoardSide)),
-      member("cells",
-             eachSquare([](int row, int col) { return rectJson(layout::cellRect(row, col)); })),
-      member("controls", controlsJson()),
-      member("squares", eachSquare([](int row, int col) {
-               return quoted(squareName(squareIndex(row, col)));
-             })),
-      member("cellBitmaps", cellBitmapsJson()),
-      member("highContrast", highContrastJson()),
-      member("boardKeys", boardKeysJson()),
-      member("fontPixels", fontPixelsJson(resources)),
-      member("dialogFontFamilies", dialogFontFamiliesJson()),
-      member("baseUnitLetters", quoted(layout::kBaseUnitLetters)),
-      member("menuBar", menuBarJson(resources)),
-      member("menuWords", menuWordsJson()),
-      member("menuKeys", menuKeysJson()),
-      member("words", wordsJson()),
-      member("languageStandIns", languageStandInsJson()),
-      member("heldSentence", quoted(kSpokenHeld)),
-      member("sentences", sentencesJson()),
-      member("replyMotion", replyMotionJson()),
-      member("cellMarks", cellMarksJson()),
-      member("notice", noticeJson()),
+  return jsonObject({
+      jsonMember("extent", numbers({extent.width, extent.height})),
+      jsonMember("zoomRooms", zoomRoomsJson()),
+      jsonMember("boardSide", std::to_string(layout::kBoardSide)),
+      jsonMember("cells",
+                 eachSquare([](int row, int col) { return rectJson(layout::cellRect(row, col)); })),
+      jsonMember("controls", controlsJson()),
+      jsonMember("squares", eachSquare([](int row, int col) {
+                   return jsonString(squareName(squareIndex(row, col)));
+                 })),
+      jsonMember("cellBitmaps", cellBitmapsJson()),
+      jsonMember("highContrast", highContrastJson()),
+      jsonMember("boardKeys", boardKeysJson()),
+      jsonMember("fontPixels", fontPixelsJson(resources)),
+      jsonMember("dialogFontFamilies", dialogFontFamiliesJson()),
+      jsonMember("baseUnitLetters", jsonString(layout::kBaseUnitLetters)),
+      jsonMember("menuBar", menuBarJson(resources)),
+      jsonMember("menuWords", menuWordsJson()),
+      jsonMember("menuKeys", menuKeysJson()),
+      jsonMember("words", wordsJson()),
+      jsonMember("languageStandIns", languageStandInsJson()),
+      jsonMember("heldSentence", jsonString(kSpokenHeld)),
+      jsonMember("sentences", sentencesJson()),
+      jsonMember("replyMotion", replyMotionJson()),
+      jsonMember("cellMarks", cellMarksJson()),
+      jsonMember("notice", noticeJson()),
   });
 }
 

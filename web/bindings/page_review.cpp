@@ -5,7 +5,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "engine/review/review_table.h"
 #include "engine/review/review_texts.h"
 #include "engine/text_catalogue.h"
+#include "json_text.h"
 #include "page_game.h"
 
 namespace morvo::web {
@@ -36,37 +36,11 @@ morvo::SolverSettings pageReviewSettings() {
 std::unique_ptr<GameReviewer> reviewer;
 std::string handedOver;
 
-std::string jsonString(std::string_view text) {
-  std::string json = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      json += escaped;
-    } else {
-      json += c;
-    }
-  }
-  return json + '"';
-}
-
-std::string jsonList(const std::vector<std::string>& items, char open = '[', char close = ']') {
-  std::string json(1, open);
-  for (const std::string& item : items) {
-    if (json.size() > 1) json += ',';
-    json += item;
-  }
-  return json + close;
-}
-
 template <typename Texts>
 std::string jsonStrings(const Texts& texts) {
   std::vector<std::string> items;
   for (const std::string& text : texts) items.push_back(jsonString(text));
-  return jsonList(items);
+  return jsonArray(items);
 }
 
 // The board after each turn of `game`, in the session's notation.
@@ -87,25 +61,22 @@ std::string rowsJson(const GameReview& review, const PlayedGame& game) {
   std::vector<std::string> rows;
   const std::vector<ReviewRow> table = reviewRows(review);
   for (std::size_t i = 0; i < table.size(); ++i) {
-    rows.push_back(
-        jsonList({"\"cells\":" + jsonStrings(table[i].cells),
-                  std::string("\"biggestLoss\":") + (table[i].biggestLoss ? "true" : "false"),
-                  "\"board\":" + jsonString(boards[i])},
-                 '{', '}'));
+    rows.push_back(jsonObject({jsonMember("cells", jsonStrings(table[i].cells)),
+                               jsonMember("biggestLoss", jsonBool(table[i].biggestLoss)),
+                               jsonMember("board", jsonString(boards[i]))}));
   }
-  return jsonList(rows);
+  return jsonArray(rows);
 }
 
 std::string chartJson(const GameReview& review) {
   std::vector<std::string> points;
   for (const ReviewChartPoint& point : reviewChartPoints(review)) {
-    points.push_back(jsonList(
-        {"\"turn\":" + std::to_string(point.turn), "\"value\":" + std::to_string(point.value),
-         std::string("\"exact\":") + (point.exact ? "true" : "false"),
-         std::string("\"biggestLoss\":") + (point.biggestLoss ? "true" : "false")},
-        '{', '}'));
+    points.push_back(jsonObject({jsonMember("turn", std::to_string(point.turn)),
+                                 jsonMember("value", std::to_string(point.value)),
+                                 jsonMember("exact", jsonBool(point.exact)),
+                                 jsonMember("biggestLoss", jsonBool(point.biggestLoss))}));
   }
-  return jsonList(points);
+  return jsonArray(points);
 }
 
 }  // namespace
@@ -142,14 +113,12 @@ EMSCRIPTEN_KEEPALIVE const char* morvo_review_json() {
   using namespace morvo::web;
   const morvo::GameReview& review = reviewer->review();
   const std::string texts =
-      jsonList({"\"exact\":" + jsonString(morvo::translated(morvo::kReviewChartExact)),
-                "\"search\":" + jsonString(morvo::translated(morvo::kReviewChartSearch))},
-               '{', '}');
+      jsonObject({jsonMember("exact", jsonString(morvo::translated(morvo::kReviewChartExact))),
+                  jsonMember("search", jsonString(morvo::translated(morvo::kReviewChartSearch)))});
   const auto headings = morvo::reviewHeadings();
-  handedOver = jsonList({"\"headings\":" + jsonStrings(headings),
-                         "\"rows\":" + rowsJson(review, pageGame().playedGame()),
-                         "\"chart\":" + chartJson(review), "\"texts\":" + texts},
-                        '{', '}');
+  handedOver = jsonObject({jsonMember("headings", jsonStrings(headings)),
+                           jsonMember("rows", rowsJson(review, pageGame().playedGame())),
+                           jsonMember("chart", chartJson(review)), jsonMember("texts", texts)});
   return handedOver.c_str();
 }
 }

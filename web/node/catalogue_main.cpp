@@ -6,7 +6,6 @@
 //   node morvo-catalogue-node.js OUTPUT.json CATALOGUE.mo
 
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "catalogue/catalogue_file.h"
 #include "catalogue/mo_catalogue.h"
 #include "engine/text_catalogue.h"
+#include "web/bindings/json_text.h"
 
 namespace {
 
@@ -26,28 +26,12 @@ std::optional<morvo::TextCatalogue> readCatalogue(const char* path) {
   return morvo::catalogue::parseMoCatalogue(*bytes);
 }
 
-std::string jsonString(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
-      quoted += escape;
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + '"';
-}
-
 std::string translationsJson(const morvo::TextCatalogue& catalogue) {
   std::string json = "{";
   for (const auto& [english, unused] : catalogue) {
     if (json.size() > 1) json += ",\n ";
-    json += jsonString(english) + ": " + jsonString(morvo::translated(english));
+    json +=
+        morvo::web::jsonString(english) + ": " + morvo::web::jsonString(morvo::translated(english));
   }
   return json + "}";
 }
