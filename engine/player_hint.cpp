@@ -1,46 +1,22 @@
 #include "player_hint.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <bit>
 #include <utility>
 
 #include "computer_search.h"
 #include "computer_turn.h"
 #include "position_line.h"
+#include "solver_board.h"
 
 namespace morvo {
 
-namespace {
-
-// The human's discs as the side to move and the computer's as the other,
-// and the count of empty squares.
-struct SolverPosition {
-  SolverBoard board{0, 0};
-  int empties = 0;
-};
-
-SolverPosition humanToMove(const GameRecord& rec) {
-  SolverPosition position;
-  for (int row = 1; row <= 8; ++row) {
-    for (int col = 1; col <= 8; ++col) {
-      const std::uint64_t bit = std::uint64_t{1} << ((row - 1) * 8 + col - 1);
-      const int cell = rec.board[squareIndex(row, col)];
-      if (cell == CELL_HUMAN) position.board.mover |= bit;
-      if (cell == CELL_COMPUTER) position.board.opponent |= bit;
-      if (cell == CELL_EMPTY) ++position.empties;
-    }
-  }
-  return position;
-}
-
-}  // namespace
-
-int searchedHintSquare(const GameRecord& rec, Level level) {
+int searchedHintSquare(const GameRecord& rec, Level level, std::vector<PlyOneValue>* values) {
   GameRecord exchanged{};
   std::copy_n(rec.board, kMailboxSize, exchanged.board);
   exchangeColours(exchanged);
   setUpSearchPosition(exchanged, level);
-  searchComputerMove(exchanged);
+  searchComputerMove(exchanged, values);
   return exchanged.chosenSquare;
 }
 
@@ -55,10 +31,11 @@ PlayerHint solvedHint(SolverBoard board) {
 }
 
 PlayerHint playerHint(const GameRecord& rec, Level level) {
-  const SolverPosition position = humanToMove(rec);
-  if (position.empties > kMostExactHintEmpties)
+  const SolverBoard board = solverBoardOf(rec, CELL_HUMAN);
+  if (64 - std::popcount(board.mover | board.opponent) > kMostExactHintEmpties) {
     return {searchedHintSquare(rec, level), std::nullopt};
-  return solvedHint(position.board);
+  }
+  return solvedHint(board);
 }
 
 }  // namespace morvo

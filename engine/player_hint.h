@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "engine/solver/endgame_solver.h"
 #include "game_record.h"
 #include "levels.h"
+#include "ply_one_value.h"
 
 namespace morvo {
 
@@ -42,7 +44,9 @@ PlayerHint playerHint(const GameRecord& rec, Level level);
 // pass, as for a finished game, whose margin is its result.
 PlayerHint solvedHint(SolverBoard board);
 
-// The level's search alone, as `morvo-cli best LEVEL` answers for the dark side.
-int searchedHintSquare(const GameRecord& rec, Level level);
+// The level's search alone, as `morvo-cli best LEVEL` answers for the dark
+// side; with `values`, each ply-one move's value as the search found it.
+int searchedHintSquare(const GameRecord& rec, Level level,
+                       std::vector<PlyOneValue>* values = nullptr);
 
 }  // namespace morvo

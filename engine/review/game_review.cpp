@@ -4,28 +4,16 @@
 #include <iterator>
 
 #include "engine/computer_search.h"
-#include "engine/computer_turn.h"
 #include "engine/constants.h"
 #include "engine/move_play.h"
+#include "engine/player_hint.h"
 #include "engine/position_line.h"
 #include "engine/solver/endgame_solver.h"
+#include "engine/solver_board.h"
 
 namespace morvo {
 
 namespace {
-
-SolverBoard solverBoardFor(const GameRecord& rec, int side) {
-  SolverBoard board{0, 0};
-  for (int row = 1; row <= 8; ++row) {
-    for (int col = 1; col <= 8; ++col) {
-      const std::uint64_t bit = std::uint64_t{1} << ((row - 1) * 8 + col - 1);
-      const int cell = rec.board[squareIndex(row, col)];
-      if (cell == side) board.mover |= bit;
-      if (cell == opponentOf(side)) board.opponent |= bit;
-    }
-  }
-  return board;
-}
 
 int emptiesOf(const GameRecord& rec) {
   int empties = 0;
@@ -40,15 +28,10 @@ int forPlayer(int side, int value) { return side == CELL_HUMAN ? value : -value;
 // Morvo's move in the player's place: the computer's own search on the board
 // with the colours exchanged, as `best` answers for the dark side.
 void addMorvoChoice(const GameRecord& position, ReviewedTurn& turn) {
-  GameRecord rec{};
-  std::copy(std::begin(position.board), std::end(position.board), rec.board);
-  exchangeColours(rec);
-  setUpSearchPosition(rec, kReviewLevel);
   std::vector<PlyOneValue> values;
-  searchComputerMove(rec, &values);
-  turn.morvoSquare = rec.chosenSquare;
+  turn.morvoSquare = searchedHintSquare(position, kReviewLevel, &values);
   const auto chosen = std::find_if(values.begin(), values.end(), [&](const PlyOneValue& value) {
-    return value.square == rec.chosenSquare;
+    return value.square == turn.morvoSquare;
   });
   if (chosen != values.end()) turn.searchPreference = chosen->value;
 }
@@ -93,7 +76,7 @@ GameReviewer::~GameReviewer() = default;
 void GameReviewer::reviewPlayerMove(ReviewedTurn& turn) {
   addMorvoChoice(position_, turn);
   if (turn.empties > kReviewSolverEmpties) return;
-  const SolveResult best = solver_->solve(solverBoardFor(position_, CELL_HUMAN), false);
+  const SolveResult best = solver_->solve(solverBoardOf(position_, CELL_HUMAN), false);
   turn.bestSquare = best.moves.front().square;
   turn.bestScore = best.value;
 }
@@ -112,7 +95,7 @@ void GameReviewer::reviewNextTurn() {
   }
   if (emptiesOf(position_) <= kReviewSolverEmpties) {
     const int next = opponentOf(move.side);
-    turn.scoreAfter = forPlayer(next, solver_->solve(solverBoardFor(position_, next), false).value);
+    turn.scoreAfter = forPlayer(next, solver_->solve(solverBoardOf(position_, next), false).value);
     if (turn.bestScore) turn.playedScore = turn.scoreAfter;
   }
   review_.turns.push_back(turn);
